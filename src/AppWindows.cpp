@@ -1,0 +1,34 @@
+#include "AppWindows.h"
+
+#include "u_About.h"
+#include "u_Notes.h"
+#include "u_PropEdit.h"
+#include "u_PropForm.h"
+#include "u_PropFrame.h"
+#include "u_PropLabel.h"
+#include "u_Settings.h"
+
+void CreateForms(TMainOptions options)
+{
+    new TfrmMain(std::move(options));
+    new TfrmAbout(frmMain);
+    new TfrmSettings(frmMain);
+    new TfrmNotes(frmMain);
+    new TfrmPropForm(frmMain);
+    new TfrmPropLabel(frmMain);
+    new TfrmPropEdit(frmMain);
+    new TfrmPropFrame(frmMain);
+}
+
+void DestroyForms()
+{
+    // The dialogs are children of the main window and go with it.
+    delete frmMain;
+    frmAbout = nullptr;
+    frmSettings = nullptr;
+    frmNotes = nullptr;
+    frmPropForm = nullptr;
+    frmPropLabel = nullptr;
+    frmPropEdit = nullptr;
+    frmPropFrame = nullptr;
+}

@@ -1,0 +1,116 @@
+#include "Controls.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPalette>
+
+QColor clr::BtnFace()
+{
+    return QApplication::palette().color(QPalette::Window);
+}
+
+QColor clr::Window()
+{
+    return QApplication::palette().color(QPalette::Base);
+}
+
+TControl *AsControl(QObject *object)
+{
+    return dynamic_cast<TControl *>(object);
+}
+
+int TagOf(QObject *object)
+{
+    const TControl *control = AsControl(object);
+    return control ? control->Tag : 0;
+}
+
+TStaticText::TStaticText(QWidget *parent) : QWidget(parent), m_color(clr::BtnFace())
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TStaticText::SetText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    update();
+}
+
+void TStaticText::SetAlignment(TAlignment alignment)
+{
+    if (alignment == m_alignment)
+        return;
+    m_alignment = alignment;
+    update();
+}
+
+void TStaticText::SetColor(const QColor &color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    update();
+}
+
+void TStaticText::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_color);
+    int flags = Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    switch (m_alignment) {
+    case taCenter:
+        flags |= Qt::AlignHCenter;
+        break;
+    case taRightJustify:
+        flags |= Qt::AlignRight;
+        break;
+    default:
+        flags |= Qt::AlignLeft;
+        break;
+    }
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), flags, m_text);
+}
+
+TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
+{
+    // A field on the surface stands for a field of the dialog being designed: it takes no
+    // typing, its text changes only through its properties dialog.
+    setFocusPolicy(Qt::NoFocus);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    SetColor(clr::Window());
+}
+
+void TEdit::SetColor(const QColor &color)
+{
+    m_color = color;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, color);
+    setPalette(pal);
+}
+
+TGroupBox::TGroupBox(QWidget *parent) : QGroupBox(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+TPanel::TPanel(QWidget *parent) : QWidget(parent), m_color(clr::BtnFace())
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPanel::SetColor(const QColor &color)
+{
+    m_color = color;
+    update();
+}
+
+void TPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_color);
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}

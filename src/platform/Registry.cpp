@@ -1,0 +1,101 @@
+#include "Registry.h"
+
+#include "Errors.h"
+#include "kvf/Number.h"
+
+#include <QSettings>
+#include <QVariant>
+
+std::unique_ptr<TRegIniFile> TRegIniFile::OpenUserKey()
+{
+    return std::make_unique<TRegIniFile>(std::make_unique<QSettings>(
+        QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quenby"), QStringLiteral("KVFEditor")));
+}
+
+std::unique_ptr<TRegIniFile> TRegIniFile::OpenMemoryKey()
+{
+    return std::make_unique<TRegIniFile>(nullptr);
+}
+
+TRegIniFile::TRegIniFile(std::unique_ptr<QSettings> store) : m_store(std::move(store)) {}
+
+TRegIniFile::~TRegIniFile() = default;
+
+namespace {
+
+// Only a plain text value counts; lists, byte arrays and other stored forms do not.
+bool isText(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QString;
+}
+
+QString key(const QString &section, const QString &name)
+{
+    return section + QLatin1Char('/') + name;
+}
+
+} // namespace
+
+int TRegIniFile::ReadInteger(const QString &section, const QString &name, int defaultValue) const
+{
+    if (!m_store)
+        return defaultValue;
+    const QVariant value = m_store->value(key(section, name));
+    if (!value.isValid() || !isText(value))
+        return defaultValue;
+    QByteArray text = value.toString().toUtf8();
+    const int nul = text.indexOf('\0');
+    if (nul >= 0)
+        text.truncate(nul);
+    const std::optional<int32_t> number = kvf::TryStrToInt(std::string_view(text.constData(), text.size()));
+    return number ? *number : defaultValue;
+}
+
+void TRegIniFile::WriteInteger(const QString &section, const QString &name, int value)
+{
+    WriteString(section, name, QString::number(value));
+}
+
+QStringList TRegIniFile::ReadSectionTexts(const QString &section) const
+{
+    QStringList texts;
+    if (!m_store)
+        return texts;
+    m_store->beginGroup(section);
+    for (const QString &name : m_store->childKeys()) {
+        const QVariant value = m_store->value(name);
+        if (isText(value))
+            texts << value.toString();
+    }
+    m_store->endGroup();
+    return texts;
+}
+
+void TRegIniFile::WriteString(const QString &section, const QString &name, const QString &value)
+{
+    if (!m_store)
+        return;
+    if (!m_store->isWritable())
+        throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(name));
+    m_store->setValue(key(section, name), value);
+}
+
+void TRegIniFile::EraseSection(const QString &section)
+{
+    if (m_store)
+        m_store->remove(section);
+}
+
+void TRegIniFile::Flush()
+{
+    if (!m_store)
+        return;
+    m_store->sync();
+    if (m_store->status() != QSettings::NoError)
+        throw ERegistryException(QStringLiteral("Failed to write the settings file %1").arg(m_store->fileName()));
+}
+
+QString TRegIniFile::FilePath() const
+{
+    return m_store ? m_store->fileName() : QString();
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The one seam through which the program asks the user anything: message boxes and file
+// dialogs. The program reaches it through UserPrompt(); tests install a scripted one.
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+enum class MsgButtons { Ok, YesNo, YesNoCancel };
+enum class MsgIcon { Error, Question };
+
+// Results as the message boxes report them.
+enum MsgResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+
+struct MessageRequest
+{
+    QString text;
+    QString caption;
+    MsgButtons buttons = MsgButtons::Ok;
+    MsgIcon icon = MsgIcon::Error;
+    int defaultButton = mrOk; // one of MsgResult
+};
+
+struct FileDialogRequest
+{
+    enum Kind { Open, Save };
+    Kind kind = Open;
+    QString filter;        // e.g. "KVF files (*.kvf)"
+    QString defaultSuffix; // appended to a typed name without extension (Save only)
+    QString initialName;   // the name last chosen in this dialog
+};
+
+class IUserPrompt
+{
+public:
+    virtual ~IUserPrompt() = default;
+    virtual int messageBox(QWidget *parent, const MessageRequest &request) = 0;
+    // The chosen full path, or nothing when the user cancelled.
+    virtual std::optional<QString> fileDialog(QWidget *parent, const FileDialogRequest &request) = 0;
+};
+
+// The real boxes and dialogs of Qt.
+class QtUserPrompt : public IUserPrompt
+{
+public:
+    int messageBox(QWidget *parent, const MessageRequest &request) override;
+    std::optional<QString> fileDialog(QWidget *parent, const FileDialogRequest &request) override;
+};
+
+IUserPrompt &UserPrompt();
+// Replaces the prompt (nullptr restores the real one); returns the previous one.
+IUserPrompt *SetUserPrompt(IUserPrompt *prompt);
+
+// A dialog of the common file-dialog kind, holding the name last chosen in it.
+class TFileDialog
+{
+public:
+    TFileDialog(FileDialogRequest::Kind kind, QString filter, QString defaultSuffix = {});
+    // Shows the dialog; true and FileName set when the user chose a file.
+    bool Execute(QWidget *parent);
+    QString FileName;
+
+private:
+    FileDialogRequest m_request;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// Small tools shared by the windows.
+#include <QString>
+
+// Rounds value to the nearest multiple of step when the raster is on (an exact half goes up;
+// negative values go toward zero). A step below 1 counts as raster off, so that it can never
+// divide by zero.
+int SnapToRaster(int value, int step, bool rasterOn);
+
+// The integer forms in which the boolean settings are stored.
+bool IntToBool(int value);
+int BoolToInt(bool value);
+
+// Removes every character of code 32 or below from both ends.
+QString TrimControl(const QString &text);
+
+// Registers the extension with the desktop so that opening such a file starts program with
+// it, and shows the program's icon for it. Raises on a failed write.
+void RegisterFileType(const QString &extension, const QString &className, const QString &programPath);

@@ -1,0 +1,223 @@
+#include "u_Main.h"
+
+#include "Guard.h"
+#include "MRUFileList.h"
+#include "ToolWindow.h"
+#include "uQZTools.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QTimer>
+
+TfrmMain *frmMain = nullptr;
+bool Dragging = false;
+int DownX = 0, DownY = 0;
+int LabelCount = 0, EditCount = 0, FrameCount = 0;
+bool MouseMoved = false;
+bool FirstActivate = false;
+
+TSurface::TSurface(QWidget *parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+}
+
+TfrmMain::TfrmMain(TMainOptions options)
+    : opnDlg(FileDialogRequest::Open, QStringLiteral("KVF files (*.kvf)")),
+      savDlg(FileDialogRequest::Save, QStringLiteral("KVF files (*.kvf)"), QStringLiteral("kvf")),
+      m_options(std::move(options))
+{
+    frmMain = this;
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("New KVF"));
+    // The window is the dialog being designed: it imposes no minimum size of its own.
+    setMinimumSize(1, 1);
+    createSurface();
+    createPads();
+    createMenus();
+    createToolbar();
+    createTimer();
+    Guarded([this] { FormCreate(); });
+}
+
+TfrmMain::~TfrmMain()
+{
+    Guarded([this] { FormDestroy(); });
+    if (frmMain == this)
+        frmMain = nullptr;
+}
+
+void TfrmMain::createSurface()
+{
+    Surface = new TSurface(this);
+    Surface->setObjectName(QStringLiteral("Surface"));
+    Surface->installEventFilter(this);
+    // The dialog's font: every item shows it; the menu bar keeps the desktop's.
+    Surface->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setCentralWidget(Surface);
+}
+
+void TfrmMain::createTimer()
+{
+    tmrMain = new QTimer(this);
+    tmrMain->setInterval(100);
+    connect(tmrMain, &QTimer::timeout, this, [this] { Guarded([this] { tmrMainTimer(); }); });
+}
+
+void TfrmMain::FormCreate()
+{
+    MouseMoved = false;
+    FirstActivate = true;
+    readSettings();
+    MarkLabels = false;
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The first showing activates the window; the first activation runs once.
+    if (FirstActivate)
+        Guarded([this] { FormActivate(); });
+}
+
+void TfrmMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && FirstActivate)
+        Guarded([this] { FormActivate(); });
+}
+
+bool TfrmMain::FirstActivationDone() const
+{
+    return !FirstActivate && Notes != nullptr;
+}
+
+void TfrmMain::FormActivate()
+{
+    if (!FirstActivate)
+        return;
+    FirstActivate = false;
+    Notes = std::make_unique<QStringList>();
+    if (m_options.registerFileType) {
+        // A failed registration is reported, and the start goes on: the program stays usable.
+        Guarded([] { RegisterFileType(QStringLiteral("kvf"), QStringLiteral("KVFEdit.Document"),
+                                      QCoreApplication::applicationFilePath()); });
+    }
+    ClearKVF();
+    const QString argument = m_options.arguments.isEmpty()
+                                 ? QString()
+                                 : TrimControl(m_options.arguments.constFirst());
+    if (!argument.isEmpty()) {
+        // A file that fails to read is reported; the start completes, and FileName is kept
+        // only for a file read without error, so that Save never overwrites a file with a
+        // partly read copy of it.
+        bool readWhole = false;
+        Guarded([&] {
+            LoadKVFFile(argument);
+            readWhole = true;
+        });
+        if (readWhole) {
+            FileName = argument;
+            RedrawAll();
+            Saved = true;
+        }
+    } else {
+        Saved = true;
+    }
+    tmrMain->start();
+}
+
+void TfrmMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (size() != m_lastSize) {
+        m_lastSize = size();
+        Guarded([this] { FormResize(); });
+    }
+}
+
+void TfrmMain::SetSize(int width, int height)
+{
+    resize(width, height);
+    // A resize counts at once, not when the window system confirms it.
+    if (size() != m_lastSize) {
+        m_lastSize = size();
+        FormResize();
+    }
+}
+
+void TfrmMain::SetWidth(int width)
+{
+    SetSize(width, height());
+}
+
+void TfrmMain::SetHeight(int height)
+{
+    SetSize(width(), height);
+}
+
+int TfrmMain::FontSize() const
+{
+    return Surface->font().pointSize();
+}
+
+QString TfrmMain::FontName() const
+{
+    return Surface->font().family();
+}
+
+void TfrmMain::SetFontSize(int points)
+{
+    QFont font = Surface->font();
+    if (points > 0)
+        font.setPointSize(points);
+    Surface->setFont(font);
+}
+
+void TfrmMain::SetFontName(const QString &face)
+{
+    QFont font = Surface->font();
+    font.setFamily(face);
+    Surface->setFont(font);
+}
+
+void TfrmMain::FormResize()
+{
+    if (MouseMoved)
+        Saved = false;
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    bool canClose = true;
+    if (!m_closing)
+        Guarded([&] { FormCloseQuery(canClose); });
+    if (canClose) {
+        event->accept();
+        QCoreApplication::quit();
+    } else {
+        event->ignore();
+    }
+}
+
+void TfrmMain::optExitClick()
+{
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (!canClose)
+        return;
+    m_closing = true;
+    close();
+    QCoreApplication::quit();
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (handleShortcutKey(watched, event))
+        return true;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (widget && (widget == Surface || widget->parentWidget() == Surface))
+        return handleMouseEvent(widget, event);
+    return QMainWindow::eventFilter(watched, event);
+}
