@@ -38,12 +38,15 @@ TfrmMain::TfrmMain(TMainOptions options)
     createMenus();
     createToolbar();
     createTimer();
+    // The recent-files list is read while the window is created, before FormCreate.
+    Guarded([this] { loadRecentFiles(); });
     Guarded([this] { FormCreate(); });
 }
 
 TfrmMain::~TfrmMain()
 {
     Guarded([this] { FormDestroy(); });
+    Guarded([this] { storeRecentFiles(); });
     if (frmMain == this)
         frmMain = nullptr;
 }

@@ -165,6 +165,8 @@ private:
     void createMenus();
     void createToolbar();
     void createTimer();
+    void loadRecentFiles();
+    void storeRecentFiles();
     void readSettings();
     void writeSettings();
     void connectItem(QWidget *item);

@@ -94,3 +94,7 @@ void TfrmMain::tmrMainTimer()
     optDelete->setEnabled(ActiveCtl != nullptr);
     optMarkLabels->setChecked(MarkLabels);
 }
+
+void TfrmMain::loadRecentFiles() {}
+
+void TfrmMain::storeRecentFiles() {}
