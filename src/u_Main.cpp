@@ -10,6 +10,12 @@
 #include <QMenuBar>
 #include <QTimer>
 
+// The program's pictures live in a static library; register them before the first window.
+static void initResources()
+{
+    Q_INIT_RESOURCE(kvfedit);
+}
+
 TfrmMain *frmMain = nullptr;
 bool Dragging = false;
 int DownX = 0, DownY = 0;
@@ -28,6 +34,7 @@ TfrmMain::TfrmMain(TMainOptions options)
       savDlg(FileDialogRequest::Save, QStringLiteral("KVF files (*.kvf)"), QStringLiteral("kvf")),
       m_options(std::move(options))
 {
+    initResources();
     frmMain = this;
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("New KVF"));
