@@ -1,0 +1,441 @@
+// The design surface: items, raster, stacking, selection, pads and mouse editing.
+#include "testenv.h"
+
+#include "AppWindows.h"
+#include "uQZTools.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+class SurfaceTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    TfrmMain *w = nullptr;
+
+    QWidget *lastChild() const
+    {
+        return qobject_cast<QWidget *>(w->Surface->children().constLast());
+    }
+    QList<QWidget *> items() const { return w->VisibleItems(); }
+    // Presses, optionally moves (in the sender's own coordinates) and releases, as the
+    // surface's handlers see it.
+    void drag(QWidget *sender, QPoint down, QPoint to)
+    {
+        w->CtlMouseDown(sender, Qt::LeftButton, down.x(), down.y());
+        w->CtlMouseMove(sender, to.x(), to.y());
+        w->CtlMouseUp(sender);
+    }
+
+private slots:
+    void init()
+    {
+        TMainOptions options;
+        options.persistent = false;
+        options.registerFileType = false;
+        CreateForms(options);
+        w = frmMain;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        MouseMoved = false;
+        QVERIFY(w->Saved);
+    }
+    void cleanup()
+    {
+        DestroyForms();
+        w = nullptr;
+    }
+
+    void snapToRaster_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<int>("expected");
+        const struct { int value, step; bool on; int expected; } rows[] = {
+            {0, 4, true, 0},   {1, 4, true, 0},   {2, 4, true, 4},   {5, 4, true, 4},   {6, 4, true, 8},
+            {9, 4, true, 8},   {-1, 4, true, 0},  {-5, 4, true, 0},  {-6, 4, true, -4}, {-9, 4, true, -4},
+            {-3, 4, true, 0},  {-7, 4, true, -4}, {2, 5, true, 0},   {3, 5, true, 5},   {7, 5, true, 5},
+            {8, 5, true, 10},  {13, 1, true, 13}, {-13, 1, true, -13}, {7, 4, false, 7}, {-7, 4, false, -7},
+            // A step below 1 counts as raster off and never divides by zero.
+            {7, 0, true, 7},   {7, -3, true, 7},
+            {2147483647, 4, true, 2147483644 + 4 - 4}, // stays in range
+        };
+        for (const auto &r : rows)
+            QTest::addRow("%d step %d %s", r.value, r.step, r.on ? "on" : "off") << r.value << r.step << r.on << r.expected;
+    }
+    void snapToRaster()
+    {
+        QFETCH(int, value);
+        QFETCH(int, step);
+        QFETCH(bool, on);
+        QFETCH(int, expected);
+        if (value == 2147483647) {
+            // Near the end of the range the result must still be a multiple of the step.
+            QCOMPARE(SnapToRaster(value, step, on) % step, 0);
+            return;
+        }
+        QCOMPARE(SnapToRaster(value, step, on), expected);
+    }
+
+    void addDefaults_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("rasterOn");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("tag");
+        QTest::addRow("label raster") << 0 << true << QRect(8, 8, 76, 20) << "Label" << 1;
+        QTest::addRow("label free") << 0 << false << QRect(6, 6, 75, 21) << "Label" << 1;
+        QTest::addRow("field raster") << 1 << true << QRect(8, 8, 100, 20) << "NAME" << 2;
+        QTest::addRow("field free") << 1 << false << QRect(6, 6, 100, 21) << "NAME" << 2;
+        QTest::addRow("frame raster") << 2 << true << QRect(8, 8, 152, 76) << "Frame" << 3;
+        QTest::addRow("frame free") << 2 << false << QRect(6, 6, 150, 75) << "Frame" << 3;
+    }
+    void addDefaults()
+    {
+        QFETCH(int, command);
+        QFETCH(bool, rasterOn);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QFETCH(int, tag);
+        w->RasterOn = rasterOn;
+        void (TfrmMain::*commands[])() = {&TfrmMain::tbtnAddLabelClick, &TfrmMain::tbtnAddFieldClick,
+                                          &TfrmMain::tbtnAddFrameClick};
+        (w->*commands[command])();
+        QCOMPARE(items().size(), 1);
+        QWidget *item = items().constFirst();
+        QCOMPARE(item->geometry(), geometry);
+        QCOMPARE(AsControl(item)->Text(), text);
+        QCOMPARE(TagOf(item), tag);
+        QVERIFY(!w->Saved);
+        QVERIFY(!w->ActiveCtl); // a new item is not selected
+        QCOMPARE(item->font(), w->Surface->font());
+        if (auto *field = dynamic_cast<TEdit *>(item))
+            QCOMPARE(field->Color(), clr::Window());
+    }
+
+    void itemTextsAndColours()
+    {
+        w->AddLabel(1, 2, 3, 4, taCenter, QStringLiteral(" "));
+        w->AddEdit(1, 2, 3, 4, QString(), true);
+        w->AddFrame(1, 2, 3, 4, QStringLiteral("&Address"));
+        const QList<QWidget *> all = items();
+        auto *label = dynamic_cast<TStaticText *>(all.at(1));
+        auto *field = dynamic_cast<TEdit *>(all.at(2));
+        QVERIFY(label && field);
+        QCOMPARE(label->Text(), QStringLiteral(" ")); // a blank is not empty
+        QCOMPARE(label->Alignment(), taCenter);
+        QCOMPARE(field->Text(), QStringLiteral("NAME"));
+        QCOMPARE(field->Color(), clr::Silver());
+        QCOMPARE(AsControl(all.at(0))->Text(), QStringLiteral("&Address"));
+        QCOMPARE(label->geometry(), QRect(1, 2, 3, 4)); // nothing snapped, sizes kept
+    }
+
+    void namesNeverRepeat()
+    {
+        const int first = LabelCount + 1;
+        w->tbtnAddLabelClick();
+        w->tbtnAddLabelClick();
+        w->tbtnAddLabelClick();
+        w->ClearKVF();
+        w->tbtnAddLabelClick();
+        QCOMPARE(items().size(), 1);
+        QCOMPARE(items().constFirst()->objectName(), QStringLiteral("QZLabel%1").arg(first + 3));
+        const int field = EditCount + 1;
+        w->tbtnAddFieldClick();
+        w->tbtnAddFieldClick();
+        QCOMPARE(items().at(1)->objectName(), QStringLiteral("QZEdit%1").arg(field));
+        QCOMPARE(items().at(2)->objectName(), QStringLiteral("QZEdit%1").arg(field + 1));
+        QCOMPARE(items().at(1)->geometry(), items().at(2)->geometry());
+    }
+
+    void stacking()
+    {
+        w->tbtnAddLabelClick();
+        QWidget *label1 = lastChild();
+        w->tbtnAddFieldClick();
+        QWidget *field = lastChild();
+        w->tbtnAddFrameClick();
+        w->tbtnAddFrameClick();
+        QList<QWidget *> order = items();
+        // Frames behind everything, the newest frame first.
+        QCOMPARE(TagOf(order.at(0)), 3);
+        QCOMPARE(TagOf(order.at(1)), 3);
+        QCOMPARE(order.at(0)->objectName(), QStringLiteral("QZFrame%1").arg(FrameCount));
+        QCOMPARE(order.at(2), label1);
+        QCOMPARE(order.at(3), field);
+        // Where a frame and the newer items overlap, the front-most item gets the press.
+        QCOMPARE(w->Surface->childAt(10, 10), field);
+        QCOMPARE(w->Surface->childAt(10, 30), order.at(1)); // only frames: the older one lies in front
+
+        // A press on a label brings it to the front; a press on a frame does not move it.
+        w->CtlMouseDown(label1, Qt::LeftButton, 1, 1);
+        w->CtlMouseUp(label1);
+        QCOMPARE(items().constLast(), label1);
+        QWidget *frame = order.at(1);
+        w->CtlMouseDown(frame, Qt::LeftButton, 1, 1);
+        w->CtlMouseUp(frame);
+        QCOMPARE(items().at(1), frame);
+        QCOMPARE(w->ActiveCtl.data(), frame);
+    }
+
+    void selectionAndPads()
+    {
+        w->AddLabel(40, 40, 76, 20, taLeftJustify, QString());
+        QWidget *label = lastChild();
+        QVERIFY(w->shpPad1->isHidden());
+        w->CtlMouseDown(label, Qt::LeftButton, 3, 3);
+        w->CtlMouseUp(label);
+        QCOMPARE(w->ActiveCtl.data(), label);
+        QCOMPARE(w->shpPad1->geometry(), QRect(35, 47, 5, 5));
+        QCOMPARE(w->shpPad2->geometry(), QRect(116, 47, 5, 5));
+        QCOMPARE(w->shpPad3->geometry(), QRect(75, 35, 5, 5));
+        QCOMPARE(w->shpPad4->geometry(), QRect(75, 60, 5, 5));
+        QVERIFY(!w->shpPad1->isHidden() && !w->shpPad4->isHidden());
+        QCOMPARE(w->shpPad1->cursor().shape(), Qt::SizeHorCursor);
+        QCOMPARE(w->shpPad3->cursor().shape(), Qt::SizeVerCursor);
+        QCOMPARE(label->cursor().shape(), Qt::DragMoveCursor);
+        // A press on a pad keeps the selection; a press on the bare surface clears it.
+        w->CtlMouseDown(w->shpPad2, Qt::LeftButton, 1, 1);
+        w->CtlMouseUp(w->shpPad2);
+        QCOMPARE(w->ActiveCtl.data(), label);
+        w->CtlMouseDown(w->Surface, Qt::LeftButton, 300, 200);
+        QVERIFY(!w->ActiveCtl);
+        QVERIFY(w->shpPad1->isHidden() && w->shpPad2->isHidden() && w->shpPad3->isHidden() && w->shpPad4->isHidden());
+        QVERIFY(!Dragging); // the bare surface never starts a drag
+    }
+
+    void dragMovesOnRaster()
+    {
+        w->tbtnAddLabelClick();
+        QWidget *label = lastChild();
+        w->Saved = true;
+        drag(label, {10, 5}, {17, 6});
+        QCOMPARE(label->pos(), QPoint(16, 8));
+        QVERIFY(!w->Saved);
+        QCOMPARE(w->shpPad1->pos(), QPoint(11, 15)); // the pads followed
+        QVERIFY(!Dragging);
+    }
+
+    void dragLimits_data()
+    {
+        QTest::addColumn<bool>("rasterOn");
+        QTest::addColumn<QPoint>("delta");
+        QTest::addColumn<QPoint>("expected");
+        // The label starts at 100, 100 and is 76 x 20; the window is 400 x 280 outside.
+        QTest::addRow("left edge raster") << true << QPoint(-98, 0) << QPoint(4, 100);
+        QTest::addRow("left edge free") << false << QPoint(-99, 0) << QPoint(1, 100);
+        QTest::addRow("left to zero refused") << false << QPoint(-100, 0) << QPoint(100, 100);
+        QTest::addRow("top edge raster") << true << QPoint(0, -98) << QPoint(100, 4);
+        QTest::addRow("right edge raster") << true << QPoint(220, 0) << QPoint(320, 100);
+        QTest::addRow("right edge beyond") << true << QPoint(224, 0) << QPoint(100, 100);
+        QTest::addRow("diagonal past left") << false << QPoint(-150, 30) << QPoint(100, 130);
+    }
+    void dragLimits()
+    {
+        QFETCH(bool, rasterOn);
+        QFETCH(QPoint, delta);
+        QFETCH(QPoint, expected);
+        QCOMPARE(w->Width(), 400);
+        QCOMPARE(w->Height(), 280);
+        w->RasterOn = rasterOn;
+        w->AddLabel(100, 100, 76, 20, taLeftJustify, QString());
+        QWidget *label = lastChild();
+        drag(label, {10, 10}, QPoint(10, 10) + delta);
+        QCOMPARE(label->pos(), expected);
+    }
+
+    void padResizing_data()
+    {
+        QTest::addColumn<int>("pad");
+        QTest::addColumn<QPoint>("delta"); // pointer movement in pixels
+        QTest::addColumn<QRect>("expected");
+        // The item: a field at 40, 40, 100 x 20, raster step 4.
+        QTest::addRow("right pad wider") << 2 << QPoint(10, 0) << QRect(40, 40, 112, 20); // pad left 150 snaps to 152
+        QTest::addRow("right pad past left") << 2 << QPoint(-200, 0) << QRect(40, 40, 100, 20);
+        QTest::addRow("right pad far left") << 2 << QPoint(-100, 0) << QRect(40, 40, 15, 20);
+        QTest::addRow("bottom pad above") << 4 << QPoint(0, -30) << QRect(40, 40, 100, 5);
+        QTest::addRow("bottom pad lower") << 4 << QPoint(0, 10) << QRect(40, 40, 100, 32); // pad top 70 snaps to 72
+        QTest::addRow("left pad to 36") << 1 << QPoint(1, 0) << QRect(41, 40, 99, 20);
+        QTest::addRow("top pad up") << 3 << QPoint(0, -8) << QRect(40, 33, 100, 27);
+    }
+    void padResizing()
+    {
+        QFETCH(int, pad);
+        QFETCH(QPoint, delta);
+        QFETCH(QRect, expected);
+        w->AddEdit(40, 40, 100, 20, QString(), false);
+        QWidget *field = lastChild();
+        w->CtlMouseDown(field, Qt::LeftButton, 1, 1);
+        w->CtlMouseUp(field);
+        QWidget *pads[] = {nullptr, w->shpPad1, w->shpPad2, w->shpPad3, w->shpPad4};
+        w->Saved = true;
+        drag(pads[pad], {2, 2}, QPoint(2, 2) + delta);
+        QCOMPARE(field->geometry(), expected);
+        QVERIFY(!w->Saved);
+        QCOMPARE(w->ActiveCtl.data(), field);
+        // After the drag the pads lie in front of every item, in their order.
+        const QObjectList children = w->Surface->children();
+        QCOMPARE(children.mid(children.size() - 4),
+                 (QObjectList{w->shpPad1, w->shpPad2, w->shpPad3, w->shpPad4}));
+    }
+
+    void savedFlag()
+    {
+        w->tbtnAddLabelClick();
+        QWidget *label = lastChild();
+        w->Saved = true;
+        // Press and release without a move, on an item and on the surface: unchanged.
+        w->CtlMouseDown(label, Qt::LeftButton, 5, 5);
+        w->CtlMouseUp(label);
+        w->CtlMouseDown(w->Surface, Qt::LeftButton, 200, 200);
+        QVERIFY(w->Saved);
+        // Resizing before the mouse ever moved: unchanged.
+        w->SetSize(420, 300);
+        QVERIFY(w->Saved);
+        // A move with no button changes nothing but MouseMoved and the pads.
+        w->CtlMouseMove(w->Surface, 3, 3);
+        QVERIFY(MouseMoved);
+        QVERIFY(w->Saved);
+        // From now on every resize counts, even by one pixel.
+        w->SetSize(421, 300);
+        QVERIFY(!w->Saved);
+        w->Saved = true;
+        // A drag move that does not change the snapped position still counts.
+        w->CtlMouseDown(label, Qt::LeftButton, 5, 5);
+        w->CtlMouseMove(label, 5, 5);
+        w->CtlMouseUp(label);
+        QVERIFY(!w->Saved);
+        // Mark labels leaves it alone.
+        w->Saved = true;
+        w->optMarkLabelsClick();
+        QVERIFY(w->Saved);
+    }
+
+    void padMoveWithoutSelection()
+    {
+        w->Saved = true;
+        MouseMoved = true;
+        drag(w->shpPad2, {1, 1}, {9, 1});
+        QVERIFY(w->Saved); // no item selected: nothing to resize
+    }
+
+    void deleteAndClear()
+    {
+        w->tbtnAddLabelClick();
+        w->tbtnAddFrameClick();
+        QWidget *label = items().constLast();
+        w->Saved = true;
+        w->tbtnDeleteClick(); // nothing selected: nothing changes
+        QVERIFY(w->Saved);
+        QCOMPARE(items().size(), 2);
+        w->CtlMouseDown(label, Qt::LeftButton, 1, 1);
+        w->CtlMouseUp(label);
+        w->tbtnDeleteClick();
+        QCOMPARE(items().size(), 1);
+        QVERIFY(!w->ActiveCtl);
+        QVERIFY(!w->Saved);
+        QVERIFY(w->shpPad1->isHidden());
+
+        w->SetCaption(QStringLiteral("Address"));
+        w->FileName = QStringLiteral("/tmp/x.kvf");
+        w->Notes->append(QStringLiteral("note"));
+        w->SetSize(300, 200);
+        w->CtlMouseDown(items().constFirst(), Qt::LeftButton, 1, 1);
+        w->CtlMouseUp(items().constFirst());
+        w->ClearKVF();
+        QVERIFY(items().isEmpty());
+        QCOMPARE(w->Caption(), QStringLiteral("New KVF"));
+        QVERIFY(w->FileName.isEmpty());
+        QVERIFY(w->Notes->isEmpty());
+        QVERIFY(!w->ActiveCtl);
+        QVERIFY(w->Saved);
+        QCOMPARE(QSize(w->Width(), w->Height()), QSize(300, 200)); // the size stays
+    }
+
+    void markLabels()
+    {
+        w->tbtnAddLabelClick();
+        w->tbtnAddFieldClick();
+        auto *label = dynamic_cast<TStaticText *>(items().at(0));
+        auto *field = dynamic_cast<TEdit *>(items().at(1));
+        QCOMPARE(label->Color(), clr::BtnFace());
+        w->optMarkLabelsClick();
+        QCOMPARE(label->Color(), clr::Gray());
+        QCOMPARE(field->Color(), clr::Window());
+        w->tbtnAddLabelClick(); // a new label takes the marking at once
+        QCOMPARE(dynamic_cast<TStaticText *>(items().at(2))->Color(), clr::Gray());
+        w->optMarkLabelsClick();
+        QCOMPARE(label->Color(), clr::BtnFace());
+    }
+
+    void windowSizeReadsBack_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addRow("tiny") << QSize(2, 2);
+        QTest::addRow("default") << QSize(400, 280);
+        QTest::addRow("odd") << QSize(449, 292);
+        QTest::addRow("large") << QSize(3000, 2000);
+    }
+    void windowSizeReadsBack()
+    {
+        QFETCH(QSize, size);
+        w->SetSize(size.width(), size.height());
+        QCOMPARE(QSize(w->Width(), w->Height()), size);
+    }
+
+    // Real Qt mouse events: the handlers see them through the window's event routing, and the
+    // pressed control keeps the pointer while it is held down.
+    void realMouseDrag()
+    {
+        w->tbtnAddLabelClick(); // at 8, 8
+        QWidget *label = lastChild();
+        w->Saved = true;
+        QTest::mousePress(label, Qt::LeftButton, {}, QPoint(10, 5));
+        QCOMPARE(w->ActiveCtl.data(), label);
+        QTest::mouseMove(label, QPoint(17, 6));
+        QCOMPARE(label->pos(), QPoint(16, 8));
+        // Well outside the label (now at 16, 8): it still gets the moves. 16 + 57 - 10 = 63
+        // snaps to 64, 8 + 30 - 5 = 33 snaps to 32.
+        QTest::mouseMove(label, QPoint(57, 30));
+        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(57, 30));
+        QCOMPARE(label->pos(), QPoint(64, 32));
+        QVERIFY(!w->Saved);
+        QVERIFY(!Dragging);
+    }
+    void realPadResize()
+    {
+        w->AddEdit(40, 40, 100, 20, QString(), false);
+        QWidget *field = lastChild();
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(3, 3));
+        QCOMPARE(w->ActiveCtl.data(), field);
+        QTest::mousePress(w->shpPad2, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseMove(w->shpPad2, QPoint(22, 2));
+        QTest::mouseRelease(w->shpPad2, Qt::LeftButton, {}, QPoint(22, 2));
+        QCOMPARE(field->geometry(), QRect(40, 40, 120, 20));
+    }
+    void rightPressOnSurfaceDeselects()
+    {
+        w->tbtnAddLabelClick();
+        QWidget *label = lastChild();
+        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(3, 3));
+        QVERIFY(w->ActiveCtl);
+        // The form properties dialog opens modally: close it from inside its loop.
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            opened = dialog && dialog->windowTitle() == QStringLiteral("Form properties");
+            if (dialog)
+                dialog->close();
+        });
+        w->CtlMouseDown(w->Surface, Qt::RightButton, 300, 200);
+        QVERIFY(opened);
+        QVERIFY(!w->ActiveCtl);
+        QVERIFY(w->shpPad1->isHidden());
+    }
+};
+
+KVF_TEST_MAIN(SurfaceTest)
+#include "tst_surface.moc"
