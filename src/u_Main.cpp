@@ -45,6 +45,7 @@ TfrmMain::TfrmMain(TMainOptions options)
     createMenus();
     createToolbar();
     createTimer();
+    connectSessionManager();
     // The recent-files list is read while the window is created, before FormCreate.
     Guarded([this] { loadRecentFiles(); });
     Guarded([this] { FormCreate(); });
@@ -203,23 +204,26 @@ void TfrmMain::closeEvent(QCloseEvent *event)
     bool canClose = true;
     if (!m_closing)
         Guarded([&] { FormCloseQuery(canClose); });
-    if (canClose) {
-        event->accept();
-        QCoreApplication::quit();
-    } else {
+    if (!canClose) {
         event->ignore();
+        return;
     }
+    // Once allowed, a close goes ahead without asking again (quitting closes every window).
+    m_closing = true;
+    event->accept();
+    QCoreApplication::exit(0);
 }
 
 void TfrmMain::optExitClick()
 {
+    // Exit asks the same question as closing the window when there are unsaved changes.
     bool canClose = true;
     FormCloseQuery(canClose);
     if (!canClose)
         return;
     m_closing = true;
     close();
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)

@@ -142,6 +142,8 @@ public:
     void MRUFileListMRUItemClick(const QString &AFilename);
     void tbtnSaveClick();
     void tbtnSaveAsClick();
+    // A logout or shutdown asks the close question too; false keeps the program running.
+    bool QueryEndSession();
 
     // ---- Dialog commands ---------------------------------------------------------------------
     void tbtnPropertiesClick();
@@ -174,6 +176,7 @@ private:
     bool handleMouseEvent(QWidget *sender, QEvent *event);
     bool handleShortcutKey(QObject *watched, QEvent *event);
     void destroyItem(QWidget *item);
+    void connectSessionManager();
 
     TMainOptions m_options;
     QSize m_lastSize; // the size FormResize last saw, so that one resize counts once

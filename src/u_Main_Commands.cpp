@@ -3,7 +3,11 @@
 #include "u_Main.h"
 
 #include "MRUFileList.h"
+#include "Guard.h"
 #include "UserPrompt.h"
+
+#include <QGuiApplication>
+#include <QSessionManager>
 
 bool TfrmMain::QuerySavedContinue()
 {
@@ -94,4 +98,24 @@ void TfrmMain::FormCloseQuery(bool &CanClose)
     question.defaultButton = mrNo;
     if (UserPrompt().messageBox(this, question) != mrYes)
         CanClose = false;
+}
+
+bool TfrmMain::QueryEndSession()
+{
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    return canClose;
+}
+
+void TfrmMain::connectSessionManager()
+{
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
+        if (Saved || !manager.allowsInteraction())
+            return;
+        bool endSession = true;
+        Guarded([&] { endSession = QueryEndSession(); });
+        manager.release();
+        if (!endSession)
+            manager.cancel();
+    });
 }
