@@ -2,6 +2,7 @@
 #include "testenv.h"
 
 #include "AppWindows.h"
+#include "Guard.h"
 #include "MRUFileList.h"
 #include "scriptedprompt.h"
 
@@ -131,7 +132,8 @@ private slots:
         w->FileName = path(startFile);
         w->Saved = startSaved;
         ScriptedPrompt prompt;
-        prompt.answers = QQueue<int>(answers.cbegin(), answers.cend());
+        for (int answer : answers)
+            prompt.answers << answer;
         for (const QString &f : files)
             prompt.files << path(f);
         const QByteArray before = readAll(fileA);
