@@ -6,7 +6,7 @@
 #include "MRUFileList.h"
 #include "scriptedprompt.h"
 
-#include <QDialogButtonBox>
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -339,7 +339,7 @@ private slots:
             QVERIFY(box);
             seenText = box->text();
             QCOMPARE(box->windowTitle(), QStringLiteral("???"));
-            QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
+            QCOMPARE(static_cast<QAbstractButton *>(box->defaultButton()), box->button(QMessageBox::Yes));
             QTest::keyClick(box, Qt::Key_Escape); // Escape gives Cancel
         });
         w->tbtnNewClick();
