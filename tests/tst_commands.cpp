@@ -6,7 +6,7 @@
 #include "MRUFileList.h"
 #include "scriptedprompt.h"
 
-#include <QAbstractButton>
+#include <QPushButton>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
