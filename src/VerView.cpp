@@ -55,6 +55,31 @@ TVersionBlock BuildVersionBlock()
 TVersionBlock VersionBlock = BuildVersionBlock();
 bool VersionLoaded = true;
 
+QString FixedVersionText(bool shortVsn)
+{
+    if (!VersionLoaded)
+        return QStringLiteral("Unknown");
+    const std::optional<TVersionBlock::FixedFileInfo> fixed = VersionBlock.QueryFixed();
+    if (!fixed)
+        return QStringLiteral("Unknown");
+    const uint32_t major = fixed->FileVersionMS >> 16;
+    const uint32_t minor = fixed->FileVersionMS & 0xFFFFu;
+    const uint32_t release = fixed->FileVersionLS >> 16;
+    const uint32_t build = fixed->FileVersionLS & 0xFFFFu;
+    return shortVsn ? QStringLiteral("%1.%2").arg(major).arg(minor)
+                    : QStringLiteral("%1.%2.%3.%4").arg(major).arg(minor).arg(release).arg(build);
+}
+
+QString StringItemText(const QString &name)
+{
+    if (!VersionLoaded)
+        return QStringLiteral("Unknown");
+    // Without a translation table the key is empty, which names no table.
+    const std::optional<uint32_t> translation = VersionBlock.QueryFirstTranslation();
+    const QString key = translation ? TranslationKey(*translation) : QString();
+    return VersionBlock.QueryString(key, name).value_or(QStringLiteral("Unknown"));
+}
+
 TVersionView::TVersionView(QWidget *parent) : QLabel(parent) {}
 
 QString TVersionView::GetLabelText()
@@ -96,29 +121,12 @@ QString TVersionView::GetLabelText()
 
 void TVersionView::ReadFixedVersion()
 {
-    FVersionText = QStringLiteral("Unknown");
-    if (!VersionLoaded)
-        return;
-    const std::optional<TVersionBlock::FixedFileInfo> fixed = VersionBlock.QueryFixed();
-    if (!fixed)
-        return;
-    const uint32_t major = fixed->FileVersionMS >> 16;
-    const uint32_t minor = fixed->FileVersionMS & 0xFFFFu;
-    const uint32_t release = fixed->FileVersionLS >> 16;
-    const uint32_t build = fixed->FileVersionLS & 0xFFFFu;
-    FVersionText = m_shortVsn ? QStringLiteral("%1.%2").arg(major).arg(minor)
-                              : QStringLiteral("%1.%2.%3.%4").arg(major).arg(minor).arg(release).arg(build);
+    FVersionText = FixedVersionText(m_shortVsn);
 }
 
 void TVersionView::ReadStringItem(const QString &name)
 {
-    FVersionText = QStringLiteral("Unknown");
-    if (!VersionLoaded)
-        return;
-    const std::optional<uint32_t> translation = VersionBlock.QueryFirstTranslation();
-    const QString key = translation ? TranslationKey(*translation) : QString();
-    if (const std::optional<QString> text = VersionBlock.QueryString(key, name))
-        FVersionText = *text;
+    FVersionText = StringItemText(name);
 }
 
 bool TVersionView::refreshText()
@@ -138,11 +146,8 @@ QSize TVersionView::sizeHint() const
 
 void TVersionView::paintEvent(QPaintEvent *event)
 {
-    // The label is sized to its text; a changed text resizes it and paints again.
-    if (refreshText()) {
+    // The label is sized to its text.
+    if (refreshText())
         adjustSize();
-        update();
-        return;
-    }
     QLabel::paintEvent(event);
 }

@@ -47,6 +47,12 @@ TVersionBlock BuildVersionBlock();
 extern TVersionBlock VersionBlock;
 extern bool VersionLoaded;
 
+// The file version from the program's version information, "major.minor.release.build" or,
+// short, "major.minor"; "Unknown" when there is none.
+QString FixedVersionText(bool shortVsn);
+// A named string of the first translation's table; "Unknown" when there is none.
+QString StringItemText(const QString &name);
+
 enum TInfoCategory : uint8_t {
     icVersion,
     icCompanyName,

@@ -22,6 +22,12 @@ Control *place(Control *control, const char *name, int left, int top, int width,
     return control;
 }
 
+// A caption drawn in a wider font than the dialog was laid out for still shows whole.
+void fitWidthToText(QWidget *control)
+{
+    control->resize(qMax(control->width(), control->sizeHint().width()), control->height());
+}
+
 // The raster step typed into the dialog: a whole number of at least 1.
 int rasterStepOf(const QString &text)
 {
@@ -66,6 +72,9 @@ void TfrmSettings::createControls()
     GroupBox2 = place(new QGroupBox(QStringLiteral("Settings"), this), "GroupBox2", 172, 28, 133, 85);
     chkMrkLbl = place(new QCheckBox(QStringLiteral("&Mark labels"), GroupBox2), "chkMrkLbl", 12, 32, 109, 17);
     chkBAK = place(new QCheckBox(QStringLiteral("Make &BAK copies"), GroupBox2), "chkBAK", 12, 52, 105, 17);
+
+    for (QWidget *checkBox : {chkRaster, chkMrkLbl, chkBAK})
+        fitWidthToText(checkBox);
 
     setTabOrder(cmdOk, fldRaster);
     setTabOrder(fldRaster, chkRaster);
