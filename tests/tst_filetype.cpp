@@ -271,18 +271,18 @@ private slots:
 
         QTest::newRow("another program's default is replaced")
             << QByteArray("# mine\n[Added Associations]\napplication/x-kvf=other.desktop;\n\n[Default Applications]\n"
-                          "text/plain=gedit.desktop\napplication/x-kvf = other.desktop;\nimage/png=viewer.desktop\n")
+                          "text/plain=texteditor.desktop\napplication/x-kvf = other.desktop;\nimage/png=viewer.desktop\n")
             << "# mine\n[Added Associations]\napplication/x-kvf=other.desktop;\n\n[Default Applications]\n"
-               "text/plain=gedit.desktop\n" + ours + "\nimage/png=viewer.desktop\n";
+               "text/plain=texteditor.desktop\n" + ours + "\nimage/png=viewer.desktop\n";
         QTest::newRow("added to the end of its group")
-            << QByteArray("[Default Applications]\ntext/plain=gedit.desktop\n\n[Removed Associations]\nimage/png=x.desktop\n")
-            << "[Default Applications]\ntext/plain=gedit.desktop\n" + ours + "\n\n[Removed Associations]\nimage/png=x.desktop\n";
+            << QByteArray("[Default Applications]\ntext/plain=texteditor.desktop\n\n[Removed Associations]\nimage/png=x.desktop\n")
+            << "[Default Applications]\ntext/plain=texteditor.desktop\n" + ours + "\n\n[Removed Associations]\nimage/png=x.desktop\n";
         QTest::newRow("group added at the end")
-            << QByteArray("[Added Associations]\ntext/plain=gedit.desktop;")
-            << "[Added Associations]\ntext/plain=gedit.desktop;\n\n[Default Applications]\n" + ours + "\n";
+            << QByteArray("[Added Associations]\ntext/plain=texteditor.desktop;")
+            << "[Added Associations]\ntext/plain=texteditor.desktop;\n\n[Default Applications]\n" + ours + "\n";
         QTest::newRow("last line without a line end")
-            << QByteArray("[Default Applications]\ntext/plain=gedit.desktop")
-            << "[Default Applications]\ntext/plain=gedit.desktop\n" + ours + "\n";
+            << QByteArray("[Default Applications]\ntext/plain=texteditor.desktop")
+            << "[Default Applications]\ntext/plain=texteditor.desktop\n" + ours + "\n";
         QTest::newRow("CR LF line ends kept")
             << QByteArray("[Default Applications]\r\napplication/x-kvf=old.desktop\r\ntext/plain=a.desktop\r\n")
             << "[Default Applications]\r\n" + ours + "\r\ntext/plain=a.desktop\r\n";

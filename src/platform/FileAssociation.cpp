@@ -63,6 +63,22 @@ QString escapeDesktopString(const QString &text)
     return escaped;
 }
 
+// The program path as one argument of a desktop entry's Exec key: double-quoted with '"', '`',
+// '$' and '\' escaped, '%' doubled, then escaped as a string value.
+QString desktopExecArgument(const QString &path)
+{
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : path) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\');
+        quoted += c;
+        if (c == QLatin1Char('%'))
+            quoted += c;
+    }
+    quoted += QLatin1Char('"');
+    return escapeDesktopString(quoted);
+}
+
 QByteArray mimePackage(const TFileAssociation &a)
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -89,7 +105,7 @@ QByteArray desktopEntry(const TFileAssociation &a)
                           "Icon=%4\n"
                           "Terminal=false\n"
                           "NoDisplay=true\n")
-        .arg(escapeDesktopString(a.AppName), DesktopExecArgument(a.ProgramPath), escapeDesktopString(a.MimeType),
+        .arg(escapeDesktopString(a.AppName), desktopExecArgument(a.ProgramPath), escapeDesktopString(a.MimeType),
              escapeDesktopString(a.ClassName))
         .toUtf8();
 }
@@ -137,23 +153,9 @@ QByteArray lineEndOf(const QByteArray &line)
     return line.endsWith('\n') ? QByteArrayLiteral("\n") : QByteArray();
 }
 
-} // namespace
-
-QString DesktopExecArgument(const QString &path)
-{
-    QString quoted = QStringLiteral("\"");
-    for (const QChar c : path) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
-            quoted += QLatin1Char('\\');
-        quoted += c;
-        if (c == QLatin1Char('%'))
-            quoted += c;
-    }
-    quoted += QLatin1Char('"');
-    return escapeDesktopString(quoted);
-}
-
-QByteArray WithDefaultApplication(const QByteArray &mimeApps, const QString &mimeType, const QString &desktopFile)
+// The content of mimeapps.list with the default application of mimeType set to desktopFile;
+// every other line is kept byte for byte.
+QByteArray withDefaultApplication(const QByteArray &mimeApps, const QString &mimeType, const QString &desktopFile)
 {
     static const QByteArray group = QByteArrayLiteral("[Default Applications]");
     const QByteArray key = mimeType.toUtf8();
@@ -195,6 +197,8 @@ QByteArray WithDefaultApplication(const QByteArray &mimeApps, const QString &mim
     return lines.join();
 }
 
+} // namespace
+
 void RegisterAssociation(const TFileAssociation &a)
 {
     const QString mimeFolder = dataHome() + QStringLiteral("/mime");
@@ -213,7 +217,7 @@ void RegisterAssociation(const TFileAssociation &a)
             throw ERegistryException(QStringLiteral("Cannot read %1: %2").arg(mimeAppsPath, mimeApps.errorString()));
         current = mimeApps.readAll();
     }
-    writeIfChanged(mimeAppsPath, WithDefaultApplication(current, a.MimeType, desktopFile));
+    writeIfChanged(mimeAppsPath, withDefaultApplication(current, a.MimeType, desktopFile));
 
     if (packageChanged)
         refreshMimeCache(mimeFolder);

@@ -20,11 +20,3 @@ struct TFileAssociation
 // Writes the association under $XDG_DATA_HOME and $XDG_CONFIG_HOME. Raises ERegistryException
 // when a folder or file cannot be written.
 void RegisterAssociation(const TFileAssociation &association);
-
-// The program path as one argument of a desktop entry's Exec key: double-quoted with '"', '`',
-// '$' and '\' escaped, '%' doubled, then escaped as a string value.
-QString DesktopExecArgument(const QString &path);
-
-// The content of mimeapps.list with the default application of mimeType set to desktopFile;
-// every other line is kept byte for byte.
-QByteArray WithDefaultApplication(const QByteArray &mimeApps, const QString &mimeType, const QString &desktopFile);
