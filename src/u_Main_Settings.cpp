@@ -2,24 +2,51 @@
 // stored when it is destroyed.
 #include "u_Main.h"
 
-#include "MRUFileList.h"
 #include "ToolWindow.h"
 #include "uQZTools.h"
+
+namespace {
+
+const QString SettingsSection = QStringLiteral("Settings");
+const QString LayoutSection = QStringLiteral("Layout");
+
+} // namespace
 
 void TfrmMain::readSettings()
 {
     IniSettings = m_options.persistent ? TRegIniFile::OpenUserKey() : TRegIniFile::OpenMemoryKey();
-    MakeBAK = true;
-    RasterOn = true;
-    RasterStep = 4;
-    SetSize(400, 280);
-    move(100, 100);
-    tlbTools->move(246, 318);
+    TRegIniFile &ini = *IniSettings;
+    MakeBAK = IntToBool(ini.ReadInteger(SettingsSection, QStringLiteral("MakeBAK"), 1));
+    RasterOn = IntToBool(ini.ReadInteger(SettingsSection, QStringLiteral("RasterOn"), 1));
+    // A step below 1 cannot snap anything; such a stored value counts as missing.
+    const int step = ini.ReadInteger(SettingsSection, QStringLiteral("RasterStep"), 4);
+    RasterStep = step >= 1 ? step : 4;
+    SetWidth(ini.ReadInteger(LayoutSection, QStringLiteral("FormWidth"), 400));
+    SetHeight(ini.ReadInteger(LayoutSection, QStringLiteral("FormHeight"), 280));
+    SetTop(ini.ReadInteger(LayoutSection, QStringLiteral("FormTop"), 100));
+    SetLeft(ini.ReadInteger(LayoutSection, QStringLiteral("FormLeft"), 100));
+    tlbTools->move(ini.ReadInteger(LayoutSection, QStringLiteral("ToolbarLeft"), 246), tlbTools->y());
+    tlbTools->move(tlbTools->x(), ini.ReadInteger(LayoutSection, QStringLiteral("ToolbarTop"), 318));
 }
 
-void TfrmMain::writeSettings() {}
+void TfrmMain::writeSettings()
+{
+    TRegIniFile &ini = *IniSettings;
+    ini.WriteInteger(SettingsSection, QStringLiteral("MakeBAK"), BoolToInt(MakeBAK));
+    ini.WriteInteger(SettingsSection, QStringLiteral("RasterOn"), BoolToInt(RasterOn));
+    ini.WriteInteger(SettingsSection, QStringLiteral("RasterStep"), RasterStep);
+    ini.WriteInteger(LayoutSection, QStringLiteral("FormWidth"), Width());
+    ini.WriteInteger(LayoutSection, QStringLiteral("FormHeight"), Height());
+    ini.WriteInteger(LayoutSection, QStringLiteral("FormTop"), Top());
+    ini.WriteInteger(LayoutSection, QStringLiteral("FormLeft"), Left());
+    ini.WriteInteger(LayoutSection, QStringLiteral("ToolbarLeft"), tlbTools->x());
+    ini.WriteInteger(LayoutSection, QStringLiteral("ToolbarTop"), tlbTools->y());
+    ini.Flush();
+}
 
 void TfrmMain::FormDestroy()
 {
-    writeSettings();
+    // The store is absent only when creating it failed; there is nothing to write to then.
+    if (IniSettings)
+        writeSettings();
 }

@@ -1,10 +1,100 @@
 #include "u_Settings.h"
 
+#include "Errors.h"
+#include "kvf/Number.h"
+#include "u_Main.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
 TfrmSettings *frmSettings = nullptr;
+
+namespace {
+
+template <class Control>
+Control *place(Control *control, const char *name, int left, int top, int width, int height)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+// A caption drawn in a wider font than the dialog was laid out for still shows whole.
+void fitWidthToText(QWidget *control)
+{
+    control->resize(qMax(control->width(), control->sizeHint().width()), control->height());
+}
+
+// The raster step typed into the dialog: a whole number of at least 1.
+int rasterStepOf(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    const std::optional<int32_t> step = kvf::TryStrToInt(std::string_view(bytes.constData(), bytes.size()));
+    if (!step)
+        throw EConvertError::notAnInteger(text);
+    if (*step < 1)
+        throw EConvertError(QStringLiteral("'%1' is not a valid raster step: it must be 1 or more").arg(text));
+    return *step;
+}
+
+} // namespace
 
 TfrmSettings::TfrmSettings(QWidget *parent) : TModalDialog(parent)
 {
     frmSettings = this;
     setObjectName(QStringLiteral("frmSettings"));
     setWindowTitle(QStringLiteral("Settings"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+    createControls();
+    BindOk(cmdOk);
+    BindCancel(cmdCancel);
+    DisableDefaultButtons();
+    resize(334, 204);
+    move(254, 149);
+}
+
+void TfrmSettings::createControls()
+{
+    cmdOk = place(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk", 84, 140, 65, 25);
+    GroupBox1 = place(new QGroupBox(QStringLiteral("Raster"), this), "GroupBox1", 24, 24, 133, 89);
+    fldRaster = place(new QLineEdit(QStringLiteral("4"), GroupBox1), "fldRaster", 84, 52, 37, 21);
+    chkRaster = place(new QCheckBox(QStringLiteral("Raster active"), GroupBox1), "chkRaster", 8, 28, 113, 17);
+    // The caption stands at the left of the box.
+    chkRaster->setLayoutDirection(Qt::RightToLeft);
+    Label1 = place(new QLabel(QStringLiteral("Raster step:"), GroupBox1), "Label1", 12, 56, 0, 0);
+    Label1->adjustSize();
+    cmdCancel = place(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel", 184, 140, 65, 25);
+    GroupBox2 = place(new QGroupBox(QStringLiteral("Settings"), this), "GroupBox2", 172, 28, 133, 85);
+    chkMrkLbl = place(new QCheckBox(QStringLiteral("&Mark labels"), GroupBox2), "chkMrkLbl", 12, 32, 109, 17);
+    chkBAK = place(new QCheckBox(QStringLiteral("Make &BAK copies"), GroupBox2), "chkBAK", 12, 52, 105, 17);
+
+    for (QWidget *checkBox : {chkRaster, chkMrkLbl, chkBAK})
+        fitWidthToText(checkBox);
+
+    setTabOrder(cmdOk, fldRaster);
+    setTabOrder(fldRaster, chkRaster);
+    setTabOrder(chkRaster, cmdCancel);
+    setTabOrder(cmdCancel, chkMrkLbl);
+    setTabOrder(chkMrkLbl, chkBAK);
+}
+
+void TfrmSettings::FormActivate()
+{
+    chkRaster->setChecked(frmMain->RasterOn);
+    fldRaster->setText(QString::number(frmMain->RasterStep));
+    chkMrkLbl->setChecked(frmMain->MarkLabels);
+    chkBAK->setChecked(frmMain->MakeBAK);
+}
+
+void TfrmSettings::cmdOkClick()
+{
+    frmMain->RasterOn = chkRaster->isChecked();
+    frmMain->RasterStep = rasterStepOf(fldRaster->text());
+    frmMain->MarkLabels = chkMrkLbl->isChecked();
+    frmMain->MakeBAK = chkBAK->isChecked();
 }

@@ -1,0 +1,324 @@
+// The stored settings and window layout, and the Settings dialog.
+#include "AppWindows.h"
+#include "Controls.h"
+#include "ToolWindow.h"
+#include "UserPrompt.h"
+#include "u_Settings.h"
+#include "testenv.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// Answers every message box with OK and keeps its text.
+class RecordingPrompt : public IUserPrompt
+{
+public:
+    QStringList messages;
+    int messageBox(QWidget *, const MessageRequest &request) override
+    {
+        messages << request.text;
+        return mrOk;
+    }
+    std::optional<QString> fileDialog(QWidget *, const FileDialogRequest &) override { return std::nullopt; }
+};
+
+QString storePath()
+{
+    return TRegIniFile::OpenUserKey()->FilePath();
+}
+
+// Replaces the settings file by text written as a person would, with a time stamp of its own
+// so that no cached copy of an earlier file is taken for it.
+void writeStore(const QByteArray &text)
+{
+    static int generation = 0;
+    const QString path = storePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.flush();
+    QVERIFY(file.setFileTime(QDateTime(QDate(2001, 1, 1), QTime(0, 0)).addSecs(++generation),
+                             QFileDevice::FileModificationTime));
+}
+
+void removeStore()
+{
+    QFile::remove(storePath());
+}
+
+// A stored value as text, or a marker when it is missing or not text.
+QString storedText(const QString &key)
+{
+    QSettings store(storePath(), QSettings::IniFormat);
+    const QVariant value = store.value(key);
+    return value.typeId() == QMetaType::QString ? value.toString() : QStringLiteral("<not text>");
+}
+
+TMainOptions persistentOptions()
+{
+    TMainOptions options;
+    options.persistent = true;
+    options.registerFileType = false;
+    return options;
+}
+
+// Runs action while the Settings dialog is shown by the Settings command.
+void withSettingsDialog(const std::function<void()> &action)
+{
+    bool ran = false;
+    QTimer::singleShot(0, frmSettings, [&] {
+        ran = true;
+        QVERIFY(frmSettings->isVisible());
+        action();
+    });
+    frmMain->optSettingsClick();
+    QVERIFY(ran);
+    QVERIFY(!frmSettings->isVisible());
+}
+
+} // namespace
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        removeStore();
+        m_previousPrompt = SetUserPrompt(&m_prompt);
+        m_prompt.messages.clear();
+    }
+    void cleanup()
+    {
+        if (frmMain)
+            DestroyForms();
+        SetUserPrompt(m_previousPrompt);
+    }
+
+    void firstRunUsesDefaultsAndStoresAllNineAtTheEnd()
+    {
+        CreateForms(persistentOptions());
+        QCOMPARE(frmMain->MakeBAK, true);
+        QCOMPARE(frmMain->RasterOn, true);
+        QCOMPARE(frmMain->RasterStep, 4);
+        QCOMPARE(frmMain->MarkLabels, false);
+        QCOMPARE(frmMain->Width(), 400);
+        QCOMPARE(frmMain->Height(), 280);
+        QCOMPARE(frmMain->Left(), 100);
+        QCOMPARE(frmMain->Top(), 100);
+        QCOMPARE(frmMain->tlbTools->pos(), QPoint(246, 318));
+        // Nothing is stored before the end.
+        QVERIFY(!QFile::exists(storePath()));
+
+        frmMain->MakeBAK = false;
+        frmMain->RasterStep = 12;
+        frmMain->SetSize(500, 333);
+        frmMain->move(-20, 60);
+        frmMain->tlbTools->move(7, 9);
+        DestroyForms();
+
+        const QList<QPair<QString, QString>> expected = {
+            {"Settings/MakeBAK", "0"},   {"Settings/RasterOn", "1"},   {"Settings/RasterStep", "12"},
+            {"Layout/FormWidth", "500"}, {"Layout/FormHeight", "333"}, {"Layout/FormTop", "60"},
+            {"Layout/FormLeft", "-20"},  {"Layout/ToolbarLeft", "7"},  {"Layout/ToolbarTop", "9"},
+        };
+        for (const auto &[key, text] : expected)
+            QCOMPARE(storedText(key), text);
+        QVERIFY(m_prompt.messages.isEmpty());
+    }
+
+    void storedForms_data()
+    {
+        QTest::addColumn<QByteArray>("store");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("makeBak");
+        QTest::addColumn<bool>("rasterOn");
+        QTest::addColumn<int>("width");
+
+        QTest::newRow("step 8") << QByteArray("[Settings]\nRasterStep=8\n") << 8 << true << true << 400;
+        QTest::newRow("step with a leading blank") << QByteArray("[Settings]\nRasterStep=\" 8\"\n") << 8 << true << true << 400;
+        QTest::newRow("step $10") << QByteArray("[Settings]\nRasterStep=$10\n") << 16 << true << true << 400;
+        QTest::newRow("step 0x0C") << QByteArray("[Settings]\nRasterStep=0x0C\n") << 12 << true << true << 400;
+        QTest::newRow("step up to a NUL") << QByteArray("[Settings]\nRasterStep=\"6\\0x\"\n") << 6 << true << true << 400;
+        QTest::newRow("step abc") << QByteArray("[Settings]\nRasterStep=abc\n") << 4 << true << true << 400;
+        QTest::newRow("step 8 with trailing text") << QByteArray("[Settings]\nRasterStep=8px\n") << 4 << true << true << 400;
+        QTest::newRow("step empty") << QByteArray("[Settings]\nRasterStep=\n") << 4 << true << true << 400;
+        QTest::newRow("step 0") << QByteArray("[Settings]\nRasterStep=0\n") << 4 << true << true << 400;
+        QTest::newRow("step -3") << QByteArray("[Settings]\nRasterStep=-3\n") << 4 << true << true << 400;
+        QTest::newRow("MakeBAK 5") << QByteArray("[Settings]\nMakeBAK=5\nRasterOn=0\n") << 4 << true << false << 400;
+        QTest::newRow("MakeBAK -1") << QByteArray("[Settings]\nMakeBAK=-1\n") << 4 << true << true << 400;
+        QTest::newRow("MakeBAK 0") << QByteArray("[Settings]\nMakeBAK=0\n") << 4 << false << true << 400;
+        QTest::newRow("step as a list, reading goes on")
+            << QByteArray("[Settings]\nRasterStep=8, 9\nRasterOn=0\n[Layout]\nFormWidth=500\n") << 4 << true << false << 500;
+        QTest::newRow("MakeBAK as a byte array, reading goes on")
+            << QByteArray("[Settings]\nMakeBAK=@ByteArray(0)\nRasterStep=8\n") << 8 << true << true << 400;
+        QTest::newRow("width as a number value")
+            << QByteArray("[Layout]\nFormWidth=@Variant(\\0\\0\\0\\x2\\0\\0\\x1\\xf4)\nFormHeight=300\n") << 4 << true
+            << true << 400;
+    }
+    void storedForms()
+    {
+        QFETCH(QByteArray, store);
+        QFETCH(int, step);
+        QFETCH(bool, makeBak);
+        QFETCH(bool, rasterOn);
+        QFETCH(int, width);
+
+        writeStore(store);
+        CreateForms(persistentOptions());
+        QCOMPARE(frmMain->RasterStep, step);
+        QCOMPARE(frmMain->MakeBAK, makeBak);
+        QCOMPARE(frmMain->RasterOn, rasterOn);
+        QCOMPARE(frmMain->Width(), width);
+        DestroyForms();
+
+        // Whatever was stored, the end writes the values the run used, as decimal text.
+        QCOMPARE(storedText("Settings/RasterStep"), QString::number(step));
+        QCOMPARE(storedText("Settings/MakeBAK"), makeBak ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(storedText("Layout/FormWidth"), QString::number(width));
+        QVERIFY(m_prompt.messages.isEmpty());
+    }
+
+    void dialogLayout()
+    {
+        CreateForms(persistentOptions());
+        QCOMPARE(frmSettings->windowTitle(), QStringLiteral("Settings"));
+        QCOMPARE(frmSettings->size(), QSize(334, 204));
+        QCOMPARE(frmSettings->pos(), QPoint(254, 149));
+        QCOMPARE(frmSettings->GroupBox1->title(), QStringLiteral("Raster"));
+        QCOMPARE(frmSettings->GroupBox2->title(), QStringLiteral("Settings"));
+        QCOMPARE(frmSettings->chkRaster->text(), QStringLiteral("Raster active"));
+        QCOMPARE(frmSettings->chkRaster->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(frmSettings->Label1->text(), QStringLiteral("Raster step:"));
+        QCOMPARE(frmSettings->chkMrkLbl->text(), QStringLiteral("&Mark labels"));
+        QCOMPARE(frmSettings->chkBAK->text(), QStringLiteral("Make &BAK copies"));
+        QCOMPARE(frmSettings->fldRaster->parentWidget(), frmSettings->GroupBox1);
+        QCOMPARE(frmSettings->chkBAK->parentWidget(), frmSettings->GroupBox2);
+        QCOMPARE(frmSettings->cmdOk->geometry(), QRect(84, 140, 65, 25));
+        QCOMPARE(frmSettings->fldRaster->geometry(), QRect(84, 52, 37, 21));
+        QCOMPARE(frmSettings->chkMrkLbl->pos(), QPoint(12, 32));
+        QVERIFY(frmSettings->chkMrkLbl->width() >= 109);
+        QVERIFY(!frmSettings->cmdOk->isDefault() && !frmSettings->cmdOk->autoDefault());
+        QVERIFY(!frmSettings->cmdCancel->isDefault() && !frmSettings->cmdCancel->autoDefault());
+
+        const QList<QWidget *> tabOrder = {frmSettings->cmdOk,     frmSettings->fldRaster, frmSettings->chkRaster,
+                                           frmSettings->cmdCancel, frmSettings->chkMrkLbl, frmSettings->chkBAK};
+        QList<QWidget *> chain;
+        QWidget *w = frmSettings->cmdOk;
+        do {
+            if (w->focusPolicy() & Qt::TabFocus)
+                chain << w;
+            w = w->nextInFocusChain();
+        } while (w != frmSettings->cmdOk);
+        QCOMPARE(chain, tabOrder);
+    }
+
+    void okWritesTheFieldsBack()
+    {
+        CreateForms(persistentOptions());
+        frmMain->AddLabel(8, 8, 76, 20, 0, QStringLiteral("Name"));
+        frmMain->RasterStep = 8;
+        frmMain->Saved = true;
+        withSettingsDialog([] {
+            QCOMPARE(frmSettings->chkRaster->isChecked(), true);
+            QCOMPARE(frmSettings->fldRaster->text(), QStringLiteral("8"));
+            QCOMPARE(frmSettings->chkMrkLbl->isChecked(), false);
+            QCOMPARE(frmSettings->chkBAK->isChecked(), true);
+            frmSettings->chkRaster->setChecked(false);
+            frmSettings->fldRaster->setText(QStringLiteral(" $10"));
+            frmSettings->chkMrkLbl->setChecked(true);
+            frmSettings->chkBAK->setChecked(false);
+            QTest::mouseClick(frmSettings->cmdOk, Qt::LeftButton);
+        });
+        QCOMPARE(frmMain->RasterOn, false);
+        QCOMPARE(frmMain->RasterStep, 16);
+        QCOMPARE(frmMain->MarkLabels, true);
+        QCOMPARE(frmMain->MakeBAK, false);
+        QCOMPARE(frmMain->Saved, true);
+        // The labels take the marking at once.
+        QList<TStaticText *> labels;
+        for (QObject *child : frmMain->Surface->children())
+            if (auto *label = dynamic_cast<TStaticText *>(child))
+                labels << label;
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first()->Color(), clr::Gray());
+        // The store is written only at the end of the program.
+        QVERIFY(!QFile::exists(storePath()));
+        QVERIFY(m_prompt.messages.isEmpty());
+    }
+
+    void cancelWritesNothing()
+    {
+        CreateForms(persistentOptions());
+        withSettingsDialog([] {
+            frmSettings->chkRaster->setChecked(false);
+            frmSettings->fldRaster->setText(QStringLiteral("20"));
+            frmSettings->chkMrkLbl->setChecked(true);
+            frmSettings->chkBAK->setChecked(false);
+            QTest::mouseClick(frmSettings->cmdCancel, Qt::LeftButton);
+        });
+        QCOMPARE(frmMain->RasterOn, true);
+        QCOMPARE(frmMain->RasterStep, 4);
+        QCOMPARE(frmMain->MarkLabels, false);
+        QCOMPARE(frmMain->MakeBAK, true);
+
+        // The next showing starts from the main window's fields again.
+        withSettingsDialog([] {
+            QCOMPARE(frmSettings->fldRaster->text(), QStringLiteral("4"));
+            QCOMPARE(frmSettings->chkBAK->isChecked(), true);
+            frmSettings->close();
+        });
+    }
+
+    void refusedStep_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a number") << "abc" << "'abc' is not a valid integer value.";
+        QTest::newRow("empty") << "" << "'' is not a valid integer value.";
+        QTest::newRow("zero") << "0" << "'0' is not a valid raster step: it must be 1 or more.";
+        QTest::newRow("negative") << "-3" << "'-3' is not a valid raster step: it must be 1 or more.";
+    }
+    void refusedStep()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        CreateForms(persistentOptions());
+        frmMain->RasterStep = 8;
+        withSettingsDialog([&] {
+            frmSettings->chkRaster->setChecked(false);
+            frmSettings->fldRaster->setText(typed);
+            frmSettings->chkMrkLbl->setChecked(true);
+            frmSettings->chkBAK->setChecked(false);
+            QTest::mouseClick(frmSettings->cmdOk, Qt::LeftButton);
+        });
+        QCOMPARE(m_prompt.messages, QStringList{message});
+        // The raster switch was written before the step; the step and everything after it
+        // keep their values.
+        QCOMPARE(frmMain->RasterOn, false);
+        QCOMPARE(frmMain->RasterStep, 8);
+        QCOMPARE(frmMain->MarkLabels, false);
+        QCOMPARE(frmMain->MakeBAK, true);
+    }
+
+private:
+    RecordingPrompt m_prompt;
+    IUserPrompt *m_previousPrompt = nullptr;
+};
+
+KVF_TEST_MAIN(TestSettings)
+#include "tst_settings.moc"
