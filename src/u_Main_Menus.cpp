@@ -76,11 +76,19 @@ const std::vector<Command> &commandTable()
     return table;
 }
 
-// The toolbar, left to right: a button (by its name in the command table) or a separator.
-const char *const toolbarLayout[] = {"tbtnNew",      "tbtnOpen",      "tbtnSave",      "tbtnSaveAs",
-                                     "-ToolbarSep972", "tbtnProperties", "tbtnNotes",   "-ToolbarSep973",
-                                     "tbtnAddLabel", "tbtnAddField",  "tbtnAddFrame", "-ToolbarSep971",
-                                     "tbtnDelete"};
+// The toolbar, left to right: the buttons (by their names in the command table) and the
+// separators between their groups.
+struct ToolbarSlot
+{
+    const char *name;
+    bool separator;
+};
+const ToolbarSlot toolbarLayout[] = {
+    {"tbtnNew", false},      {"tbtnOpen", false},     {"tbtnSave", false},       {"tbtnSaveAs", false},
+    {"ToolbarSep972", true}, {"tbtnProperties", false}, {"tbtnNotes", false},
+    {"ToolbarSep973", true}, {"tbtnAddLabel", false}, {"tbtnAddField", false}, {"tbtnAddFrame", false},
+    {"ToolbarSep971", true}, {"tbtnDelete", false},
+};
 
 QIcon picture(const char *name)
 {
@@ -215,13 +223,13 @@ void TfrmMain::createToolbar()
 {
     tlbTools = new TToolWindow(this, QStringLiteral("Brixon KVF Editor"));
     tlbTools->setObjectName(QStringLiteral("tlbTools"));
-    for (const char *entry : toolbarLayout) {
-        if (entry[0] == '-') {
-            tlbTools->AddSeparator(QLatin1String(entry + 1));
+    for (const ToolbarSlot &slot : toolbarLayout) {
+        if (slot.separator) {
+            tlbTools->AddSeparator(QLatin1String(slot.name));
             continue;
         }
         for (const Command &c : commandTable()) {
-            if (!c.buttonName || qstrcmp(c.buttonName, entry) != 0)
+            if (!c.buttonName || qstrcmp(c.buttonName, slot.name) != 0)
                 continue;
             TToolButton *button = tlbTools->AddButton(QLatin1String(c.buttonName), picture(c.picture),
                                                       QString::fromLatin1(c.hint));
