@@ -21,6 +21,7 @@ class QAction;
 class QMenu;
 class QTimer;
 class TMRUFileList;
+class TToolButton;
 class TToolWindow;
 class TSurface;
 
@@ -75,7 +76,7 @@ public:
     QAction *optAddLabel = nullptr, *optAddField = nullptr, *optAddFrame = nullptr, *N4 = nullptr,
             *optDelete = nullptr;
     QAction *optSettings = nullptr, *optAbout = nullptr;
-    QAction *tbtnNew = nullptr, *tbtnOpen = nullptr, *tbtnSave = nullptr, *tbtnSaveAs = nullptr,
+    TToolButton *tbtnNew = nullptr, *tbtnOpen = nullptr, *tbtnSave = nullptr, *tbtnSaveAs = nullptr,
             *tbtnProperties = nullptr, *tbtnNotes = nullptr, *tbtnAddLabel = nullptr, *tbtnAddField = nullptr,
             *tbtnAddFrame = nullptr, *tbtnDelete = nullptr;
 

@@ -1,4 +1,5 @@
-// The menu bar, the shortcuts, the floating toolbar and the command-state timer.
+// The menu bar, the shortcuts, the floating toolbar, the command-state timer and the
+// recent-files list.
 #include "u_Main.h"
 
 #include "Guard.h"
@@ -6,22 +7,164 @@
 #include "ToolWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QTimer>
+
+#include <vector>
 
 namespace {
 
-// One row of the command table.
+using Handler = void (TfrmMain::*)();
+
+// One row of the command table: a menu item (or a separator, without handler), its shortcut,
+// its picture and the toolbar button that runs the same handler.
 struct Command
 {
+    QMenu *TfrmMain::*menu;
     QAction *TfrmMain::*item;
     const char *name;
     const char *caption;
     QKeySequence shortcut;
-    void (TfrmMain::*handler)();
+    Handler handler;
+    const char *picture;
+    TToolButton *TfrmMain::*button;
+    const char *buttonName;
+    const char *hint;
 };
+
+const std::vector<Command> &commandTable()
+{
+    using M = TfrmMain;
+    static const std::vector<Command> table{
+        {&M::mnuFile, &M::optNew, "optNew", "&New", Qt::CTRL | Qt::Key_N, &M::tbtnNewClick, "new",
+         &M::tbtnNew, "tbtnNew", "New KVF file"},
+        {&M::mnuFile, &M::optOpen, "optOpen", "&Open", Qt::CTRL | Qt::Key_O, &M::tbtnOpenClick, "open",
+         &M::tbtnOpen, "tbtnOpen", "Open KVF file"},
+        {&M::mnuFile, &M::N3, "N3", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {&M::mnuFile, &M::optSave, "optSave", "&Save", Qt::CTRL | Qt::Key_S, &M::tbtnSaveClick, "save",
+         &M::tbtnSave, "tbtnSave", "Save KVF file"},
+        {&M::mnuFile, &M::optSaveAs1, "optSaveAs1", "&Save as...", {}, &M::tbtnSaveAsClick, "saveas",
+         &M::tbtnSaveAs, "tbtnSaveAs", "Save as..."},
+        {&M::mnuFile, &M::N5, "N5", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {&M::mnuFile, &M::N1, "N1", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {&M::mnuFile, &M::optExit, "optExit", "E&xit", {}, &M::optExitClick, nullptr, nullptr, nullptr, nullptr},
+        {&M::mnuView, &M::optProperties, "optProperties", "&Properties", Qt::SHIFT | Qt::Key_F10,
+         &M::tbtnPropertiesClick, "properties", &M::tbtnProperties, "tbtnProperties", "View / Edit properties"},
+        {&M::mnuView, &M::optNotes, "optNotes", "&Notes", Qt::Key_F10, &M::tbtnNotesClick, "notes", &M::tbtnNotes,
+         "tbtnNotes", "Notes / remarks"},
+        {&M::mnuView, &M::N2, "N2", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {&M::mnuView, &M::optMarkLabels, "optMarkLabels", "&Mark labels", Qt::CTRL | Qt::Key_M,
+         &M::optMarkLabelsClick, nullptr, nullptr, nullptr, nullptr},
+        {&M::mnuEdit, &M::optAddLabel, "optAddLabel", "Add a &label", Qt::CTRL | Qt::Key_L, &M::tbtnAddLabelClick,
+         "label", &M::tbtnAddLabel, "tbtnAddLabel", "Add a label"},
+        {&M::mnuEdit, &M::optAddField, "optAddField", "Add a &field", Qt::CTRL | Qt::Key_F, &M::tbtnAddFieldClick,
+         "field", &M::tbtnAddField, "tbtnAddField", "Add a field"},
+        {&M::mnuEdit, &M::optAddFrame, "optAddFrame", "Add a f&rame", Qt::CTRL | Qt::Key_R, &M::tbtnAddFrameClick,
+         "frame", &M::tbtnAddFrame, "tbtnAddFrame", "Add a frame"},
+        {&M::mnuEdit, &M::N4, "N4", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {&M::mnuEdit, &M::optDelete, "optDelete", "&Delete", Qt::Key_Delete, &M::tbtnDeleteClick, "delete",
+         &M::tbtnDelete, "tbtnDelete", "Delete the control"},
+        {&M::mnuTools, &M::optSettings, "optSettings", "&Settings", Qt::Key_F12, &M::optSettingsClick, "settings",
+         nullptr, nullptr, nullptr},
+        {&M::mnuHelp, &M::optAbout, "optAbout", "&About...", Qt::Key_F1, &M::optAboutClick, nullptr, nullptr, nullptr,
+         nullptr},
+    };
+    return table;
+}
+
+// The toolbar, left to right: the buttons (by their names in the command table) and the
+// separators between their groups.
+struct ToolbarSlot
+{
+    const char *name;
+    bool separator;
+};
+const ToolbarSlot toolbarLayout[] = {
+    {"tbtnNew", false},      {"tbtnOpen", false},     {"tbtnSave", false},       {"tbtnSaveAs", false},
+    {"ToolbarSep972", true}, {"tbtnProperties", false}, {"tbtnNotes", false},
+    {"ToolbarSep973", true}, {"tbtnAddLabel", false}, {"tbtnAddField", false}, {"tbtnAddFrame", false},
+    {"ToolbarSep971", true}, {"tbtnDelete", false},
+};
+
+QIcon picture(const char *name)
+{
+    return QIcon(QStringLiteral(":/icons/%1.xpm").arg(QLatin1String(name)));
+}
+
+// The position of the character that "&" marks in a caption, or -1; "&&" is a plain "&".
+qsizetype accessKeyPosition(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return i + 1;
+        ++i;
+    }
+    return -1;
+}
+
+// Where two items of a menu carry the same access key, the later one takes the first letter
+// or digit of its caption that is still free in that menu.
+void tidyAccessKeys(QMenu *menu)
+{
+    QSet<QChar> taken;
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        QString caption = action->text();
+        const qsizetype marked = accessKeyPosition(caption);
+        if (marked < 0)
+            continue;
+        const QChar key = caption[marked].toUpper();
+        if (!taken.contains(key)) {
+            taken.insert(key);
+            continue;
+        }
+        caption.remove(marked - 1, 1);
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            if (caption[i] == QLatin1Char('&')) {
+                ++i; // the second half of a plain "&&"
+                continue;
+            }
+            const QChar candidate = caption[i].toUpper();
+            if (caption[i].isLetterOrNumber() && !taken.contains(candidate)) {
+                taken.insert(candidate);
+                action->setText(caption.insert(i, QLatin1Char('&')));
+                break;
+            }
+        }
+    }
+}
+
+// No separator at the top or the bottom of a menu, and of several in a row only the first.
+void tidySeparators(QMenu *menu)
+{
+    QAction *pending = nullptr;
+    bool itemAbove = false;
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator()) {
+            action->setVisible(false);
+            if (itemAbove && !pending)
+                pending = action;
+        } else if (action->isVisible()) {
+            if (pending)
+                pending->setVisible(true);
+            pending = nullptr;
+            itemAbove = true;
+        }
+    }
+}
+
+void tidyMenu(QMenu *menu)
+{
+    tidySeparators(menu);
+    tidyAccessKeys(menu);
+}
 
 } // namespace
 
@@ -29,72 +172,122 @@ void TfrmMain::createMenus()
 {
     mnuMain = menuBar();
     mnuMain->setObjectName(QStringLiteral("mnuMain"));
-    auto addMenu = [this](const char *name, const char *caption) {
-        QMenu *menu = mnuMain->addMenu(QString::fromLatin1(caption));
-        menu->setObjectName(QLatin1String(name));
-        return menu;
-    };
-    mnuFile = addMenu("mnuFile", "&File");
-    mnuView = addMenu("mnuView", "&View");
-    mnuEdit = addMenu("mnuEdit", "&Edit");
-    mnuTools = addMenu("mnuTools", "&Tools");
-    mnuHelp = addMenu("mnuHelp", "&Help");
+    const struct {
+        QMenu *TfrmMain::*menu;
+        const char *name;
+        const char *caption;
+    } menus[] = {{&TfrmMain::mnuFile, "mnuFile", "&File"},
+                 {&TfrmMain::mnuView, "mnuView", "&View"},
+                 {&TfrmMain::mnuEdit, "mnuEdit", "&Edit"},
+                 {&TfrmMain::mnuTools, "mnuTools", "&Tools"},
+                 {&TfrmMain::mnuHelp, "mnuHelp", "&Help"}};
+    for (const auto &m : menus) {
+        QMenu *menu = mnuMain->addMenu(QString::fromLatin1(m.caption));
+        menu->setObjectName(QLatin1String(m.name));
+        this->*(m.menu) = menu;
+    }
 
-    auto addItems = [this](QMenu *menu, std::initializer_list<Command> commands) {
-        for (const Command &c : commands) {
-            QAction *action = nullptr;
-            if (!c.handler) {
-                action = menu->addSeparator();
-            } else {
-                action = menu->addAction(QString::fromLatin1(c.caption));
-                action->setShortcut(c.shortcut);
-                auto handler = c.handler;
-                connect(action, &QAction::triggered, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
-            }
-            action->setObjectName(QLatin1String(c.name));
-            this->*(c.item) = action;
+    for (const Command &c : commandTable()) {
+        QMenu *menu = this->*(c.menu);
+        QAction *action = nullptr;
+        if (!c.handler) {
+            action = menu->addSeparator();
+        } else {
+            action = menu->addAction(QString::fromLatin1(c.caption));
+            action->setShortcut(c.shortcut);
+            if (c.picture)
+                action->setIcon(picture(c.picture));
+            const Handler handler = c.handler;
+            connect(action, &QAction::triggered, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
         }
-    };
-    addItems(mnuFile, {{&TfrmMain::optNew, "optNew", "&New", QKeySequence(Qt::CTRL | Qt::Key_N), &TfrmMain::tbtnNewClick},
-                       {&TfrmMain::optOpen, "optOpen", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O), &TfrmMain::tbtnOpenClick},
-                       {&TfrmMain::N3, "N3", "-", {}, nullptr},
-                       {&TfrmMain::optSave, "optSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmMain::tbtnSaveClick},
-                       {&TfrmMain::optSaveAs1, "optSaveAs1", "&Save as...", {}, &TfrmMain::tbtnSaveAsClick},
-                       {&TfrmMain::N5, "N5", "-", {}, nullptr},
-                       {&TfrmMain::N1, "N1", "-", {}, nullptr},
-                       {&TfrmMain::optExit, "optExit", "E&xit", {}, &TfrmMain::optExitClick}});
-    addItems(mnuView, {{&TfrmMain::optProperties, "optProperties", "&Properties", QKeySequence(Qt::SHIFT | Qt::Key_F10), &TfrmMain::tbtnPropertiesClick},
-                       {&TfrmMain::optNotes, "optNotes", "&Notes", QKeySequence(Qt::Key_F10), &TfrmMain::tbtnNotesClick},
-                       {&TfrmMain::N2, "N2", "-", {}, nullptr},
-                       {&TfrmMain::optMarkLabels, "optMarkLabels", "&Mark labels", QKeySequence(Qt::CTRL | Qt::Key_M), &TfrmMain::optMarkLabelsClick}});
-    addItems(mnuEdit, {{&TfrmMain::optAddLabel, "optAddLabel", "Add a &label", QKeySequence(Qt::CTRL | Qt::Key_L), &TfrmMain::tbtnAddLabelClick},
-                       {&TfrmMain::optAddField, "optAddField", "Add a &field", QKeySequence(Qt::CTRL | Qt::Key_F), &TfrmMain::tbtnAddFieldClick},
-                       {&TfrmMain::optAddFrame, "optAddFrame", "Add a f&rame", QKeySequence(Qt::CTRL | Qt::Key_R), &TfrmMain::tbtnAddFrameClick},
-                       {&TfrmMain::N4, "N4", "-", {}, nullptr},
-                       {&TfrmMain::optDelete, "optDelete", "&Delete", QKeySequence(Qt::Key_Delete), &TfrmMain::tbtnDeleteClick}});
-    addItems(mnuTools, {{&TfrmMain::optSettings, "optSettings", "&Settings", QKeySequence(Qt::Key_F12), &TfrmMain::optSettingsClick}});
-    addItems(mnuHelp, {{&TfrmMain::optAbout, "optAbout", "&About...", QKeySequence(Qt::Key_F1), &TfrmMain::optAboutClick}});
+        action->setObjectName(QLatin1String(c.name));
+        this->*(c.item) = action;
+    }
     optMarkLabels->setCheckable(true);
+    for (const auto &m : menus)
+        tidyMenu(this->*(m.menu));
+
     MRUFileList = new TMRUFileList(this);
+    MRUFileList->setObjectName(QStringLiteral("MRUFileList"));
+    connect(MRUFileList, &TMRUFileList::EntriesRebuilt, this, [this] { tidyMenu(mnuFile); });
+    connect(MRUFileList, &TMRUFileList::MRUItemClick, this,
+            [this](const QString &path) { Guarded([&] { MRUFileListMRUItemClick(path); }); });
+    MRUFileList->SetFileMenu(mnuFile, N1);
+
+    // The window sees every key before the control that has the focus, so that the shortcuts
+    // work wherever the focus is (handleShortcutKey).
+    qApp->installEventFilter(this);
 }
 
 void TfrmMain::createToolbar()
 {
-    tlbTools = new TToolWindow(this);
+    tlbTools = new TToolWindow(this, QStringLiteral("Brixon KVF Editor"));
+    tlbTools->setObjectName(QStringLiteral("tlbTools"));
+    for (const ToolbarSlot &slot : toolbarLayout) {
+        if (slot.separator) {
+            tlbTools->AddSeparator(QLatin1String(slot.name));
+            continue;
+        }
+        for (const Command &c : commandTable()) {
+            if (!c.buttonName || qstrcmp(c.buttonName, slot.name) != 0)
+                continue;
+            TToolButton *button = tlbTools->AddButton(QLatin1String(c.buttonName), picture(c.picture),
+                                                      QString::fromLatin1(c.hint));
+            const Handler handler = c.handler;
+            connect(button, &QToolButton::clicked, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
+            this->*(c.button) = button;
+        }
+    }
 }
 
-bool TfrmMain::handleShortcutKey(QObject *, QEvent *)
+// A key of the command table is claimed for the command, whichever control of this window
+// has the focus: its ShortcutOverride is accepted here, so that neither the control nor Qt's
+// own shortcut handling acts on it, and the command runs on the key press that follows, once.
+// A disabled command swallows its key.
+bool TfrmMain::handleShortcutKey(QObject *watched, QEvent *event)
 {
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers modifiers =
+        key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(key->key())));
+    for (const Command &c : commandTable()) {
+        QAction *action = this->*(c.item);
+        if (!c.handler || action->shortcut().isEmpty() || action->shortcut() != pressed)
+            continue;
+        event->accept();
+        if (event->type() == QEvent::KeyPress && action->isEnabled())
+            action->trigger();
+        return true;
+    }
     return false;
 }
 
+// The only three command states that ever change; everything else stays enabled.
 void TfrmMain::tmrMainTimer()
 {
-    optSave->setEnabled(!Saved && !FileName.isEmpty());
-    optDelete->setEnabled(ActiveCtl != nullptr);
+    tbtnSave->setEnabled(!Saved && !FileName.isEmpty());
+    optSave->setEnabled(tbtnSave->isEnabled());
+    tbtnDelete->setEnabled(ActiveCtl != nullptr);
+    optDelete->setEnabled(tbtnDelete->isEnabled());
     optMarkLabels->setChecked(MarkLabels);
 }
 
-void TfrmMain::loadRecentFiles() {}
+void TfrmMain::loadRecentFiles()
+{
+    if (m_options.persistent)
+        MRUFileList->LoadFrom(*TRegIniFile::OpenUserKey());
+}
 
-void TfrmMain::storeRecentFiles() {}
+void TfrmMain::storeRecentFiles()
+{
+    if (!m_options.persistent)
+        return;
+    const std::unique_ptr<TRegIniFile> key = TRegIniFile::OpenUserKey();
+    MRUFileList->SaveTo(*key);
+    key->Flush();
+}

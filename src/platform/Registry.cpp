@@ -36,9 +36,16 @@ QString key(const QString &section, const QString &name)
 
 } // namespace
 
+// A file that QSettings could not parse counts as damaged: every read gives its default, and
+// the next write replaces the file.
+bool TRegIniFile::Readable() const
+{
+    return m_store && m_store->status() != QSettings::FormatError;
+}
+
 int TRegIniFile::ReadInteger(const QString &section, const QString &name, int defaultValue) const
 {
-    if (!m_store)
+    if (!Readable())
         return defaultValue;
     const QVariant value = m_store->value(key(section, name));
     if (!value.isValid() || !isText(value))
@@ -59,10 +66,12 @@ void TRegIniFile::WriteInteger(const QString &section, const QString &name, int 
 QStringList TRegIniFile::ReadSectionTexts(const QString &section) const
 {
     QStringList texts;
-    if (!m_store)
+    if (!Readable())
         return texts;
     m_store->beginGroup(section);
     for (const QString &name : m_store->childKeys()) {
+        if (name.isEmpty())
+            continue;
         const QVariant value = m_store->value(name);
         if (isText(value))
             texts << value.toString();
@@ -91,7 +100,8 @@ void TRegIniFile::Flush()
     if (!m_store)
         return;
     m_store->sync();
-    if (m_store->status() != QSettings::NoError)
+    // A parse error of the file as it was read stays in status(); only a failed write counts.
+    if (m_store->status() == QSettings::AccessError)
         throw ERegistryException(QStringLiteral("Failed to write the settings file %1").arg(m_store->fileName()));
 }
 

@@ -38,6 +38,8 @@ public:
     void Flush();
 
     QString FilePath() const;
+    // False for a key that keeps nothing and for a damaged file: reads then give defaults.
+    bool Readable() const;
 
 private:
     std::unique_ptr<QSettings> m_store;

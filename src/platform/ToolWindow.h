@@ -1,10 +1,54 @@
 #pragma once
-// The floating tool window that carries the toolbar buttons.
+// The floating toolbar: a small tool window of its own, owned by the main window, with one
+// row of picture buttons. It never takes the focus and never becomes the active window, so
+// the keyboard stays where the user left it. It is shown while its owner is shown and not
+// minimised and the program is the active one; otherwise it is hidden. Its position (move(),
+// pos()) is in screen coordinates and is kept while it is hidden.
+#include <QToolButton>
 #include <QWidget>
+
+class QHBoxLayout;
+
+// A toolbar button: 23 × 22 pixels, a 16 × 16 picture, no text, the hint as its tooltip.
+// Disabled, it shows the picture greyed and ignores clicks.
+class TToolButton : public QToolButton
+{
+    Q_OBJECT
+public:
+    TToolButton(QWidget *parent, const QIcon &picture, const QString &hint);
+};
+
+// A gap of 6 pixels between groups of buttons, with a divider line in its middle.
+class TToolSeparator : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TToolSeparator(QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
 
 class TToolWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TToolWindow(QWidget *owner) : QWidget(owner, Qt::Tool) { hide(); }
+    TToolWindow(QWidget *owner, const QString &caption);
+
+    TToolButton *AddButton(const QString &name, const QIcon &picture, const QString &hint);
+    TToolSeparator *AddSeparator(const QString &name);
+
+    // Whether the program counts as the active one (the application's state follows it).
+    void SetApplicationActive(bool active);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void updateVisibility();
+
+    QWidget *m_owner;
+    QHBoxLayout *m_row;
+    bool m_ownerShown = false;
+    bool m_applicationActive;
 };

@@ -1,0 +1,100 @@
+#include "ToolWindow.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPainter>
+
+TToolButton::TToolButton(QWidget *parent, const QIcon &picture, const QString &hint) : QToolButton(parent)
+{
+    setFixedSize(23, 22);
+    setIconSize(QSize(16, 16));
+    setIcon(picture);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setAutoRaise(true);
+    setToolTip(hint);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+TToolSeparator::TToolSeparator(QWidget *parent) : QWidget(parent)
+{
+    setFixedWidth(6);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+}
+
+void TToolSeparator::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const int x = width() / 2 - 1;
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawLine(x, 2, x, height() - 3);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(x + 1, 2, x + 1, height() - 3);
+}
+
+TToolWindow::TToolWindow(QWidget *owner, const QString &caption)
+    // A title bar without a close button: the user cannot hide the toolbar.
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus),
+      m_owner(owner), m_row(new QHBoxLayout(this)),
+      m_applicationActive(QGuiApplication::applicationState() == Qt::ApplicationActive)
+{
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    m_row->setContentsMargins(2, 2, 2, 2);
+    m_row->setSpacing(0);
+    m_row->setSizeConstraint(QLayout::SetFixedSize);
+    owner->installEventFilter(this);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) { SetApplicationActive(state == Qt::ApplicationActive); });
+    hide();
+}
+
+TToolButton *TToolWindow::AddButton(const QString &name, const QIcon &picture, const QString &hint)
+{
+    auto *button = new TToolButton(this, picture, hint);
+    button->setObjectName(name);
+    m_row->addWidget(button);
+    return button;
+}
+
+TToolSeparator *TToolWindow::AddSeparator(const QString &name)
+{
+    auto *separator = new TToolSeparator(this);
+    separator->setObjectName(name);
+    m_row->addWidget(separator);
+    return separator;
+}
+
+void TToolWindow::SetApplicationActive(bool active)
+{
+    m_applicationActive = active;
+    updateVisibility();
+}
+
+bool TToolWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_owner) {
+        switch (event->type()) {
+        case QEvent::Show:
+            m_ownerShown = true;
+            updateVisibility();
+            break;
+        case QEvent::Hide:
+            m_ownerShown = false;
+            updateVisibility();
+            break;
+        case QEvent::WindowStateChange:
+            updateVisibility();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TToolWindow::updateVisibility()
+{
+    const bool minimised = m_owner->windowState() & Qt::WindowMinimized;
+    setVisible(m_ownerShown && !minimised && m_applicationActive);
+}

@@ -1,0 +1,570 @@
+// The menu bar against the command table, the shortcuts, the floating toolbar, the
+// command-state timer and the tidying of the File menu.
+#include "testenv.h"
+
+#include "AppWindows.h"
+#include "MRUFileList.h"
+#include "ToolWindow.h"
+#include "UserPrompt.h"
+#include "u_Main.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// Answers every question with its default button and every file dialog with "cancelled",
+// and counts what was asked.
+class RecordingPrompt : public IUserPrompt
+{
+public:
+    int messageBox(QWidget *, const MessageRequest &request) override
+    {
+        messages << request.text;
+        return request.defaultButton;
+    }
+    std::optional<QString> fileDialog(QWidget *, const FileDialogRequest &request) override
+    {
+        fileDialogs << request.kind;
+        return std::nullopt;
+    }
+    QStringList messages;
+    QList<FileDialogRequest::Kind> fileDialogs;
+};
+
+TMainOptions headless()
+{
+    TMainOptions options;
+    options.persistent = false;
+    options.registerFileType = false;
+    return options;
+}
+
+QMenu *menuNamed(const QString &name)
+{
+    return frmMain->findChild<QMenu *>(name);
+}
+
+// The character an "&" marks in a caption ("&&" is a plain "&"), or a null character.
+QChar accessKey(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return caption[i + 1].toUpper();
+        ++i;
+    }
+    return {};
+}
+
+QString withoutAccessKey(QString caption)
+{
+    const QChar key = accessKey(caption);
+    if (!key.isNull())
+        caption.remove(caption.indexOf(QLatin1Char('&')), 1);
+    return caption;
+}
+
+// The visible separators and items of a menu as a short picture: "-" for a separator, "x"
+// for an item.
+QString shape(QMenu *menu)
+{
+    QString result;
+    for (QAction *action : menu->actions())
+        if (action->isVisible())
+            result += action->isSeparator() ? QLatin1Char('-') : QLatin1Char('x');
+    return result;
+}
+
+// Every item of the menus, recent-file entries included; no separators.
+QList<QAction *> commandItems()
+{
+    QList<QAction *> items;
+    for (QAction *title : frmMain->mnuMain->actions())
+        for (QAction *action : title->menu()->actions())
+            if (!action->isSeparator())
+                items << action;
+    return items;
+}
+
+int countOf(int tag)
+{
+    int count = 0;
+    for (QWidget *item : frmMain->VisibleItems())
+        if (TagOf(item) == tag)
+            ++count;
+    return count;
+}
+
+} // namespace
+
+class TestMenus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menuBar();
+    void commandTable_data();
+    void commandTable();
+    void itemAndButtonShareHandler_data();
+    void itemAndButtonShareHandler();
+
+    void everythingEnabledBeforeTimer();
+    void timerStates_data();
+    void timerStates();
+
+    void shortcutFromFocusedField_data();
+    void shortcutFromFocusedField();
+    void disabledShortcutSwallowsKey_data();
+    void disabledShortcutSwallowsKey();
+
+    void separatorsWithoutRecentFiles();
+    void accessKeysWithTenRecentFiles();
+
+    void toolbarContents();
+    void toolbarFlags();
+    void toolbarPosition();
+    void toolbarVisibility();
+
+private:
+    void showActive();
+    RecordingPrompt m_prompt;
+};
+
+void TestMenus::init()
+{
+    m_prompt = RecordingPrompt();
+    SetUserPrompt(&m_prompt);
+    CreateForms(headless());
+}
+
+void TestMenus::cleanup()
+{
+    DestroyForms();
+    SetUserPrompt(nullptr);
+}
+
+void TestMenus::showActive()
+{
+    frmMain->show();
+    frmMain->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frmMain));
+    QVERIFY(frmMain->FirstActivationDone());
+}
+
+void TestMenus::menuBar()
+{
+    QStringList titles;
+    QStringList names;
+    for (QAction *action : frmMain->mnuMain->actions()) {
+        titles << action->text();
+        names << action->menu()->objectName();
+    }
+    QCOMPARE(titles, (QStringList{"&File", "&View", "&Edit", "&Tools", "&Help"}));
+    QCOMPARE(names, (QStringList{"mnuFile", "mnuView", "mnuEdit", "mnuTools", "mnuHelp"}));
+}
+
+void TestMenus::commandTable_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("caption"); // "-" for a separator
+    QTest::addColumn<QChar>("key");       // the access key shown after tidying
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<bool>("visible");
+
+    const auto row = [](const char *name, const char *menu, int position, const char *caption, char key,
+                        const char *shortcut, bool picture, bool visible = true) {
+        QTest::newRow(name) << QString::fromLatin1(menu) << position << QString::fromLatin1(caption)
+                            << (key ? QChar::fromLatin1(key) : QChar()) << QString::fromLatin1(shortcut) << picture
+                            << visible;
+    };
+    row("optNew", "mnuFile", 0, "&New", 'N', "Ctrl+N", true);
+    row("optOpen", "mnuFile", 1, "&Open", 'O', "Ctrl+O", true);
+    row("N3", "mnuFile", 2, "-", 0, "", false);
+    row("optSave", "mnuFile", 3, "&Save", 'S', "Ctrl+S", true);
+    row("optSaveAs1", "mnuFile", 4, "&Save as...", 'A', "", true);
+    row("N5", "mnuFile", 5, "-", 0, "", false);
+    row("N1", "mnuFile", 6, "-", 0, "", false, false);
+    row("optExit", "mnuFile", 7, "E&xit", 'X', "", false);
+    row("optProperties", "mnuView", 0, "&Properties", 'P', "Shift+F10", true);
+    row("optNotes", "mnuView", 1, "&Notes", 'N', "F10", true);
+    row("N2", "mnuView", 2, "-", 0, "", false);
+    row("optMarkLabels", "mnuView", 3, "&Mark labels", 'M', "Ctrl+M", false);
+    row("optAddLabel", "mnuEdit", 0, "Add a &label", 'L', "Ctrl+L", true);
+    row("optAddField", "mnuEdit", 1, "Add a &field", 'F', "Ctrl+F", true);
+    row("optAddFrame", "mnuEdit", 2, "Add a f&rame", 'R', "Ctrl+R", true);
+    row("N4", "mnuEdit", 3, "-", 0, "", false);
+    row("optDelete", "mnuEdit", 4, "&Delete", 'D', "Del", true);
+    row("optSettings", "mnuTools", 0, "&Settings", 'S', "F12", true);
+    row("optAbout", "mnuHelp", 0, "&About...", 'A', "F1", false);
+}
+
+void TestMenus::commandTable()
+{
+    QFETCH(QString, menu);
+    QFETCH(int, position);
+    QFETCH(QString, caption);
+    QFETCH(QChar, key);
+    QFETCH(QString, shortcut);
+    QFETCH(bool, picture);
+    QFETCH(bool, visible);
+
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    QMenu *owner = menuNamed(menu);
+    QVERIFY(owner);
+    const QList<QAction *> actions = owner->actions();
+    QVERIFY(position < actions.size());
+    QAction *action = actions[position];
+    QCOMPARE(action->objectName(), name);
+    QCOMPARE(action->isVisible(), visible);
+    if (caption == QLatin1String("-")) {
+        QVERIFY(action->isSeparator());
+        return;
+    }
+    QVERIFY(!action->isSeparator());
+    QCOMPARE(withoutAccessKey(action->text()), withoutAccessKey(caption));
+    QCOMPARE(accessKey(action->text()), key);
+    QCOMPARE(action->shortcut().toString(QKeySequence::NativeText), shortcut);
+    QCOMPARE(action->icon().isNull(), !picture);
+    if (picture)
+        QVERIFY(!action->icon().pixmap(16, 16).isNull());
+    QVERIFY(action->isEnabled());
+    QCOMPARE(action->isCheckable(), name == QLatin1String("optMarkLabels"));
+}
+
+void TestMenus::itemAndButtonShareHandler_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("tag");
+    QTest::newRow("label") << "optAddLabel" << "tbtnAddLabel" << 1;
+    QTest::newRow("field") << "optAddField" << "tbtnAddField" << 2;
+    QTest::newRow("frame") << "optAddFrame" << "tbtnAddFrame" << 3;
+}
+
+void TestMenus::itemAndButtonShareHandler()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, button);
+    QFETCH(int, tag);
+    showActive();
+    frmMain->findChild<QAction *>(item)->trigger();
+    QCOMPARE(countOf(tag), 1);
+    auto *toolButton = frmMain->tlbTools->findChild<TToolButton *>(button);
+    QVERIFY(toolButton);
+    QTest::mouseClick(toolButton, Qt::LeftButton);
+    QCOMPARE(countOf(tag), 2);
+    QCOMPARE(frmMain->VisibleItems().size(), 2);
+}
+
+void TestMenus::everythingEnabledBeforeTimer()
+{
+    QVERIFY(!frmMain->tmrMain->isActive());
+    for (QAction *action : commandItems())
+        QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+    const QList<TToolButton *> buttons = frmMain->tlbTools->findChildren<TToolButton *>();
+    QCOMPARE(buttons.size(), 10);
+    for (TToolButton *button : buttons)
+        QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+    QVERIFY(!frmMain->optMarkLabels->isChecked());
+
+    showActive();
+    QVERIFY(frmMain->tmrMain->isActive());
+    QCOMPARE(frmMain->tmrMain->interval(), 100);
+}
+
+void TestMenus::timerStates_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("markLabels");
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<bool>("del");
+
+    QTest::newRow("just started") << false << QString() << false << false << false << false;
+    QTest::newRow("new document with changes") << true << QString() << false << false << false << false;
+    QTest::newRow("opened file") << false << "/tmp/mask.kvf" << false << false << false << false;
+    QTest::newRow("opened file changed") << true << "/tmp/mask.kvf" << false << false << true << false;
+    QTest::newRow("item selected") << true << QString() << true << false << false << true;
+    QTest::newRow("labels marked") << false << QString() << false << true << false << false;
+    QTest::newRow("all at once") << true << "/tmp/mask.kvf" << true << true << true << true;
+}
+
+void TestMenus::timerStates()
+{
+    QFETCH(bool, changed);
+    QFETCH(QString, fileName);
+    QFETCH(bool, selected);
+    QFETCH(bool, markLabels);
+    QFETCH(bool, save);
+    QFETCH(bool, del);
+
+    showActive();
+    // Every state starts opposite to the expected one, so that each assignment must happen.
+    frmMain->tbtnSave->setEnabled(!save);
+    frmMain->optSave->setEnabled(!save);
+    frmMain->tbtnDelete->setEnabled(!del);
+    frmMain->optDelete->setEnabled(!del);
+    frmMain->optMarkLabels->setChecked(!markLabels);
+
+    if (selected) {
+        frmMain->tbtnAddLabelClick();
+        frmMain->ActiveCtl = frmMain->VisibleItems().constLast();
+    }
+    if (markLabels)
+        frmMain->optMarkLabels->trigger();
+    frmMain->FileName = fileName;
+    frmMain->Saved = !changed;
+    frmMain->tmrMainTimer();
+
+    QCOMPARE(frmMain->tbtnSave->isEnabled(), save);
+    QCOMPARE(frmMain->optSave->isEnabled(), save);
+    QCOMPARE(frmMain->tbtnDelete->isEnabled(), del);
+    QCOMPARE(frmMain->optDelete->isEnabled(), del);
+    QCOMPARE(frmMain->optMarkLabels->isChecked(), markLabels);
+    for (QAction *action : commandItems())
+        if (action != frmMain->optSave && action != frmMain->optDelete)
+            QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+    for (TToolButton *button : frmMain->tlbTools->findChildren<TToolButton *>())
+        if (button != frmMain->tbtnSave && button != frmMain->tbtnDelete)
+            QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+}
+
+void TestMenus::shortcutFromFocusedField_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("labels");
+    QTest::addColumn<int>("fields");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<bool>("marked");
+
+    QTest::newRow("Ctrl+L") << int(Qt::Key_L) << int(Qt::ControlModifier) << 1 << 1 << 0 << false;
+    QTest::newRow("Ctrl+F") << int(Qt::Key_F) << int(Qt::ControlModifier) << 0 << 2 << 0 << false;
+    QTest::newRow("Ctrl+R") << int(Qt::Key_R) << int(Qt::ControlModifier) << 0 << 1 << 1 << false;
+    QTest::newRow("Ctrl+M") << int(Qt::Key_M) << int(Qt::ControlModifier) << 0 << 1 << 0 << true;
+    // The selected field is the focused one: Del deletes it instead of a character.
+    QTest::newRow("Del") << int(Qt::Key_Delete) << int(Qt::NoModifier) << 0 << 0 << 0 << false;
+}
+
+void TestMenus::shortcutFromFocusedField()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, labels);
+    QFETCH(int, fields);
+    QFETCH(int, frames);
+    QFETCH(bool, marked);
+
+    showActive();
+    frmMain->tbtnAddFieldClick();
+    auto *field = qobject_cast<QLineEdit *>(frmMain->VisibleItems().constLast());
+    QVERIFY(field);
+    frmMain->ActiveCtl = field;
+    frmMain->tmrMainTimer();
+    field->setFocus();
+    field->setCursorPosition(0);
+    QCOMPARE(QApplication::focusWidget(), field);
+
+    QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(countOf(1), labels);
+    QCOMPARE(countOf(2), fields);
+    QCOMPARE(countOf(3), frames);
+    QCOMPARE(frmMain->MarkLabels, marked);
+    if (fields == 1)
+        QCOMPARE(field->text(), QStringLiteral("NAME"));
+}
+
+void TestMenus::disabledShortcutSwallowsKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Del with nothing selected") << int(Qt::Key_Delete) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+S on a new document with changes") << int(Qt::Key_S) << int(Qt::ControlModifier);
+}
+
+void TestMenus::disabledShortcutSwallowsKey()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
+    showActive();
+    frmMain->tbtnAddFieldClick();
+    auto *field = qobject_cast<QLineEdit *>(frmMain->VisibleItems().constLast());
+    QVERIFY(field);
+    frmMain->ActiveCtl = nullptr;
+    frmMain->Saved = false;
+    frmMain->tmrMainTimer();
+    QVERIFY(!frmMain->optDelete->isEnabled());
+    QVERIFY(!frmMain->optSave->isEnabled());
+    field->setFocus();
+    field->setCursorPosition(0);
+
+    QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(field->text(), QStringLiteral("NAME"));
+    QCOMPARE(countOf(2), 1);
+    QVERIFY(m_prompt.fileDialogs.isEmpty());
+    QVERIFY(m_prompt.messages.isEmpty());
+
+    // The field did have the keyboard: a key that is no shortcut reaches it.
+    QTest::keyClick(field, 'x');
+    QCOMPARE(field->text(), QStringLiteral("xNAME"));
+
+    // Save as... stays available for a new document.
+    frmMain->optSaveAs1->trigger();
+    QCOMPARE(m_prompt.fileDialogs, QList<FileDialogRequest::Kind>{FileDialogRequest::Save});
+}
+
+void TestMenus::separatorsWithoutRecentFiles()
+{
+    QCOMPARE(shape(frmMain->mnuFile), QStringLiteral("xx-xx-x"));
+    frmMain->MRUFileList->AddItem(QStringLiteral("/tmp/one.kvf"));
+    QCOMPARE(shape(frmMain->mnuFile), QStringLiteral("xx-xx-x-x"));
+    frmMain->MRUFileList->RemoveItem(QStringLiteral("/tmp/one.kvf"));
+    QCOMPARE(shape(frmMain->mnuFile), QStringLiteral("xx-xx-x"));
+    QCOMPARE(shape(frmMain->mnuView), QStringLiteral("xx-x"));
+    QCOMPARE(shape(frmMain->mnuEdit), QStringLiteral("xxx-x"));
+}
+
+void TestMenus::accessKeysWithTenRecentFiles()
+{
+    for (int i = 11; i >= 1; --i)
+        frmMain->MRUFileList->AddItem(QStringLiteral("/tmp/mask%1.kvf").arg(i));
+    QCOMPARE(frmMain->MRUFileList->Items.size(), 10);
+
+    const QList<QAction *> actions = frmMain->mnuFile->actions();
+    QCOMPARE(actions.size(), 18);
+    QCOMPARE(actions[5], frmMain->N5);
+    QCOMPARE(actions[16], frmMain->N1);
+    QVERIFY(frmMain->N5->isVisible());
+    QVERIFY(frmMain->N1->isVisible());
+    for (int i = 0; i < 10; ++i) {
+        const QString text = actions[6 + i]->text();
+        QCOMPARE(withoutAccessKey(text), QStringLiteral("%1 /tmp/mask%1.kvf").arg(i + 1));
+        QCOMPARE(accessKey(text), i < 9 ? QChar(u'1' + i) : QChar(u'0'));
+    }
+    QCOMPARE(accessKey(frmMain->optSaveAs1->text()), QChar(u'A'));
+    QCOMPARE(accessKey(frmMain->optExit->text()), QChar(u'X'));
+
+    QSet<QChar> keys;
+    for (QAction *action : actions) {
+        const QChar key = accessKey(action->text());
+        if (!key.isNull())
+            QVERIFY2(!keys.contains(key), qPrintable(action->text()));
+        keys.insert(key);
+    }
+}
+
+void TestMenus::toolbarContents()
+{
+    QStringList names;
+    TToolWindow *toolbar = frmMain->tlbTools;
+    for (QObject *child : toolbar->children())
+        if (child->isWidgetType())
+            names << child->objectName();
+    QCOMPARE(names, (QStringList{"tbtnNew", "tbtnOpen", "tbtnSave", "tbtnSaveAs", "ToolbarSep972",
+                                 "tbtnProperties", "tbtnNotes", "ToolbarSep973", "tbtnAddLabel", "tbtnAddField",
+                                 "tbtnAddFrame", "ToolbarSep971", "tbtnDelete"}));
+
+    const QList<QPair<TToolButton *, QString>> hints{{frmMain->tbtnNew, "New KVF file"},
+                                                     {frmMain->tbtnOpen, "Open KVF file"},
+                                                     {frmMain->tbtnSave, "Save KVF file"},
+                                                     {frmMain->tbtnSaveAs, "Save as..."},
+                                                     {frmMain->tbtnProperties, "View / Edit properties"},
+                                                     {frmMain->tbtnNotes, "Notes / remarks"},
+                                                     {frmMain->tbtnAddLabel, "Add a label"},
+                                                     {frmMain->tbtnAddField, "Add a field"},
+                                                     {frmMain->tbtnAddFrame, "Add a frame"},
+                                                     {frmMain->tbtnDelete, "Delete the control"}};
+    for (const auto &[button, hint] : hints) {
+        QVERIFY(button);
+        QCOMPARE(button->toolTip(), hint);
+        QCOMPARE(button->size(), QSize(23, 22));
+        QCOMPARE(button->iconSize(), QSize(16, 16));
+        QVERIFY(!button->icon().pixmap(16, 16).isNull());
+        QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    }
+    // A button shows the same picture as its menu item.
+    QCOMPARE(frmMain->tbtnDelete->icon().pixmap(16, 16).toImage(),
+             frmMain->optDelete->icon().pixmap(16, 16).toImage());
+    for (TToolSeparator *separator : toolbar->findChildren<TToolSeparator *>())
+        QCOMPARE(separator->width(), 6);
+
+    // A disabled button ignores clicks.
+    frmMain->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frmMain));
+    frmMain->tbtnAddLabel->setEnabled(false);
+    QTest::mouseClick(frmMain->tbtnAddLabel, Qt::LeftButton);
+    QCOMPARE(countOf(1), 0);
+}
+
+void TestMenus::toolbarFlags()
+{
+    TToolWindow *toolbar = frmMain->tlbTools;
+    QCOMPARE(toolbar->parentWidget(), frmMain);
+    QVERIFY(toolbar->isWindow());
+    QCOMPARE(toolbar->windowType(), Qt::Tool);
+    QCOMPARE(toolbar->windowTitle(), QStringLiteral("Brixon KVF Editor"));
+    const Qt::WindowFlags flags = toolbar->windowFlags();
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
+    QVERIFY(toolbar->testAttribute(Qt::WA_ShowWithoutActivating));
+    QCOMPARE(toolbar->focusPolicy(), Qt::NoFocus);
+}
+
+void TestMenus::toolbarPosition()
+{
+    TToolWindow *toolbar = frmMain->tlbTools;
+    QCOMPARE(toolbar->pos(), QPoint(246, 318));
+    toolbar->move(500, 420);
+    QCOMPARE(toolbar->pos(), QPoint(500, 420));
+    showActive();
+    QVERIFY(toolbar->isVisible());
+    QCOMPARE(toolbar->pos(), QPoint(500, 420));
+    toolbar->move(37, 61);
+    QCOMPARE(toolbar->pos(), QPoint(37, 61));
+    frmMain->hide();
+    QCOMPARE(toolbar->pos(), QPoint(37, 61));
+}
+
+void TestMenus::toolbarVisibility()
+{
+    TToolWindow *toolbar = frmMain->tlbTools;
+    QVERIFY(!toolbar->isVisible());
+    showActive();
+    QVERIFY(toolbar->isVisible());
+    // Clicking a button leaves the main window active.
+    QTest::mouseClick(frmMain->tbtnAddLabel, Qt::LeftButton);
+    QCOMPARE(QApplication::activeWindow(), frmMain);
+
+    frmMain->showMinimized();
+    QVERIFY(!toolbar->isVisible());
+    frmMain->showNormal();
+    QVERIFY(toolbar->isVisible());
+
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    QVERIFY(!toolbar->isVisible());
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    QVERIFY(toolbar->isVisible());
+
+    frmMain->hide();
+    QVERIFY(!toolbar->isVisible());
+}
+
+KVF_TEST_MAIN(TestMenus)
+#include "tst_menus.moc"
