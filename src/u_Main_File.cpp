@@ -70,51 +70,55 @@ TextEncoding encodingFor(TextEncoding preferred, const QStringList &texts)
     return preferred;
 }
 
-class LineWriter
+// The bytes of a file, line by line, with every text in one encoding.
+class FileText
 {
 public:
-    explicit LineWriter(TextEncoding encoding) : m_encoding(encoding) {}
-    std::string bytes(const QString &text) const { return EncodeText(text, m_encoding).toStdString(); }
+    explicit FileText(TextEncoding encoding) : m_encoding(encoding) {}
 
-    void itemLine(const QWidget *item)
+    std::string bytes(const QString &text) const { return EncodeText(text, m_encoding).toStdString(); }
+    void add(const std::string &line) { m_text += line; }
+
+    void addItem(const QWidget *item)
     {
         if (auto *label = dynamic_cast<const TStaticText *>(item))
-            out += kvf::FormatLabelLine({fromAlignment(label->Alignment()), bytes(label->Text()), boxOf(item)});
+            add(kvf::FormatLabelLine({fromAlignment(label->Alignment()), bytes(label->Text()), boxOf(item)}));
         else if (auto *edit = dynamic_cast<const TEdit *>(item))
-            out += kvf::FormatEditLine({bytes(edit->Text()), boxOf(item), edit->Color() == clr::Silver()});
+            add(kvf::FormatEditLine({bytes(edit->Text()), boxOf(item), edit->Color() == clr::Silver()}));
         else if (auto *frame = dynamic_cast<const TGroupBox *>(item))
-            out += kvf::FormatFrameLine({bytes(frame->Text()), boxOf(item)});
+            add(kvf::FormatFrameLine({bytes(frame->Text()), boxOf(item)}));
     }
 
-    std::string out;
+    QByteArray text() const { return QByteArray::fromStdString(m_text); }
 
 private:
     TextEncoding m_encoding;
+    std::string m_text;
 };
 
 } // namespace
 
 void TfrmMain::SaveKVFFile(const QString &fileName)
 {
+    const QStringList notes = Notes ? *Notes : QStringList();
     const QList<QWidget *> items = VisibleItems();
-    QStringList texts = Notes ? *Notes : QStringList();
+    QStringList texts = notes;
     texts << Caption() << FontName();
     for (QWidget *item : items)
         texts << AsControl(item)->Text();
 
-    LineWriter file(encodingFor(DocumentEncoding, texts));
-    if (Notes)
-        for (const QString &note : *Notes)
-            file.out += kvf::FormatNoteLine(file.bytes(note));
-    file.out += kvf::FormatHeaderLine(kvf::ToUnits(Width()), kvf::ToUnits(Height()));
-    file.out += kvf::FormatStyleLine();
-    file.out += kvf::FormatCaptionLine(file.bytes(Caption()));
-    file.out += kvf::FormatFontLine(FontSize(), file.bytes(FontName()));
-    file.out += kvf::FormatBeginLine();
+    FileText file(encodingFor(DocumentEncoding, texts));
+    for (const QString &note : notes)
+        file.add(kvf::FormatNoteLine(file.bytes(note)));
+    file.add(kvf::FormatHeaderLine(kvf::ToUnits(Width()), kvf::ToUnits(Height())));
+    file.add(kvf::FormatStyleLine());
+    file.add(kvf::FormatCaptionLine(file.bytes(Caption())));
+    file.add(kvf::FormatFontLine(FontSize(), file.bytes(FontName())));
+    file.add(kvf::FormatBeginLine());
     for (QWidget *item : items)
-        file.itemLine(item);
-    file.out += kvf::FormatEndLine();
-    SaveTextFile(fileName, QByteArray::fromStdString(file.out), MakeBAK);
+        file.addItem(item);
+    file.add(kvf::FormatEndLine());
+    SaveTextFile(fileName, file.text(), MakeBAK);
 }
 
 void TfrmMain::LoadKVFFile(const QString &fileName)
