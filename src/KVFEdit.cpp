@@ -1,9 +1,143 @@
-// Program entry.
+// Program entry: the editor, or one of the modes that run without a display and use the same
+// main window code to check or convert layout files.
 #include "AppWindows.h"
+#include "BuildInfo.h"
+#include "Guard.h"
+#include "UserPrompt.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <string_view>
 
-int main(int argc, char *argv[])
+namespace {
+
+enum class Mode { Editor, Check, Convert, Version, Help };
+
+constexpr const char *kUsage =
+    "Usage: kvfedit [FILE]\n"
+    "       kvfedit --check FILE...\n"
+    "       kvfedit --convert IN OUT\n"
+    "       kvfedit --version\n"
+    "       kvfedit --help\n"
+    "\n"
+    "Without an option the editor starts, with the layout file FILE when one is given.\n"
+    "  --check FILE...   read each file as Open does; each that fails is reported as\n"
+    "                    \"FILE: message\" on standard error; exit status 1 when any failed\n"
+    "  --convert IN OUT  read IN as Open does and write it to OUT as Save As does (no .BAK copy);\n"
+    "                    on an error the message goes to standard error, exit status 1\n"
+    "  --version         print the program's version\n"
+    "  --help            print this text\n";
+
+Mode modeOf(int argc, char *argv[])
+{
+    if (argc < 2)
+        return Mode::Editor;
+    const std::string_view option = argv[1];
+    if (option == "--check")
+        return Mode::Check;
+    if (option == "--convert")
+        return Mode::Convert;
+    if (option == "--version")
+        return Mode::Version;
+    if (option == "--help")
+        return Mode::Help;
+    return Mode::Editor;
+}
+
+bool argumentsFit(Mode mode, int argc)
+{
+    return mode == Mode::Check ? argc >= 3 : argc == 4;
+}
+
+// Without a display no box is shown: the texts the error boxes would show are kept for the
+// report on standard error, and any question is cancelled.
+class ConsolePrompt : public IUserPrompt
+{
+public:
+    int messageBox(QWidget *, const MessageRequest &request) override
+    {
+        m_messages << request.text;
+        return request.buttons == MsgButtons::Ok ? mrOk : mrCancel;
+    }
+    std::optional<QString> fileDialog(QWidget *, const FileDialogRequest &) override { return std::nullopt; }
+
+    // Writes the messages gathered since the last report as "FILE: MESSAGE" lines; true when
+    // there were none.
+    bool report(const QString &fileName)
+    {
+        for (const QString &message : std::as_const(m_messages))
+            std::fprintf(stderr, "%s: %s\n", qPrintable(fileName), qPrintable(message));
+        const bool clean = m_messages.isEmpty();
+        m_messages.clear();
+        return clean;
+    }
+
+private:
+    QStringList m_messages;
+};
+
+// Reads a file into a fresh document as Open does.
+bool readDocument(const QString &fileName, ConsolePrompt &prompt)
+{
+    Guarded([&] {
+        frmMain->ClearKVF();
+        frmMain->LoadKVFFile(fileName);
+    });
+    return prompt.report(fileName);
+}
+
+int runCheck(const QStringList &files, ConsolePrompt &prompt)
+{
+    int status = 0;
+    for (const QString &file : files)
+        if (!readDocument(file, prompt))
+            status = 1;
+    return status;
+}
+
+int runConvert(const QString &input, const QString &output, ConsolePrompt &prompt)
+{
+    if (!readDocument(input, prompt))
+        return 1;
+    frmMain->MakeBAK = false;
+    Guarded([&] { frmMain->SaveKVFFile(output); });
+    return prompt.report(output) ? 0 : 1;
+}
+
+// Standard error carries only the reports of the files; Qt's own notices would mix in.
+void dropQtNotices(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+int runHeadless(Mode mode, int argc, char *argv[])
+{
+    // No display is needed, and none is touched.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(dropQtNotices);
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("KVF Editor"));
+    const QStringList arguments = QApplication::arguments().mid(2);
+
+    ConsolePrompt prompt;
+    IUserPrompt *previous = SetUserPrompt(&prompt);
+    TMainOptions options;
+    options.persistent = false;
+    options.registerFileType = false;
+    CreateForms(options);
+    // The first activation makes the empty document; the window is never shown.
+    Guarded([] { frmMain->FormActivate(); });
+    prompt.report(QStringLiteral("kvfedit"));
+    const int status = mode == Mode::Check ? runCheck(arguments, prompt)
+                                           : runConvert(arguments.at(0), arguments.at(1), prompt);
+    DestroyForms();
+    SetUserPrompt(previous);
+    return status;
+}
+
+int runEditor(int argc, char *argv[])
 {
     // The masks are designed at 96 dots per inch; fonts in points map to the same pixels
     // everywhere.
@@ -18,4 +152,29 @@ int main(int argc, char *argv[])
     const int rc = QApplication::exec();
     DestroyForms();
     return rc;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const Mode mode = modeOf(argc, argv);
+    switch (mode) {
+    case Mode::Editor:
+        return runEditor(argc, argv);
+    case Mode::Version:
+        std::printf("KVF Editor %s\n", KVF_VERSION_TEXT);
+        return 0;
+    case Mode::Help:
+        std::fputs(kUsage, stdout);
+        return 0;
+    case Mode::Check:
+    case Mode::Convert:
+        break;
+    }
+    if (!argumentsFit(mode, argc)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    return runHeadless(mode, argc, argv);
 }

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <memory>
+#include <string_view>
 
 class QAction;
 class QMenu;
@@ -134,6 +135,14 @@ public:
     // ---- Layout files (u_Main_File.cpp) ----------------------------------------------------
     void SaveKVFFile(const QString &fileName);
     void LoadKVFFile(const QString &fileName);
+    // The reader's line handlers, each given one trimmed line of the file's bytes.
+    void GetFileDialog(std::string_view line);
+    void GetFileFont(std::string_view line);
+    void GetFileCaption(std::string_view line);
+    void GetFileLabel(std::string_view line);
+    void GetFileEdit(std::string_view line);
+    void GetFileFrame(std::string_view line);
+    void GetFileComment(std::string_view line);
 
     // ---- Document commands (u_Main_Commands.cpp) ---------------------------------------------
     bool QuerySavedContinue();

@@ -159,6 +159,7 @@ void TfrmMain::ClearKVF()
     }
     if (Notes)
         Notes->clear();
+    DocumentEncoding = TextEncoding::Windows1252;
     Saved = true;
 }
 

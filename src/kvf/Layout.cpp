@@ -1,0 +1,288 @@
+#include "kvf/Layout.h"
+
+#include "kvf/Number.h"
+
+namespace kvf {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+// Of a font, caption or item line only this many bytes of the argument text count.
+constexpr size_t kArgumentLimit = 1000;
+
+bool startsWith(std::string_view text, std::string_view prefix)
+{
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// The trimmed argument text of a line whose keyword ends before the 1-based position first.
+std::string_view argumentText(std::string_view line, size_t first)
+{
+    return Trim(Copy(line, first, kArgumentLimit));
+}
+
+// Field number (1-based) as a whole number, or the default when the line has fewer fields.
+int32_t numberField(const std::vector<std::string_view> &fields, size_t number, int32_t fallback)
+{
+    return fields.size() >= number ? StrToInt(fields[number - 1]) : fallback;
+}
+
+std::string_view textField(const std::vector<std::string_view> &fields, size_t number)
+{
+    return fields.size() >= number ? fields[number - 1] : std::string_view();
+}
+
+// Fields left, top, width and height from field number first on, converted in that order.
+Box readBox(const std::vector<std::string_view> &fields, size_t first, Box box)
+{
+    box.left = numberField(fields, first, box.left);
+    box.top = numberField(fields, first + 1, box.top);
+    box.width = numberField(fields, first + 2, box.width);
+    box.height = numberField(fields, first + 3, box.height);
+    return box;
+}
+
+std::string formatBox(const Box &box)
+{
+    return std::to_string(box.left) + ',' + std::to_string(box.top) + ',' + std::to_string(box.width) + ',' +
+           std::to_string(box.height);
+}
+
+std::string line(std::string text)
+{
+    text += kLineEnd;
+    return text;
+}
+
+std::string quoted(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size() + 2);
+    result += '"';
+    result += text;
+    result += '"';
+    return result;
+}
+
+std::string_view labelWord(Alignment alignment)
+{
+    switch (alignment) {
+    case Alignment::Center:
+        return "CTEXT";
+    case Alignment::Right:
+        return "RTEXT";
+    case Alignment::Left:
+        break;
+    }
+    return "LTEXT";
+}
+
+Alignment labelAlignment(char first)
+{
+    if (first == 'C' || first == 'c')
+        return Alignment::Center;
+    if (first == 'R' || first == 'r')
+        return Alignment::Right;
+    return Alignment::Left;
+}
+
+} // namespace
+
+int32_t ToPixels(int32_t units)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(units) * 2u);
+}
+
+int32_t ToUnits(int32_t pixels)
+{
+    return pixels / 2;
+}
+
+LineKind Classify(std::string_view line)
+{
+    if (startsWith(line, "//"))
+        return LineKind::Comment;
+    if (startsWith(line, "FONT"))
+        return LineKind::Font;
+    if (startsWith(line, "CAPTION"))
+        return LineKind::Caption;
+    if (Copy(line, 2, 4) == "TEXT")
+        return LineKind::Label;
+    if (startsWith(line, "EDITTEXT"))
+        return LineKind::Edit;
+    if (startsWith(line, "GROUPBOX"))
+        return LineKind::Frame;
+    if (line.find("DIALOG") != std::string_view::npos)
+        return LineKind::Header;
+    return LineKind::Comment;
+}
+
+std::string_view Copy(std::string_view text, size_t first, size_t count)
+{
+    if (first < 1)
+        first = 1;
+    if (first > text.size())
+        return {};
+    return text.substr(first - 1, count);
+}
+
+std::vector<std::string_view> SplitFields(std::string_view text, size_t maxFields)
+{
+    std::vector<std::string_view> fields;
+    size_t pos = 0;
+    while (pos < text.size() && fields.size() < maxFields) {
+        const size_t comma = text.find(',', pos);
+        if (comma == std::string_view::npos) {
+            fields.push_back(Trim(text.substr(pos)));
+            break;
+        }
+        fields.push_back(Trim(text.substr(pos, comma - pos)));
+        // A comma at the very end ends the walk: it gives no further field.
+        pos = comma + 1;
+    }
+    return fields;
+}
+
+std::vector<std::string_view> SplitCaptionFields(std::string_view text, size_t maxFields)
+{
+    const size_t lastQuote = text.rfind('"');
+    if (text.empty() || text.front() != '"' || lastQuote == 0 || maxFields == 0)
+        return SplitFields(text, maxFields);
+    std::vector<std::string_view> fields{text.substr(0, lastQuote + 1)};
+    const size_t comma = text.find(',', lastQuote);
+    if (comma != std::string_view::npos) {
+        const std::vector<std::string_view> rest = SplitFields(text.substr(comma + 1), maxFields - 1);
+        fields.insert(fields.end(), rest.begin(), rest.end());
+    }
+    return fields;
+}
+
+std::string_view StripQuotes(std::string_view text)
+{
+    if (!text.empty() && text.front() == '"')
+        text.remove_prefix(1);
+    if (!text.empty() && text.back() == '"')
+        text.remove_suffix(1);
+    return text;
+}
+
+DialogSize ParseHeader(std::string_view line)
+{
+    // The argument text starts 12 bytes after the 1-based position of "DISCARDABLE" (0 when
+    // absent), so the byte right after the word is passed over.
+    const size_t found = line.find("DISCARDABLE");
+    const size_t position = found == std::string_view::npos ? 0 : found + 1;
+    const std::vector<std::string_view> fields = SplitFields(Copy(line, position + 12, std::string_view::npos), 4);
+    DialogSize size;
+    size.width = numberField(fields, 3, size.width);
+    size.height = numberField(fields, 4, size.height);
+    return size;
+}
+
+FontSpec ParseFont(std::string_view line)
+{
+    const std::vector<std::string_view> fields = SplitFields(argumentText(line, 5), 2);
+    FontSpec font;
+    if (!fields.empty())
+        font.points = StrToInt(fields[0]);
+    font.face = StripQuotes(textField(fields, 2));
+    return font;
+}
+
+std::string ParseCaption(std::string_view line)
+{
+    return std::string(StripQuotes(argumentText(line, 8)));
+}
+
+LabelItem ParseLabel(std::string_view line)
+{
+    const std::vector<std::string_view> fields = SplitCaptionFields(argumentText(line, 6), 6);
+    LabelItem label;
+    label.alignment = line.empty() ? Alignment::Left : labelAlignment(line.front());
+    label.caption = StripQuotes(textField(fields, 1));
+    label.box = readBox(fields, 3, label.box);
+    return label;
+}
+
+EditItem ParseEdit(std::string_view line)
+{
+    const std::vector<std::string_view> fields = SplitFields(argumentText(line, 9), 6);
+    EditItem edit;
+    edit.text = textField(fields, 1);
+    edit.box = readBox(fields, 2, edit.box);
+    edit.readOnly = textField(fields, 6).find("ES_READONLY") != std::string_view::npos;
+    return edit;
+}
+
+FrameItem ParseFrame(std::string_view line)
+{
+    const std::vector<std::string_view> fields = SplitCaptionFields(argumentText(line, 9), 6);
+    FrameItem frame;
+    frame.caption = StripQuotes(textField(fields, 1));
+    frame.box = readBox(fields, 3, frame.box);
+    return frame;
+}
+
+std::optional<std::string_view> ParseNote(std::string_view line)
+{
+    line = Trim(line);
+    if (!startsWith(line, "//"))
+        return std::nullopt;
+    std::string_view note = line.substr(2);
+    if (startsWith(note, " "))
+        note.remove_prefix(1);
+    return note;
+}
+
+std::string FormatNoteLine(std::string_view note)
+{
+    return line("// " + std::string(note));
+}
+
+std::string FormatHeaderLine(int32_t width, int32_t height)
+{
+    return line("KVF_FORM DIALOG DISCARDABLE  0, 0, " + std::to_string(width) + ", " + std::to_string(height));
+}
+
+std::string FormatStyleLine()
+{
+    return line("STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU");
+}
+
+std::string FormatCaptionLine(std::string_view caption)
+{
+    return line("CAPTION " + quoted(caption));
+}
+
+std::string FormatFontLine(int32_t points, std::string_view face)
+{
+    return line("FONT " + std::to_string(points) + ", " + quoted(face));
+}
+
+std::string FormatBeginLine()
+{
+    return line("BEGIN");
+}
+
+std::string FormatEndLine()
+{
+    return line("END");
+}
+
+std::string FormatLabelLine(const LabelItem &label)
+{
+    return line("  " + std::string(labelWord(label.alignment)) + "     " + quoted(label.caption) + ",ID_STATIC," +
+                formatBox(label.box));
+}
+
+std::string FormatEditLine(const EditItem &edit)
+{
+    return line("  EDITTEXT  " + edit.text + ',' + formatBox(edit.box) + (edit.readOnly ? ",ES_READONLY" : ""));
+}
+
+std::string FormatFrameLine(const FrameItem &frame)
+{
+    return line("  GROUPBOX  " + quoted(frame.caption) + ",ID_STATIC," + formatBox(frame.box));
+}
+
+} // namespace kvf

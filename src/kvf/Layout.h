@@ -1,0 +1,114 @@
+#pragma once
+// The lines of a layout file: how a line is recognised, what it holds, and how each line is
+// written. Everything works on bytes; positions, sizes and limits count bytes. Positions and
+// sizes are in dialog units, two pixels each.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kvf {
+
+// ---- Units ----------------------------------------------------------------------------------
+
+// Dialog units to pixels: doubled, wrapping around in 32 bits rather than overflowing.
+int32_t ToPixels(int32_t units);
+// Pixels to dialog units: halved, truncated toward zero (-3 becomes -1).
+int32_t ToUnits(int32_t pixels);
+
+// ---- Reading: the pieces of a line ----------------------------------------------------------
+
+// The kind of a trimmed line, decided by the first test that holds: a note ("//"), "FONT",
+// "CAPTION", a label (characters 2 to 5 "TEXT"), "EDITTEXT", "GROUPBOX", a header (contains
+// "DIALOG"); anything else is a comment line, which is ignored unless it is a note.
+enum class LineKind { Comment, Font, Caption, Label, Edit, Frame, Header };
+LineKind Classify(std::string_view line);
+
+// count bytes from the 1-based position first (fewer at the end of the text, none beyond it).
+std::string_view Copy(std::string_view text, size_t first, size_t count);
+
+// The comma-separated pieces of text, each trimmed, at most maxFields of them. A comma at the
+// very end gives no further field; an empty text gives none at all.
+std::vector<std::string_view> SplitFields(std::string_view text, size_t maxFields = SIZE_MAX);
+
+// As SplitFields, except for a text that begins with a double quote and holds another one
+// later: then field 1 runs from the first to the last double quote, and the further fields
+// are the pieces after the comma that follows that last quote. So a quoted caption may hold
+// commas.
+std::vector<std::string_view> SplitCaptionFields(std::string_view text, size_t maxFields = SIZE_MAX);
+
+// Removes one leading double quote, then one trailing double quote of what remains.
+std::string_view StripQuotes(std::string_view text);
+
+// ---- Reading: the values of each line kind --------------------------------------------------
+// Each parse takes a trimmed line of its kind. Fields used as numbers are converted from left
+// to right; the first that is not a whole number raises ConvertError with its trimmed text.
+// Missing fields give the defaults below.
+
+enum class Alignment { Left, Right, Center };
+
+struct Box
+{
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t width = 75;
+    int32_t height = 21;
+};
+
+struct DialogSize
+{
+    int32_t width = 75;
+    int32_t height = 21;
+};
+
+struct FontSpec
+{
+    std::optional<int32_t> points; // absent when the line names no size
+    std::string face;              // empty when the line names no face
+};
+
+struct LabelItem
+{
+    Alignment alignment = Alignment::Left;
+    std::string caption;
+    Box box;
+};
+
+struct EditItem
+{
+    std::string text;
+    Box box;
+    bool readOnly = false;
+};
+
+struct FrameItem
+{
+    std::string caption;
+    Box box{0, 0, 75, 75};
+};
+
+DialogSize ParseHeader(std::string_view line);
+FontSpec ParseFont(std::string_view line);
+std::string ParseCaption(std::string_view line);
+LabelItem ParseLabel(std::string_view line);
+EditItem ParseEdit(std::string_view line);
+FrameItem ParseFrame(std::string_view line);
+// The note of a line that begins with "//" (one blank after the slashes dropped), else none.
+std::optional<std::string_view> ParseNote(std::string_view line);
+
+// ---- Writing: each line with its CR LF --------------------------------------------------------
+
+std::string FormatNoteLine(std::string_view note);
+std::string FormatHeaderLine(int32_t width, int32_t height);
+std::string FormatStyleLine();
+std::string FormatCaptionLine(std::string_view caption);
+std::string FormatFontLine(int32_t points, std::string_view face);
+std::string FormatBeginLine();
+std::string FormatEndLine();
+std::string FormatLabelLine(const LabelItem &label);
+std::string FormatEditLine(const EditItem &edit);
+std::string FormatFrameLine(const FrameItem &frame);
+
+} // namespace kvf

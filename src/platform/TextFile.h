@@ -1,0 +1,25 @@
+#pragma once
+// Layout files on disk as bytes: reading a whole file, and saving so that a failure never
+// loses or corrupts the previous version.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+// The whole content of a file. Raises EInOutError ("File not found", "Path not found",
+// "File access denied", "Disk read error", ...).
+QByteArray ReadTextFile(const QString &fileName);
+
+// Makes bytes the whole content of fileName. The bytes go to a temporary file in the same
+// folder, which replaces the file only once it is complete. With makeBackup, the previous
+// version is kept under the name with ".BAK" appended, replacing an older backup; a backup
+// that cannot be made is not reported. On any failure the file keeps its previous content
+// under its own name, no temporary file is left, and EInOutError is raised.
+void SaveTextFile(const QString &fileName, const QByteArray &bytes, bool makeBackup);
+
+// The steps of reading and saving at which a test can make the file layer fail.
+enum class FileStep { Open, Read, CreateTemp, Write, Flush, Backup, Commit };
+// Consulted before each step (Read and Write before every single call): 0 lets the step run,
+// an errno value makes it fail with that error.
+using FileFaultHook = std::function<int(FileStep)>;
+// Installs the hook (an empty one removes it); returns the previous one.
+FileFaultHook SetFileFaultHook(FileFaultHook hook);

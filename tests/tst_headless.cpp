@@ -1,0 +1,197 @@
+// The program run without a display: --check, --convert, --version and --help, with their
+// exit statuses, their reports on standard error and the files they write.
+#include "testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(KVF_FIXTURES "/") + name;
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return file.readAll();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the program where no display can be reached: the headless modes must not need one.
+Run runProgram(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(KVF_EXE), arguments);
+    Run run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+} // namespace
+
+class TestHeadless : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    // %E the example, %M a malformed file, %N a file that does not exist, %D this test's folder.
+    QString expand(QString text) const
+    {
+        return text.replace(QStringLiteral("%E"), fixture(QStringLiteral("example.kvf")))
+            .replace(QStringLiteral("%M"), fixture(QStringLiteral("malformed.kvf")))
+            .replace(QStringLiteral("%N"), m_dir.filePath(QStringLiteral("none.kvf")))
+            .replace(QStringLiteral("%D"), m_dir.path());
+    }
+
+private slots:
+    void modes_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "KVF Editor 1.60.0.35\n" << "";
+        QTest::newRow("check, all good") << QStringList{"--check", "%E", fixture("umlauts-1252.kvf")} << 0 << "" << "";
+        QTest::newRow("check, some fail")
+            << QStringList{"--check", "%N", "%E", "%M", "%D"} << 1 << ""
+            << "%N: File not found.\n%M: 'z' is not a valid integer value.\n%D: File access denied.\n";
+        QTest::newRow("check, missing folder") << QStringList{"--check", "%D/no/x.kvf"} << 1 << ""
+                                               << "%D/no/x.kvf: Path not found.\n";
+        QTest::newRow("convert, read error") << QStringList{"--convert", "%M", "%D/out.kvf"} << 1 << ""
+                                             << "%M: 'z' is not a valid integer value.\n";
+        QTest::newRow("convert, write error") << QStringList{"--convert", "%E", "%D/no/out.kvf"} << 1 << ""
+                                              << "%D/no/out.kvf: Path not found.\n";
+    }
+
+    void modes()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        for (QString &argument : arguments)
+            argument = expand(argument);
+        const Run run = runProgram(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(QString::fromLocal8Bit(run.out), out);
+        QCOMPARE(QString::fromLocal8Bit(run.err), expand(err));
+        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("out.kvf"))));
+    }
+
+    void usage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("help") << QStringList{"--help"} << 0;
+        QTest::newRow("check without files") << QStringList{"--check"} << 2;
+        QTest::newRow("convert with one file") << QStringList{"--convert", "a.kvf"} << 2;
+    }
+
+    void usage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        const Run run = runProgram(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        const QByteArray text = exitCode == 0 ? run.out : run.err;
+        QVERIFY(text.contains("--check FILE..."));
+        QVERIFY(text.contains("--convert IN OUT"));
+        QVERIFY(text.contains("--version"));
+    }
+
+    void convertWritesAsSaveAs_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("output");
+        const QByteArray example = contentOf(fixture(QStringLiteral("example.kvf")));
+        QTest::newRow("the example") << example << example;
+        QTest::newRow("lone LF line ends") << QByteArray(example).replace("\r\n", "\n") << example;
+        QTest::newRow("defaults of a fresh document")
+            << QByteArray("LTEXT \"a\",x,1,2,3,4\n")
+            << QByteArray("KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 140\r\n"
+                          "STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU\r\n"
+                          "CAPTION \"New KVF\"\r\n"
+                          "FONT 8, \"MS Sans Serif\"\r\n"
+                          "BEGIN\r\n"
+                          "  LTEXT     \"a\",ID_STATIC,1,2,3,4\r\n"
+                          "END\r\n");
+        const QByteArray ansi = contentOf(fixture(QStringLiteral("umlauts-1252.kvf")));
+        QTest::newRow("Windows-1252 kept") << ansi << ansi;
+    }
+
+    void convertWritesAsSaveAs()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, output);
+        QTemporaryDir dir;
+        const QString in = dir.filePath(QStringLiteral("in.kvf"));
+        const QString out = dir.filePath(QStringLiteral("out.kvf"));
+        writeFile(in, input);
+        writeFile(out, "OLD\r\n");
+        const Run run = runProgram({QStringLiteral("--convert"), in, out});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(contentOf(out), output);
+        // Written as Save As writes, but never with a .BAK copy.
+        QVERIFY(!QFile::exists(out + QStringLiteral(".BAK")));
+    }
+
+    void convertLeavesOutputOnReadError()
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("out.kvf"));
+        writeFile(out, "KEEP\r\n");
+        const Run run = runProgram({QStringLiteral("--convert"), fixture(QStringLiteral("malformed.kvf")), out});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(contentOf(out), QByteArray("KEEP\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.kvf")});
+    }
+
+    // The headless modes use the default settings and store nothing.
+    void settingsUntouched()
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("out.kvf"));
+        QCOMPARE(runProgram({QStringLiteral("--convert"), fixture(QStringLiteral("example.kvf")), out}).exitCode, 0);
+        QCOMPARE(runProgram({QStringLiteral("--check"), out}).exitCode, 0);
+        const QDir config(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")));
+        QVERIFY(!config.exists(QStringLiteral("Quenby")));
+        const QDir data(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")));
+        QVERIFY(!data.exists(QStringLiteral("applications")));
+        QVERIFY(!data.exists(QStringLiteral("mime")));
+    }
+};
+
+KVF_TEST_MAIN(TestHeadless)
+#include "tst_headless.moc"

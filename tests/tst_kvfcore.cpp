@@ -1,0 +1,500 @@
+// The layout-file core: lines, classification, fields, quotes, numbers, the values of each
+// line kind with their defaults, and the exact bytes of each written line.
+#include "testenv.h"
+
+#include "kvf/Layout.h"
+#include "kvf/Lines.h"
+#include "kvf/Number.h"
+
+#include <QObject>
+#include <QtTest>
+#include <climits>
+#include <functional>
+
+Q_DECLARE_METATYPE(kvf::LineKind)
+
+namespace {
+
+std::string_view bytesOf(const QByteArray &bytes)
+{
+    return std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+QByteArrayList listOf(const std::vector<std::string_view> &pieces)
+{
+    QByteArrayList list;
+    for (std::string_view piece : pieces)
+        list << QByteArray(piece.data(), static_cast<qsizetype>(piece.size()));
+    return list;
+}
+
+QByteArray bytes(const std::string &text)
+{
+    return QByteArray::fromStdString(text);
+}
+
+// The message of the conversion error a call raises, or an empty text when it raises none.
+QString conversionError(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const kvf::ConvertError &e) {
+        return QString::fromStdString(e.what());
+    }
+    return {};
+}
+
+QString notInteger(const char *text)
+{
+    return QStringLiteral("'%1' is not a valid integer value").arg(QLatin1String(text));
+}
+
+} // namespace
+
+class TestKvfCore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lines_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArrayList>("lines");
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QByteArrayList{"a", "b"};
+        QTest::newRow("lone CR") << QByteArray("a\rb") << QByteArrayList{"a", "b"};
+        QTest::newRow("lone LF") << QByteArray("a\nb\n") << QByteArrayList{"a", "b"};
+        QTest::newRow("LF then CR is two ends") << QByteArray("a\n\rb") << QByteArrayList{"a", "", "b"};
+        QTest::newRow("CR CR LF") << QByteArray("a\r\r\nb") << QByteArrayList{"a", "", "b"};
+        QTest::newRow("blank line kept") << QByteArray("a\r\n\r\n") << QByteArrayList{"a", ""};
+        QTest::newRow("no end on last line") << QByteArray("a") << QByteArrayList{"a"};
+        QTest::newRow("empty") << QByteArray() << QByteArrayList{};
+        QTest::newRow("Ctrl+Z mid line") << QByteArray("a\r\nb\x1A" "c\r\nd") << QByteArrayList{"a", "b"};
+        QTest::newRow("Ctrl+Z first") << QByteArray("\x1A" "a") << QByteArrayList{};
+        QTest::newRow("NUL is text") << QByteArray("a\0b", 3) << QByteArrayList{QByteArray("a\0b", 3)};
+    }
+
+    void lines()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArrayList, lines);
+        kvf::LineReader reader(bytesOf(input));
+        std::vector<std::string_view> read;
+        std::string_view line;
+        while (reader.Next(line))
+            read.push_back(line);
+        QCOMPARE(listOf(read), lines);
+    }
+
+    void longLineIsOneLine()
+    {
+        const QByteArray input = QByteArray(8 * 1024 * 1024, 'x') + "\r\nEND";
+        kvf::LineReader reader(bytesOf(input));
+        std::string_view line;
+        QVERIFY(reader.Next(line));
+        QCOMPARE(line.size(), size_t(8 * 1024 * 1024));
+        QVERIFY(reader.Next(line));
+        QCOMPARE(line, std::string_view("END"));
+        QVERIFY(!reader.Next(line));
+    }
+
+    void classify_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<kvf::LineKind>("kind");
+        using K = kvf::LineKind;
+        QTest::newRow("note") << QByteArray("// Address block") << K::Comment;
+        QTest::newRow("note with DIALOG") << QByteArray("//IDD DIALOG DISCARDABLE 0,0,1,1") << K::Comment;
+        QTest::newRow("font") << QByteArray("FONT 8, \"MS Sans Serif\"") << K::Font;
+        QTest::newRow("font before DIALOG") << QByteArray("FONT 8, \"DIALOG\"") << K::Font;
+        QTest::newRow("caption with DIALOG") << QByteArray("CAPTION \"My DIALOG\"") << K::Caption;
+        QTest::newRow("LTEXT") << QByteArray("LTEXT     \"Label\",ID_STATIC,9,15,37,10") << K::Label;
+        QTest::newRow("label with DIALOG") << QByteArray("LTEXT     \"DIALOG\",ID_STATIC,3,3,37,10") << K::Label;
+        QTest::newRow("any ?TEXT") << QByteArray("zTEXT") << K::Label;
+        QTest::newRow("lower-case c") << QByteArray("cTEXT \"a\"") << K::Label;
+        QTest::newRow("EDITTEXT") << QByteArray("EDITTEXT  STREET,50,15,75,10") << K::Edit;
+        QTest::newRow("edit with DIALOG") << QByteArray("EDITTEXT  DIALOG,1,2,3,4") << K::Edit;
+        QTest::newRow("GROUPBOX") << QByteArray("GROUPBOX  \"Frame\",ID_STATIC,3,3,150,75") << K::Frame;
+        QTest::newRow("frame with DIALOG") << QByteArray("GROUPBOX  \"DIALOG\",ID_STATIC,3,3,150,75") << K::Frame;
+        QTest::newRow("header") << QByteArray("KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 150") << K::Header;
+        QTest::newRow("DIALOGEX header") << QByteArray("IDD_ABOUT DIALOGEX 0, 0, 200, 100") << K::Header;
+        QTest::newRow("style") << QByteArray("STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU") << K::Comment;
+        QTest::newRow("BEGIN") << QByteArray("BEGIN") << K::Comment;
+        QTest::newRow("lower-case keyword") << QByteArray("ltext \"a\",ID_STATIC,1,2,3,4") << K::Comment;
+        QTest::newRow("lower-case dialog") << QByteArray("x dialog 0,0,1,1") << K::Comment;
+        QTest::newRow("TEXT alone") << QByteArray("TEXT") << K::Comment;
+        QTest::newRow("other control") << QByteArray("PUSHBUTTON \"OK\",IDOK,1,2,3,4") << K::Comment;
+    }
+
+    void classify()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(kvf::LineKind, kind);
+        QCOMPARE(kvf::Classify(bytesOf(line)), kind);
+    }
+
+    void splitFields_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("caption");
+        QTest::addColumn<QByteArrayList>("fields");
+        QTest::newRow("empty") << QByteArray() << false << QByteArrayList{};
+        QTest::newRow("one") << QByteArray("a") << false << QByteArrayList{"a"};
+        QTest::newRow("trimmed") << QByteArray(" a ,\tb ") << false << QByteArrayList{"a", "b"};
+        QTest::newRow("comma at end") << QByteArray("a,") << false << QByteArrayList{"a"};
+        QTest::newRow("two commas") << QByteArray("a,,b") << false << QByteArrayList{"a", "", "b"};
+        QTest::newRow("two commas at end") << QByteArray("a,,") << false << QByteArrayList{"a", ""};
+        QTest::newRow("comma alone") << QByteArray(",") << false << QByteArrayList{""};
+        QTest::newRow("quotes do not protect") << QByteArray("\"x,y\",1") << false << QByteArrayList{"\"x", "y\"", "1"};
+        QTest::newRow("caption with comma")
+            << QByteArray("\"Street, No.\",ID_STATIC,9,15,37,10") << true
+            << QByteArrayList{"\"Street, No.\"", "ID_STATIC", "9", "15", "37", "10"};
+        QTest::newRow("caption with inner quotes")
+            << QByteArray("\"say \"hi\", then\",ID_STATIC,1") << true
+            << QByteArrayList{"\"say \"hi\", then\"", "ID_STATIC", "1"};
+        QTest::newRow("caption, text before the comma dropped")
+            << QByteArray("\"a\" b,ID,1") << true << QByteArrayList{"\"a\"", "ID", "1"};
+        QTest::newRow("caption alone") << QByteArray("\"a,b\"") << true << QByteArrayList{"\"a,b\""};
+        QTest::newRow("caption, comma at end") << QByteArray("\"a\",") << true << QByteArrayList{"\"a\""};
+        QTest::newRow("caption empty") << QByteArray("\"\",ID,1") << true << QByteArrayList{"\"\"", "ID", "1"};
+        QTest::newRow("caption unclosed") << QByteArray("\"a,b") << true << QByteArrayList{"\"a", "b"};
+        QTest::newRow("caption unquoted") << QByteArray("a,b") << true << QByteArrayList{"a", "b"};
+        QTest::newRow("caption single quote") << QByteArray("\"") << true << QByteArrayList{"\""};
+    }
+
+    void splitFields()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, caption);
+        QFETCH(QByteArrayList, fields);
+        const auto split = caption ? kvf::SplitCaptionFields(bytesOf(text)) : kvf::SplitFields(bytesOf(text));
+        QCOMPARE(listOf(split), fields);
+    }
+
+    void splitFieldsStopsAtMaximum()
+    {
+        QCOMPARE(listOf(kvf::SplitFields("1,2,3,4,5", 2)), (QByteArrayList{"1", "2"}));
+        QCOMPARE(listOf(kvf::SplitCaptionFields("\"a,b\",2,3,4", 3)), (QByteArrayList{"\"a,b\"", "2", "3"}));
+    }
+
+    void stripQuotes_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("stripped");
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+        QTest::newRow("one quote") << QByteArray("\"") << QByteArray();
+        QTest::newRow("two quotes") << QByteArray("\"\"") << QByteArray();
+        QTest::newRow("quoted") << QByteArray("\"abc\"") << QByteArray("abc");
+        QTest::newRow("opening only") << QByteArray("\"abc") << QByteArray("abc");
+        QTest::newRow("closing only") << QByteArray("abc\"") << QByteArray("abc");
+        QTest::newRow("inner quote kept") << QByteArray("\"a\"b\"") << QByteArray("a\"b");
+        QTest::newRow("three quotes") << QByteArray("\"\"\"") << QByteArray("\"");
+    }
+
+    void stripQuotes()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, stripped);
+        const std::string_view result = kvf::StripQuotes(bytesOf(text));
+        QCOMPARE(QByteArray(result.data(), static_cast<qsizetype>(result.size())), stripped);
+    }
+
+    void numbers_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("value");
+        QTest::newRow("zero") << QByteArray("0") << true << 0;
+        QTest::newRow("negative") << QByteArray("-3") << true << -3;
+        QTest::newRow("plus") << QByteArray("+7") << true << 7;
+        QTest::newRow("leading blanks") << QByteArray(" \t12") << true << 12;
+        QTest::newRow("largest") << QByteArray("2147483647") << true << INT_MAX;
+        QTest::newRow("smallest") << QByteArray("-2147483648") << true << INT_MIN;
+        QTest::newRow("dollar hex") << QByteArray("$FF") << true << 255;
+        QTest::newRow("x hex") << QByteArray("xff") << true << 255;
+        QTest::newRow("0X hex") << QByteArray("0X10") << true << 16;
+        QTest::newRow("hex pattern") << QByteArray("$FFFFFFFF") << true << -1;
+        QTest::newRow("empty") << QByteArray() << false << 0;
+        QTest::newRow("blank") << QByteArray(" ") << false << 0;
+        QTest::newRow("trailing blank") << QByteArray("12 ") << false << 0;
+        QTest::newRow("too large") << QByteArray("2147483648") << false << 0;
+        QTest::newRow("nine hex digits") << QByteArray("$123456789") << false << 0;
+        QTest::newRow("hex without digits") << QByteArray("0x") << false << 0;
+        QTest::newRow("sign alone") << QByteArray("-") << false << 0;
+        QTest::newRow("decimal point") << QByteArray("1.5") << false << 0;
+        QTest::newRow("word") << QByteArray("ID_STATIC") << false << 0;
+    }
+
+    void numbers()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, valid);
+        QFETCH(int, value);
+        const std::optional<int32_t> read = kvf::TryStrToInt(bytesOf(text));
+        QCOMPARE(read.has_value(), valid);
+        if (valid)
+            QCOMPARE(*read, value);
+        const QString error = conversionError([&] { kvf::StrToInt(bytesOf(text)); });
+        QCOMPARE(error, valid ? QString() : QStringLiteral("'%1' is not a valid integer value").arg(QString::fromLatin1(text)));
+    }
+
+    void units()
+    {
+        QCOMPARE(kvf::ToUnits(75), 37);
+        QCOMPARE(kvf::ToUnits(21), 10);
+        QCOMPARE(kvf::ToUnits(0), 0);
+        QCOMPARE(kvf::ToUnits(-3), -1);
+        QCOMPARE(kvf::ToUnits(449), 224);
+        QCOMPARE(kvf::ToPixels(37), 74);
+        QCOMPARE(kvf::ToPixels(-1), -2);
+        // Doubling wraps around in 32 bits instead of overflowing.
+        QCOMPARE(kvf::ToPixels(0x40000000), INT_MIN);
+        QCOMPARE(kvf::ToPixels(INT_MAX), -2);
+    }
+
+    void parseItems_data()
+    {
+        // extra: the alignment of a label (0 left, 1 right, 2 centre), 1 for a read-only field.
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QList<int>>("box");
+        QTest::addColumn<int>("extra");
+        QTest::addColumn<QString>("error");
+        const QString none;
+        QTest::newRow("label") << QByteArray("LTEXT     \"Label\",ID_STATIC,9,15,37,10") << QByteArray("Label")
+                               << QList<int>{9, 15, 37, 10} << 0 << none;
+        QTest::newRow("label centred") << QByteArray("CTEXT \"a\",x,1,2,3,4") << QByteArray("a")
+                                       << QList<int>{1, 2, 3, 4} << 2 << none;
+        QTest::newRow("label right, lower case") << QByteArray("rTEXT \"a\",x,1,2,3,4") << QByteArray("a")
+                                                 << QList<int>{1, 2, 3, 4} << 1 << none;
+        QTest::newRow("label alone") << QByteArray("LTEXT") << QByteArray() << QList<int>{0, 0, 75, 21} << 0 << none;
+        QTest::newRow("label, left only") << QByteArray("LTEXT \"a\",x,5") << QByteArray("a")
+                                          << QList<int>{5, 0, 75, 21} << 0 << none;
+        QTest::newRow("label, comma in caption") << QByteArray("LTEXT     \"Street, No.\",ID_STATIC,9,15,37,10")
+                                                 << QByteArray("Street, No.") << QList<int>{9, 15, 37, 10} << 0 << none;
+        QTest::newRow("label, inner quotes") << QByteArray("LTEXT \"say \"hi\"\",ID_STATIC,1,2,3,4")
+                                             << QByteArray("say \"hi\"") << QList<int>{1, 2, 3, 4} << 0 << none;
+        QTest::newRow("label, hex and blanks") << QByteArray("LTEXT \"a\",ID_STATIC, $10 , 0x2,3,4,junk")
+                                               << QByteArray("a") << QList<int>{16, 2, 3, 4} << 0 << none;
+        QTest::newRow("label, bad left") << QByteArray("LTEXT a,b,c,1") << QByteArray() << QList<int>{} << 0
+                                         << notInteger("c");
+        QTest::newRow("label, bad height") << QByteArray("LTEXT \"a\",b,1,2,3,4x") << QByteArray() << QList<int>{}
+                                           << 0 << notInteger("4x");
+        QTest::newRow("label, empty field") << QByteArray("LTEXT \"a\",ID_STATIC,,1") << QByteArray() << QList<int>{}
+                                            << 0 << notInteger("");
+        QTest::newRow("field") << QByteArray("EDITTEXT  STREET,50,15,75,10") << QByteArray("STREET")
+                               << QList<int>{50, 15, 75, 10} << 0 << none;
+        QTest::newRow("field read-only") << QByteArray("EDITTEXT  CITY,50,30,75,10,ES_READONLY") << QByteArray("CITY")
+                                         << QList<int>{50, 30, 75, 10} << 1 << none;
+        QTest::newRow("field, flag among others") << QByteArray("EDITTEXT  A,1,2,3,4,WS_TABSTOP | ES_READONLY")
+                                                  << QByteArray("A") << QList<int>{1, 2, 3, 4} << 1 << none;
+        QTest::newRow("field, flag in 7th field") << QByteArray("EDITTEXT  A,1,2,3,4,WS_TABSTOP,ES_READONLY")
+                                                  << QByteArray("A") << QList<int>{1, 2, 3, 4} << 0 << none;
+        QTest::newRow("field alone") << QByteArray("EDITTEXT") << QByteArray() << QList<int>{0, 0, 75, 21} << 0 << none;
+        QTest::newRow("field keeps quotes") << QByteArray("EDITTEXT  \"Q\",1,2,3,4") << QByteArray("\"Q\"")
+                                            << QList<int>{1, 2, 3, 4} << 0 << none;
+        QTest::newRow("field, comma in text") << QByteArray("EDITTEXT  A,B,1,2,3") << QByteArray() << QList<int>{}
+                                              << 0 << notInteger("B");
+        QTest::newRow("frame") << QByteArray("GROUPBOX  \"Frame\",ID_STATIC,3,3,150,75") << QByteArray("Frame")
+                               << QList<int>{3, 3, 150, 75} << 0 << none;
+        QTest::newRow("frame alone") << QByteArray("GROUPBOX") << QByteArray() << QList<int>{0, 0, 75, 75} << 0 << none;
+        QTest::newRow("frame, comma in caption") << QByteArray("GROUPBOX  \"Name, first\",ID_STATIC,1,2,3,4")
+                                                 << QByteArray("Name, first") << QList<int>{1, 2, 3, 4} << 0 << none;
+        QTest::newRow("frame, bad width") << QByteArray("GROUPBOX  \"a\",ID_STATIC,1,2,x") << QByteArray()
+                                          << QList<int>{} << 0 << notInteger("x");
+    }
+
+    void parseItems()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, text);
+        QFETCH(QList<int>, box);
+        QFETCH(int, extra);
+        QFETCH(QString, error);
+        std::string readText;
+        kvf::Box readBox;
+        int readExtra = 0;
+        const QString raised = conversionError([&] {
+            switch (kvf::Classify(bytesOf(line))) {
+            case kvf::LineKind::Label: {
+                const kvf::LabelItem label = kvf::ParseLabel(bytesOf(line));
+                readText = label.caption;
+                readBox = label.box;
+                readExtra = static_cast<int>(label.alignment);
+                break;
+            }
+            case kvf::LineKind::Edit: {
+                const kvf::EditItem edit = kvf::ParseEdit(bytesOf(line));
+                readText = edit.text;
+                readBox = edit.box;
+                readExtra = edit.readOnly;
+                break;
+            }
+            case kvf::LineKind::Frame: {
+                const kvf::FrameItem frame = kvf::ParseFrame(bytesOf(line));
+                readText = frame.caption;
+                readBox = frame.box;
+                break;
+            }
+            default:
+                QFAIL("not an item line");
+            }
+        });
+        QCOMPARE(raised, error);
+        if (!error.isEmpty())
+            return;
+        QCOMPARE(bytes(readText), text);
+        QCOMPARE((QList<int>{readBox.left, readBox.top, readBox.width, readBox.height}), box);
+        QCOMPARE(readExtra, extra);
+    }
+
+    void parseHeader_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("written") << QByteArray("KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 150") << 200 << 150 << QString();
+        QTest::newRow("without DISCARDABLE") << QByteArray("KVF_FORM DIALOG 0, 0, 200, 150") << 200 << 150 << QString();
+        QTest::newRow("DIALOGEX") << QByteArray("IDD_ABOUT DIALOGEX 0, 0, 200, 100") << 200 << 100 << QString();
+        QTest::newRow("no numbers") << QByteArray("KVF_FORM DIALOG DISCARDABLE") << 75 << 21 << QString();
+        QTest::newRow("byte after the word passed over") << QByteArray("X DIALOG DISCARDABLE9,9,5,6") << 5 << 6 << QString();
+        QTest::newRow("hex") << QByteArray("X DIALOG DISCARDABLE 0,0,$10,0x8") << 16 << 8 << QString();
+        QTest::newRow("x and y not read") << QByteArray("X DIALOG DISCARDABLE a,b,1,2") << 1 << 2 << QString();
+        QTest::newRow("label line by the header rule") << QByteArray("LTEXT     \"DIALOG\",ID_STATIC,3,3,37,10") << 3
+                                                       << 3 << QString();
+        QTest::newRow("bad width") << QByteArray("X DIALOG DISCARDABLE 1,2,x,y") << 0 << 0 << notInteger("x");
+        QTest::newRow("bad height") << QByteArray("X DIALOG DISCARDABLE 1,2,3,y") << 0 << 0 << notInteger("y");
+    }
+
+    void parseHeader()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, error);
+        kvf::DialogSize size;
+        QCOMPARE(conversionError([&] { size = kvf::ParseHeader(bytesOf(line)); }), error);
+        if (error.isEmpty()) {
+            QCOMPARE(size.width, width);
+            QCOMPARE(size.height, height);
+        }
+    }
+
+    void parseFont_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("points"); // -1: no size
+        QTest::addColumn<QByteArray>("face");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("written") << QByteArray("FONT 8, \"MS Sans Serif\"") << 8 << QByteArray("MS Sans Serif") << QString();
+        QTest::newRow("size only") << QByteArray("FONT 10") << 10 << QByteArray() << QString();
+        QTest::newRow("nothing") << QByteArray("FONT") << -1 << QByteArray() << QString();
+        QTest::newRow("unquoted face") << QByteArray("FONT 9, Arial") << 9 << QByteArray("Arial") << QString();
+        QTest::newRow("more fields") << QByteArray("FONT 9, \"A\", 700, 0") << 9 << QByteArray("A") << QString();
+        QTest::newRow("bad size") << QByteArray("FONT x, \"A\"") << 0 << QByteArray() << notInteger("x");
+    }
+
+    void parseFont()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, points);
+        QFETCH(QByteArray, face);
+        QFETCH(QString, error);
+        kvf::FontSpec font;
+        QCOMPARE(conversionError([&] { font = kvf::ParseFont(bytesOf(line)); }), error);
+        if (error.isEmpty()) {
+            QCOMPARE(font.points.value_or(-1), points);
+            QCOMPARE(bytes(font.face), face);
+        }
+    }
+
+    void parseCaptionAndNote_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("isNote");
+        QTest::newRow("caption") << QByteArray("CAPTION \"New KVF\"") << QByteArray("New KVF") << false;
+        QTest::newRow("caption not split") << QByteArray("CAPTION \"a, \"b\" DIALOG\"") << QByteArray("a, \"b\" DIALOG") << false;
+        QTest::newRow("caption alone") << QByteArray("CAPTION") << QByteArray() << false;
+        QTest::newRow("note") << QByteArray("// Address block") << QByteArray("Address block") << true;
+        QTest::newRow("note without blank") << QByteArray("//text") << QByteArray("text") << true;
+        QTest::newRow("note, two blanks") << QByteArray("//  two") << QByteArray(" two") << true;
+        QTest::newRow("empty note") << QByteArray("//") << QByteArray() << true;
+    }
+
+    void parseCaptionAndNote()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, text);
+        QFETCH(bool, isNote);
+        if (isNote) {
+            const std::optional<std::string_view> note = kvf::ParseNote(bytesOf(line));
+            QVERIFY(note);
+            QCOMPARE(QByteArray(note->data(), static_cast<qsizetype>(note->size())), text);
+        } else {
+            QCOMPARE(bytes(kvf::ParseCaption(bytesOf(line))), text);
+        }
+    }
+
+    void otherLinesAreNoNotes()
+    {
+        QVERIFY(!kvf::ParseNote("BEGIN"));
+        QVERIFY(!kvf::ParseNote("/ x"));
+    }
+
+    // Only the first 1000 bytes of an item line's argument text count.
+    void argumentLimit()
+    {
+        // " \"" + 992 letters + "\",ID,7" fills the 1000 bytes after "LTEXT"; ",8" lies beyond.
+        const std::string line = "LTEXT \"" + std::string(992, 'a') + "\",ID,7,8";
+        const kvf::LabelItem label = kvf::ParseLabel(line);
+        QCOMPARE(label.caption, std::string(992, 'a'));
+        QCOMPARE(label.box.left, 7);
+        QCOMPARE(label.box.top, 0);
+
+        const std::string huge = "EDITTEXT  A,1,2,3,4" + std::string(20 * 1024 * 1024, ' ') + ",ES_READONLY";
+        const kvf::EditItem edit = kvf::ParseEdit(huge);
+        QCOMPARE(edit.box.height, 4);
+        QVERIFY(!edit.readOnly);
+    }
+
+    void formatItems_data()
+    {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("left label") << bytes(kvf::FormatLabelLine({kvf::Alignment::Left, "Label", {9, 15, 37, 10}}))
+                                    << QByteArray("  LTEXT     \"Label\",ID_STATIC,9,15,37,10\r\n");
+        QTest::newRow("centred label, empty") << bytes(kvf::FormatLabelLine({kvf::Alignment::Center, "", {0, 0, 1, 1}}))
+                                              << QByteArray("  CTEXT     \"\",ID_STATIC,0,0,1,1\r\n");
+        QTest::newRow("right label, quotes and commas")
+            << bytes(kvf::FormatLabelLine({kvf::Alignment::Right, "a \"b\", c", {-1, 0, 37, 10}}))
+            << QByteArray("  RTEXT     \"a \"b\", c\",ID_STATIC,-1,0,37,10\r\n");
+        QTest::newRow("field") << bytes(kvf::FormatEditLine({"STREET", {50, 15, 75, 10}, false}))
+                               << QByteArray("  EDITTEXT  STREET,50,15,75,10\r\n");
+        QTest::newRow("read-only field") << bytes(kvf::FormatEditLine({"CITY", {50, 30, 75, 10}, true}))
+                                         << QByteArray("  EDITTEXT  CITY,50,30,75,10,ES_READONLY\r\n");
+        QTest::newRow("field, empty text") << bytes(kvf::FormatEditLine({"", {1, 2, 3, 4}, false}))
+                                           << QByteArray("  EDITTEXT  ,1,2,3,4\r\n");
+        QTest::newRow("frame") << bytes(kvf::FormatFrameLine({"Frame", {3, 3, 150, 75}}))
+                               << QByteArray("  GROUPBOX  \"Frame\",ID_STATIC,3,3,150,75\r\n");
+        QTest::newRow("header") << bytes(kvf::FormatHeaderLine(224, 146))
+                                << QByteArray("KVF_FORM DIALOG DISCARDABLE  0, 0, 224, 146\r\n");
+        QTest::newRow("style") << bytes(kvf::FormatStyleLine())
+                               << QByteArray("STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU\r\n");
+        QTest::newRow("caption") << bytes(kvf::FormatCaptionLine("a \"b\", c")) << QByteArray("CAPTION \"a \"b\", c\"\r\n");
+        QTest::newRow("font") << bytes(kvf::FormatFontLine(8, "MS Sans Serif")) << QByteArray("FONT 8, \"MS Sans Serif\"\r\n");
+        QTest::newRow("note") << bytes(kvf::FormatNoteLine("Address block")) << QByteArray("// Address block\r\n");
+        QTest::newRow("empty note") << bytes(kvf::FormatNoteLine("")) << QByteArray("// \r\n");
+        QTest::newRow("begin, end") << bytes(kvf::FormatBeginLine() + kvf::FormatEndLine()) << QByteArray("BEGIN\r\nEND\r\n");
+    }
+
+    void formatItems()
+    {
+        QFETCH(QByteArray, written);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(written, expected);
+    }
+};
+
+KVF_TEST_MAIN(TestKvfCore)
+#include "tst_kvfcore.moc"

@@ -1,0 +1,644 @@
+// Layout files through the main window: the exact bytes the writer produces, what the reader
+// makes of a file, the encodings, failures of reading and saving, .BAK copies, and the start
+// with a file named on the command line.
+#include "testenv.h"
+
+#include "AppWindows.h"
+#include "Errors.h"
+#include "MRUFileList.h"
+#include "TextFile.h"
+#include "UserPrompt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QObject>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+
+// Answers every box with its first button and keeps what it showed.
+class RecordingPrompt : public IUserPrompt
+{
+public:
+    int messageBox(QWidget *, const MessageRequest &request) override
+    {
+        boxes << request;
+        return request.buttons == MsgButtons::Ok ? mrOk : mrCancel;
+    }
+    std::optional<QString> fileDialog(QWidget *, const FileDialogRequest &) override { return std::nullopt; }
+    QStringList texts() const
+    {
+        QStringList list;
+        for (const MessageRequest &box : boxes)
+            list << box.text;
+        return list;
+    }
+    QList<MessageRequest> boxes;
+};
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(KVF_FIXTURES "/") + name;
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return file.readAll();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+const QByteArray kExample = contentOf(fixture(QStringLiteral("example.kvf")));
+
+// The reader's starting point: a fresh, cleared window.
+const QString kCleared = QStringLiteral("400x280; New KVF; MS Sans Serif 8; notes[]");
+
+QString describeItem(QWidget *item)
+{
+    const QString where = QStringLiteral("(%1,%2,%3,%4,'%5'").arg(item->x()).arg(item->y()).arg(item->width()).arg(item->height());
+    if (auto *label = dynamic_cast<TStaticText *>(item)) {
+        const char *word = label->Alignment() == taCenter ? "CTEXT" : label->Alignment() == taRightJustify ? "RTEXT" : "LTEXT";
+        return QLatin1String(word) + where.arg(label->Text()) + QLatin1Char(')');
+    }
+    if (auto *edit = dynamic_cast<TEdit *>(item))
+        return QStringLiteral("EDIT") + where.arg(edit->Text()) +
+               (edit->Color() == clr::Silver() ? QStringLiteral(",ro)") : QStringLiteral(")"));
+    if (auto *frame = dynamic_cast<TGroupBox *>(item))
+        return QStringLiteral("FRAME") + where.arg(frame->Text()) + QLatin1Char(')');
+    return QStringLiteral("?");
+}
+
+// The document as one line of text: size, caption, font, notes and the items in stacking order.
+QString describe()
+{
+    QStringList parts{QStringLiteral("%1x%2").arg(frmMain->Width()).arg(frmMain->Height()), frmMain->Caption(),
+                      QStringLiteral("%1 %2").arg(frmMain->FontName()).arg(frmMain->FontSize()),
+                      QStringLiteral("notes[%1]").arg(frmMain->Notes->join(QLatin1Char('|')))};
+    for (QWidget *item : frmMain->VisibleItems())
+        parts << describeItem(item);
+    return parts.join(QStringLiteral("; "));
+}
+
+// The message of the program error a call raises, or an empty text.
+template <class Call>
+QString errorOf(Call call)
+{
+    try {
+        call();
+    } catch (const Exception &e) {
+        return e.Message;
+    }
+    return {};
+}
+
+void buildExample()
+{
+    frmMain->SetSize(400, 300);
+    *frmMain->Notes << QStringLiteral("Address block") << QString();
+    frmMain->AddFrame(6, 6, 300, 150, QStringLiteral("Frame"));
+    frmMain->AddLabel(18, 30, 75, 21, taLeftJustify, QStringLiteral("Label"));
+    frmMain->AddEdit(100, 30, 150, 21, QStringLiteral("STREET"), false);
+    frmMain->AddLabel(18, 60, 75, 21, taRightJustify, QStringLiteral("Label"));
+    frmMain->AddEdit(100, 60, 150, 21, QStringLiteral("CITY"), true);
+}
+
+const QString kExampleRead =
+    QStringLiteral("400x300; New KVF; MS Sans Serif 8; notes[Address block|]; FRAME(6,6,300,150,'Frame'); "
+                   "LTEXT(18,30,74,20,'Label'); EDIT(100,30,150,20,'STREET'); RTEXT(18,60,74,20,'Label'); "
+                   "EDIT(100,60,150,20,'CITY',ro)");
+
+// Fails the given step of the file layer at its n-th run with err.
+FileFaultHook failAt(FileStep failing, int occurrence, int err)
+{
+    auto count = std::make_shared<int>(0);
+    return [=](FileStep step) { return step == failing && ++*count == occurrence ? err : 0; };
+}
+
+} // namespace
+
+class TestLayoutFile : public QObject
+{
+    Q_OBJECT
+
+    RecordingPrompt m_prompt;
+
+    // The windows as the program makes them, without the settings store; shown (and so
+    // activated) only when asked, otherwise activated directly.
+    void createWindows(const QStringList &arguments = {}, bool show = false)
+    {
+        TMainOptions options;
+        options.persistent = false;
+        options.registerFileType = false;
+        options.arguments = arguments;
+        CreateForms(options);
+        if (show)
+            frmMain->show();
+        else
+            frmMain->FormActivate();
+    }
+
+    // Reads bytes into a cleared window as Open does; returns the error message, if any.
+    QString readIntoClearedWindow(const QByteArray &bytes)
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("read.kvf"));
+        writeFile(path, bytes);
+        frmMain->ClearKVF();
+        return errorOf([&] { frmMain->LoadKVFFile(path); });
+    }
+
+private slots:
+    void init()
+    {
+        m_prompt.boxes.clear();
+        SetUserPrompt(&m_prompt);
+    }
+
+    void cleanup()
+    {
+        if (frmMain)
+            DestroyForms();
+        SetFileFaultHook({});
+        SetUserPrompt(nullptr);
+    }
+
+    // ---- Writing ------------------------------------------------------------------------------
+
+    void writesTheExample()
+    {
+        createWindows();
+        buildExample();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("out.kvf"));
+        frmMain->SaveKVFFile(path);
+        QCOMPARE(contentOf(path), kExample);
+    }
+
+    void writesAnEmptySurface()
+    {
+        createWindows();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("empty.kvf"));
+        frmMain->SaveKVFFile(path);
+        QCOMPARE(contentOf(path), QByteArray("KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 140\r\n"
+                                             "STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU\r\n"
+                                             "CAPTION \"New KVF\"\r\n"
+                                             "FONT 8, \"MS Sans Serif\"\r\n"
+                                             "BEGIN\r\n"
+                                             "END\r\n"));
+    }
+
+    void writesTheEdgeCases()
+    {
+        createWindows();
+        frmMain->SetSize(449, 292);
+        frmMain->SetCaption(QStringLiteral("Say \"hi\", then"));
+        frmMain->SetFontName(QStringLiteral("Arial"));
+        frmMain->SetFontSize(10);
+        frmMain->AddLabel(-3, 0, 75, 21, taCenter, QStringLiteral("x"));
+        AsControl(frmMain->VisibleItems().last())->SetText(QString());
+        frmMain->AddLabel(1, 1, 1, 1, taLeftJustify, QStringLiteral("deleted"));
+        frmMain->VisibleItems().last()->hide();
+        frmMain->AddEdit(11, 11, 75, 21, QStringLiteral("x"), false);
+        auto *edit = dynamic_cast<TEdit *>(frmMain->VisibleItems().last());
+        edit->SetText(QString());
+        edit->SetColor(clr::Gray());
+        frmMain->AddLabel(5, 7, 9, 11, taLeftJustify, QStringLiteral("Street, No. \"1\""));
+        frmMain->AddFrame(3, 3, 75, 21, QStringLiteral("a \"b\", c"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("edge.kvf"));
+        frmMain->SaveKVFFile(path);
+        QCOMPARE(contentOf(path), QByteArray("KVF_FORM DIALOG DISCARDABLE  0, 0, 224, 146\r\n"
+                                             "STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU\r\n"
+                                             "CAPTION \"Say \"hi\", then\"\r\n"
+                                             "FONT 10, \"Arial\"\r\n"
+                                             "BEGIN\r\n"
+                                             "  GROUPBOX  \"a \"b\", c\",ID_STATIC,1,1,37,10\r\n"
+                                             "  CTEXT     \"\",ID_STATIC,-1,0,37,10\r\n"
+                                             "  EDITTEXT  ,5,5,37,10\r\n"
+                                             "  LTEXT     \"Street, No. \"1\"\",ID_STATIC,2,3,4,5\r\n"
+                                             "END\r\n"));
+    }
+
+    // ---- Reading ------------------------------------------------------------------------------
+
+    void readsTheExampleBack()
+    {
+        createWindows();
+        QCOMPARE(readIntoClearedWindow(kExample), QString());
+        QCOMPARE(describe(), kExampleRead);
+        // The reader leaves the document unsaved (each item creation does) and names no file.
+        QVERIFY(!frmMain->Saved);
+        QVERIFY(frmMain->FileName.isEmpty());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("again.kvf"));
+        frmMain->SaveKVFFile(path);
+        QCOMPARE(contentOf(path), kExample);
+    }
+
+    void reads_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("error");
+        const QString none;
+        const QString c = kCleared + QStringLiteral("; ");
+        QTest::newRow("lone LF line ends") << QByteArray(kExample).replace("\r\n", "\n") << kExampleRead << none;
+        QTest::newRow("lone CR line ends") << QByteArray(kExample).replace("\r\n", "\r") << kExampleRead << none;
+        QTest::newRow("comma in a label caption")
+            << QByteArray("  LTEXT     \"Street, No.\",ID_STATIC,9,15,37,10\r\n") << c + "LTEXT(18,30,74,20,'Street, No.')" << none;
+        QTest::newRow("comma in a frame caption")
+            << QByteArray("  GROUPBOX  \"A, B\",ID_STATIC,1,2,3,4\r\n") << c + "FRAME(2,4,6,8,'A, B')" << none;
+        QTest::newRow("inner quotes") << QByteArray("LTEXT \"say \"hi\"\",ID_STATIC,1,2,3,4")
+                                      << c + "LTEXT(2,4,6,8,'say \"hi\"')" << none;
+        QTest::newRow("DIALOG in a note") << QByteArray("// IDD DIALOG DISCARDABLE 0,0,x,4\r\n")
+                                          << QStringLiteral("400x280; New KVF; MS Sans Serif 8; notes[IDD DIALOG DISCARDABLE 0,0,x,4]")
+                                          << none;
+        QTest::newRow("DIALOG in a label") << QByteArray("  LTEXT     \"DIALOG\",ID_STATIC,3,3,37,10\r\n")
+                                           << c + "LTEXT(6,6,74,20,'DIALOG')" << none;
+        QTest::newRow("DIALOG in the caption") << QByteArray("CAPTION \"Main DIALOG\"\r\n")
+                                               << QStringLiteral("400x280; Main DIALOG; MS Sans Serif 8; notes[]") << none;
+        QTest::newRow("hand-written header") << QByteArray("IDD_ABOUT DIALOGEX 0, 0, 200, 100\r\n")
+                                             << QStringLiteral("400x200; New KVF; MS Sans Serif 8; notes[]") << none;
+        QTest::newRow("header without numbers") << QByteArray("KVF_FORM DIALOG DISCARDABLE\r\n")
+                                                << QStringLiteral("150x42; New KVF; MS Sans Serif 8; notes[]") << none;
+        QTest::newRow("header with zero width") << QByteArray("X DIALOG DISCARDABLE 0,0,0,50\r\n") << kCleared << none;
+        QTest::newRow("header with negative height") << QByteArray("X DIALOG DISCARDABLE 0,0,50,-1\r\n") << kCleared << none;
+        QTest::newRow("defaults") << QByteArray("LTEXT\r\nEDITTEXT\r\nGROUPBOX\r\n")
+                                  << c + "FRAME(0,0,150,150,'Frame'); LTEXT(0,0,150,42,'Label'); EDIT(0,0,150,42,'NAME')" << none;
+        QTest::newRow("empty texts give the item defaults")
+            << QByteArray("  LTEXT     \"\",ID_STATIC,1,1,1,1\r\n  EDITTEXT  ,1,1,1,1\r\n  GROUPBOX  \"\",ID_STATIC,1,1,1,1\r\n")
+            << c + "FRAME(2,2,2,2,'Frame'); LTEXT(2,2,2,2,'Label'); EDIT(2,2,2,2,'NAME')" << none;
+        QTest::newRow("values doubled, not snapped, signs kept")
+            << QByteArray("CTEXT \"a\",x,3,5,7,9\r\nrTEXT \"b\",x,-3,-1,1,1\r\n")
+            << c + "CTEXT(6,10,14,18,'a'); RTEXT(-6,-2,2,2,'b')" << none;
+        QTest::newRow("field text keeps its quotes") << QByteArray("EDITTEXT  \"Q\",1,2,3,4,ES_READONLY")
+                                                     << c + "EDIT(2,4,6,8,'\"Q\"',ro)" << none;
+        QTest::newRow("read-only flag in a 7th field ignored") << QByteArray("EDITTEXT  Q,1,2,3,4,X,ES_READONLY")
+                                                               << c + "EDIT(2,4,6,8,'Q')" << none;
+        QTest::newRow("the last header, caption and font win")
+            << QByteArray("X DIALOG DISCARDABLE 0,0,10,20\r\nCAPTION \"one\"\r\nFONT 9, \"A\"\r\n"
+                          "X DIALOG DISCARDABLE 0,0,30,40\r\nCAPTION \"two\"\r\nFONT 12, \"Arial\"\r\n")
+            << QStringLiteral("60x80; two; Arial 12; notes[]") << none;
+        QTest::newRow("font size without face") << QByteArray("FONT 11\r\n")
+                                                << QStringLiteral("400x280; New KVF; MS Sans Serif 11; notes[]") << none;
+        QTest::newRow("notes wherever they stand") << QByteArray("BEGIN\r\n//a\r\nEND\r\n//  b\r\n//\r\n   // c   \r\n")
+                                                   << QStringLiteral("400x280; New KVF; MS Sans Serif 8; notes[a| b||c]") << none;
+        QTest::newRow("Ctrl+Z ends the input") << QByteArray("CAPTION \"a\"\x1A\r\nCAPTION \"b\"\r\n")
+                                               << QStringLiteral("400x280; a; MS Sans Serif 8; notes[]") << none;
+        QTest::newRow("lower-case keywords ignored") << QByteArray("ltext \"a\",x,1,2,3,4\r\ncaption \"b\"\r\nstyle x\r\n")
+                                                     << kCleared << none;
+        QTest::newRow("error keeps what came before")
+            << QByteArray("CAPTION \"x\"\r\nLTEXT \"a\",ID_STATIC,1,2,3,4\r\nLTEXT \"b\",ID_STATIC,z,2,3,4\r\n"
+                          "LTEXT \"c\",ID_STATIC,1,2,3,4\r\n// late\r\n")
+            << QStringLiteral("400x280; x; MS Sans Serif 8; notes[]; LTEXT(2,4,6,8,'a')")
+            << QStringLiteral("'z' is not a valid integer value");
+        QTest::newRow("empty field") << QByteArray("LTEXT \"a\",ID_STATIC,,1\r\n") << kCleared
+                                     << QStringLiteral("'' is not a valid integer value");
+        QTest::newRow("font size not a number") << QByteArray("FONT x, \"Arial\"\r\n") << kCleared
+                                                << QStringLiteral("'x' is not a valid integer value");
+        QTest::newRow("header height not a number") << QByteArray("X DIALOG DISCARDABLE 0,0,50,5y\r\n") << kCleared
+                                                    << QStringLiteral("'5y' is not a valid integer value");
+        QTest::newRow("comma in a field's text") << QByteArray("EDITTEXT  A,B,1,2,3,4\r\n") << kCleared
+                                                 << QStringLiteral("'B' is not a valid integer value");
+    }
+
+    void reads()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, state);
+        QFETCH(QString, error);
+        createWindows();
+        QCOMPARE(readIntoClearedWindow(file), error);
+        QCOMPARE(describe(), state);
+    }
+
+    void readFailures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("step"); // -1: no injected fault
+        QTest::addColumn<int>("err");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing file") << "missing.kvf" << -1 << 0 << "File not found";
+        QTest::newRow("missing folder") << "missing/x.kvf" << -1 << 0 << "Path not found";
+        QTest::newRow("a folder") << "folder" << -1 << 0 << "File access denied";
+        QTest::newRow("no permission") << "file.kvf" << int(FileStep::Open) << EACCES << "File access denied";
+        QTest::newRow("read error") << "file.kvf" << int(FileStep::Read) << EIO << "Disk read error";
+        QTest::newRow("other error") << "file.kvf" << int(FileStep::Read) << ELOOP
+                                     << QStringLiteral("I/O error %1").arg(ELOOP);
+    }
+
+    void readFailures()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, step);
+        QFETCH(int, err);
+        QFETCH(QString, message);
+        createWindows();
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        writeFile(dir.filePath(QStringLiteral("file.kvf")), kExample);
+        if (step >= 0)
+            SetFileFaultHook(failAt(FileStep(step), 1, err));
+        frmMain->ClearKVF();
+        QCOMPARE(errorOf([&] { frmMain->LoadKVFFile(dir.filePath(name)); }), message);
+        QCOMPARE(describe(), kCleared);
+    }
+
+    // ---- Saving -------------------------------------------------------------------------------
+
+    void saveFailures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("step"); // -1: no injected fault
+        QTest::addColumn<int>("occurrence");
+        QTest::addColumn<int>("err");
+        QTest::addColumn<bool>("makeBak");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("target is a folder") << "folder" << -1 << 0 << 0 << true << "File access denied";
+        QTest::newRow("folder missing") << "missing/x.kvf" << -1 << 0 << 0 << true << "Path not found";
+        QTest::newRow("temporary file refused") << "file.kvf" << int(FileStep::CreateTemp) << 1 << EACCES << true
+                                                << "File access denied";
+        QTest::newRow("read-only file system") << "file.kvf" << int(FileStep::CreateTemp) << 1 << EROFS << false
+                                               << "File access denied";
+        QTest::newRow("disk full on the first write") << "file.kvf" << int(FileStep::Write) << 1 << ENOSPC << true
+                                                      << "Disk write error";
+        QTest::newRow("failure on a later write") << "file.kvf" << int(FileStep::Write) << 2 << EIO << false
+                                                  << "Disk write error";
+        QTest::newRow("flush fails") << "file.kvf" << int(FileStep::Flush) << 1 << EDQUOT << true << "Disk write error";
+        QTest::newRow("replacing fails, backup on") << "file.kvf" << int(FileStep::Commit) << 1 << EXDEV << true
+                                                    << QStringLiteral("I/O error %1").arg(EXDEV);
+        QTest::newRow("replacing fails, backup off") << "file.kvf" << int(FileStep::Commit) << 1 << EIO << false
+                                                     << "Disk write error";
+    }
+
+    // A failed save leaves the previous file as it was, under its own name, and nothing else.
+    void saveFailures()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, step);
+        QFETCH(int, occurrence);
+        QFETCH(int, err);
+        QFETCH(bool, makeBak);
+        QFETCH(QString, message);
+        createWindows();
+        buildExample();
+        // More than one write's worth, so that a later write can fail.
+        *frmMain->Notes << QString(100000, QLatin1Char('n'));
+        frmMain->MakeBAK = makeBak;
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        writeFile(dir.filePath(QStringLiteral("file.kvf")), "OLD\r\n");
+        const QStringList before = entriesOf(dir.path());
+        if (step >= 0)
+            SetFileFaultHook(failAt(FileStep(step), occurrence, err));
+        QCOMPARE(errorOf([&] { frmMain->SaveKVFFile(dir.filePath(name)); }), message);
+        QCOMPARE(entriesOf(dir.path()), before);
+        QCOMPARE(contentOf(dir.filePath(QStringLiteral("file.kvf"))), QByteArray("OLD\r\n"));
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
+        QVERIFY(entriesOf(dir.filePath(QStringLiteral("folder"))).isEmpty());
+    }
+
+    void failedBackupIsNotReported()
+    {
+        createWindows();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("file.kvf"));
+        writeFile(path, "OLD\r\n");
+        SetFileFaultHook(failAt(FileStep::Backup, 1, EACCES));
+        QCOMPARE(errorOf([&] { frmMain->SaveKVFFile(path); }), QString());
+        QVERIFY(contentOf(path).startsWith("KVF_FORM DIALOG"));
+        QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("file.kvf")});
+    }
+
+    void backupCopies()
+    {
+        createWindows();
+        frmMain->MakeBAK = true;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("form.kvf"));
+        const QString backup = path + QStringLiteral(".BAK");
+        QByteArray versions[3];
+        for (int i = 0; i < 3; ++i) {
+            frmMain->SetCaption(QStringLiteral("Version %1").arg(i));
+            frmMain->SaveKVFFile(path);
+            versions[i] = contentOf(path);
+            QVERIFY(versions[i].contains(QStringLiteral("CAPTION \"Version %1\"").arg(i).toLatin1()));
+            if (i == 0)
+                QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("form.kvf")});
+            else
+                QCOMPARE(contentOf(backup), versions[i - 1]);
+        }
+        QCOMPARE(entriesOf(dir.path()), (QStringList{QStringLiteral("form.kvf"), QStringLiteral("form.kvf.BAK")}));
+    }
+
+    void noBackupWhenOff()
+    {
+        createWindows();
+        frmMain->MakeBAK = false;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("form.kvf"));
+        writeFile(path, "OLD\r\n");
+        writeFile(path + QStringLiteral(".BAK"), "OLDER\r\n");
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
+        frmMain->SaveKVFFile(path);
+        QVERIFY(contentOf(path).startsWith("KVF_FORM DIALOG"));
+        QCOMPARE(contentOf(path + QStringLiteral(".BAK")), QByteArray("OLDER\r\n"));
+        QCOMPARE(entriesOf(dir.path()), (QStringList{QStringLiteral("form.kvf"), QStringLiteral("form.kvf.BAK")}));
+        // The saved file keeps the permissions the file had.
+        struct stat info {};
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &info) == 0);
+        QCOMPARE(int(info.st_mode & 07777), 0640);
+    }
+
+    void savesThroughALink()
+    {
+        createWindows();
+        frmMain->MakeBAK = false;
+        QTemporaryDir dir;
+        const QString real = dir.filePath(QStringLiteral("real.kvf"));
+        const QString link = dir.filePath(QStringLiteral("link.kvf"));
+        writeFile(real, "OLD\r\n");
+        QVERIFY(QFile::link(real, link));
+        frmMain->SaveKVFFile(link);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(contentOf(real).startsWith("KVF_FORM DIALOG"));
+    }
+
+    // ---- Encodings ----------------------------------------------------------------------------
+
+    void detectsEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("encoding");
+        const int utf8 = int(TextEncoding::Utf8), ansi = int(TextEncoding::Windows1252);
+        QTest::newRow("ASCII") << QByteArray("CAPTION \"a\"") << utf8;
+        QTest::newRow("UTF-8 umlauts") << QByteArray("Gr\xC3\xB6\xC3\x9F" "e") << utf8;
+        QTest::newRow("four-byte form") << QByteArray("\xF0\x9F\x98\x80") << utf8;
+        QTest::newRow("Windows-1252 umlauts") << QByteArray("Gr\xF6\xDF" "e") << ansi;
+        QTest::newRow("stray continuation byte") << QByteArray("a\x80") << ansi;
+        QTest::newRow("overlong form") << QByteArray("\xC0\xAF") << ansi;
+        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << ansi;
+        QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << ansi;
+        QTest::newRow("cut short") << QByteArray("\xE2\x82") << ansi;
+    }
+
+    void detectsEncoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, encoding);
+        QCOMPARE(int(DetectEncoding(std::string_view(bytes.constData(), size_t(bytes.size())))), encoding);
+    }
+
+    void encodingsRoundTrip_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("encoding");
+        QTest::newRow("Windows-1252") << "umlauts-1252.kvf" << int(TextEncoding::Windows1252);
+        QTest::newRow("UTF-8") << "umlauts-utf8.kvf" << int(TextEncoding::Utf8);
+    }
+
+    void encodingsRoundTrip()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, encoding);
+        createWindows();
+        const QByteArray original = contentOf(fixture(name));
+        QCOMPARE(readIntoClearedWindow(original), QString());
+        QCOMPARE(int(frmMain->DocumentEncoding), encoding);
+        QCOMPARE(describe(), QStringLiteral("400x300; Größe; MS Sans Serif 8; notes[Änderung für Größe €]; "
+                                            "LTEXT(18,30,74,20,'Straße'); EDIT(100,30,150,20,'MAß')"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("saved.kvf"));
+        frmMain->SaveKVFFile(path);
+        QCOMPARE(contentOf(path), original);
+    }
+
+    void encodingOfWrittenText_data()
+    {
+        QTest::addColumn<QString>("opened"); // a fixture read first, or a new document
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QByteArray>("captionLine");
+        QTest::addColumn<QByteArray>("labelLine");
+        QTest::newRow("new, fits Windows-1252") << QString() << "Größe" << QByteArray("CAPTION \"Gr\xF6\xDF" "e\"\r\n")
+                                                << QByteArray();
+        QTest::newRow("new, does not fit") << QString() << "Ωmega ä" << QByteArray("CAPTION \"\xCE\xA9mega \xC3\xA4\"\r\n")
+                                           << QByteArray();
+        QTest::newRow("Windows-1252 file, does not fit")
+            << "umlauts-1252.kvf" << "Ω" << QByteArray("CAPTION \"\xCE\xA9\"\r\n")
+            << QByteArray("  LTEXT     \"Stra\xC3\x9F" "e\",ID_STATIC,9,15,37,10\r\n");
+        QTest::newRow("UTF-8 file, fits Windows-1252")
+            << "umlauts-utf8.kvf" << "ä" << QByteArray("CAPTION \"\xC3\xA4\"\r\n")
+            << QByteArray("  LTEXT     \"Stra\xC3\x9F" "e\",ID_STATIC,9,15,37,10\r\n");
+    }
+
+    void encodingOfWrittenText()
+    {
+        QFETCH(QString, opened);
+        QFETCH(QString, caption);
+        QFETCH(QByteArray, captionLine);
+        QFETCH(QByteArray, labelLine);
+        createWindows();
+        frmMain->ClearKVF();
+        if (!opened.isEmpty())
+            frmMain->LoadKVFFile(fixture(opened));
+        frmMain->SetCaption(caption);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("saved.kvf"));
+        frmMain->SaveKVFFile(path);
+        const QByteArray saved = contentOf(path);
+        QVERIFY2(saved.contains(captionLine), saved.constData());
+        QVERIFY2(saved.contains(labelLine), saved.constData());
+    }
+
+    void newDocumentStartsInWindows1252()
+    {
+        createWindows();
+        frmMain->ClearKVF();
+        frmMain->LoadKVFFile(fixture(QStringLiteral("umlauts-utf8.kvf")));
+        QCOMPARE(frmMain->DocumentEncoding, TextEncoding::Utf8);
+        frmMain->ClearKVF();
+        QCOMPARE(frmMain->DocumentEncoding, TextEncoding::Windows1252);
+    }
+
+    // ---- Start with a file ----------------------------------------------------------------------
+
+    void startWithFile_data()
+    {
+        // In the arguments, %1 stands for a copy of the example in a folder with a blank in its
+        // name, %2 for a malformed file, %3 for a file that does not exist.
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("no argument") << QStringList() << "" << "New KVF" << 0 << true << QStringList();
+        QTest::newRow("blank argument") << QStringList{" \t "} << "" << "New KVF" << 0 << true << QStringList();
+        QTest::newRow("path with blanks around it") << QStringList{"  %1 \t"} << "%1" << "Example" << 5 << true
+                                                    << QStringList();
+        QTest::newRow("later arguments ignored") << QStringList{"%1", "%3"} << "%1" << "Example" << 5 << true
+                                                 << QStringList();
+        QTest::newRow("missing file") << QStringList{"%3"} << "" << "New KVF" << 0 << true
+                                      << QStringList{"File not found."};
+        QTest::newRow("malformed file") << QStringList{"%2"} << "" << "Broken" << 1 << false
+                                        << QStringList{"'z' is not a valid integer value."};
+    }
+
+    void startWithFile()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, fileName);
+        QFETCH(QString, caption);
+        QFETCH(int, items);
+        QFETCH(bool, saved);
+        QFETCH(QStringList, boxes);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("with blank")));
+        const QString example = dir.filePath(QStringLiteral("with blank/example.kvf"));
+        writeFile(example, QByteArray(kExample).replace("CAPTION \"New KVF\"", "CAPTION \"Example\""));
+        const QString paths[] = {example, fixture(QStringLiteral("malformed.kvf")), dir.filePath(QStringLiteral("none.kvf"))};
+        const auto expand = [&](QString &text) {
+            for (int i = 0; i < 3; ++i)
+                text.replace(QStringLiteral("%%1").arg(i + 1), paths[i]);
+        };
+        expand(fileName);
+        for (QString &argument : arguments)
+            expand(argument);
+
+        createWindows(arguments, true);
+        QVERIFY(frmMain->FirstActivationDone());
+        QCOMPARE(frmMain->FileName, fileName);
+        QCOMPARE(frmMain->Caption(), caption);
+        QCOMPARE(frmMain->VisibleItems().size(), items);
+        QCOMPARE(frmMain->Saved, saved);
+        QCOMPARE(m_prompt.texts(), boxes);
+        for (const MessageRequest &box : std::as_const(m_prompt.boxes)) {
+            QCOMPARE(box.caption, QStringLiteral("KVF Editor"));
+            QCOMPARE(box.icon, MsgIcon::Error);
+        }
+        // The start completes in every case, and the recent-files list is not touched.
+        QVERIFY(frmMain->tmrMain->isActive());
+        QVERIFY(frmMain->MRUFileList->Items.isEmpty());
+    }
+};
+
+KVF_TEST_MAIN(TestLayoutFile)
+#include "tst_layoutfile.moc"
