@@ -1,7 +1,7 @@
 #pragma once
 // Base of the program's modal dialogs. No button is the default or the cancel button: Enter
-// in a text box does not confirm, Escape does not cancel; Enter or Space on a focused button
-// presses it; the title-bar close button and Alt+F4 count as Cancel. At every showing
+// in a text box does not confirm, Escape does not cancel; Enter or Space on a focused push
+// button presses it; the title-bar close button and Alt+F4 count as Cancel. At every showing
 // FormActivate refills the dialog, and the focus returns to the control that had it when the
 // dialog last closed (the first time: the first control in the tab order).
 #include <QDialog>
@@ -40,13 +40,14 @@ protected:
 
     // The controls of a dialog stand where the dialog's design puts them: positions and
     // sizes in pixels within the parent's client area; each is named after its design name.
-    QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, int left, int top);
-    QLineEdit *MakeBox(QWidget *parent, const char *name, const QString &text, int left, int top, int width,
-                       int height);
-    QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption, int left, int top,
-                            int width, int height);
+    // The buttons are never default buttons.
+    static QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, int left, int top);
+    static QLineEdit *MakeBox(QWidget *parent, const char *name, const QString &text, int left, int top, int width,
+                              int height);
+    static QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption, int left, int top,
+                                   int width, int height);
     // A lowered bevel: decoration only, never in the way of the mouse or the focus.
-    QFrame *MakeBevel(QWidget *parent, const char *name, int left, int top, int width, int height);
+    static QFrame *MakeBevel(QWidget *parent, const char *name, int left, int top, int width, int height);
     // The dialog's tab order, first to last. An entry that takes no focus itself (a group
     // box) stands for the controls inside it: Tab enters it at its checked radio button, or
     // else at its first control.
