@@ -3,6 +3,7 @@
 // text, the bevel around them and the two buttons. Each dialog adds its own controls and tab
 // order.
 #include "ModalDialog.h"
+#include "u_Main.h"
 
 #include <QPoint>
 #include <QSize>
@@ -47,8 +48,6 @@ protected:
     // is not a whole number raises and leaves the later values as they were.
     void ApplyItem(QWidget *item);
 };
-
-#include "u_Main.h"
 
 template <class Item>
 Item *TPropItemDialog::SelectedItem()
