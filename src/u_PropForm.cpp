@@ -1,5 +1,12 @@
 #include "u_PropForm.h"
 
+#include "u_Main.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
 TfrmPropForm *frmPropForm = nullptr;
 
 TfrmPropForm::TfrmPropForm(QWidget *parent) : TModalDialog(parent)
@@ -7,4 +14,40 @@ TfrmPropForm::TfrmPropForm(QWidget *parent) : TModalDialog(parent)
     frmPropForm = this;
     setObjectName(QStringLiteral("frmPropForm"));
     setWindowTitle(QStringLiteral("Form properties"));
+    // The font first: the labels size themselves to their text in it.
+    setFont(DialogFont());
+    setFixedSize(348, 182);
+    move(408, 167);
+
+    Bevel1 = MakeBevel(this, "Bevel1", 8, 8, 333, 137);
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("Width"), 24, 28);
+    fldWdt = MakeBox(this, "fldWdt", QStringLiteral("0"), 68, 24, 73, 21);
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("Height"), 24, 56);
+    fldHgt = MakeBox(this, "fldHgt", QStringLiteral("0"), 68, 52, 73, 21);
+    Label3 = MakeLabel(this, "Label3", QStringLiteral("Caption"), 24, 96);
+    fldCpt = MakeBox(this, "fldCpt", QStringLiteral("..."), 68, 92, 257, 21);
+    Label4 = MakeLabel(this, "Label4", QStringLiteral("File:"), 24, 124);
+    lblFileName = MakeLabel(this, "lblFileName", QStringLiteral("..."), 72, 124);
+    cmdOk = MakeButton(this, "cmdOk", QStringLiteral("&Ok"), 92, 153, 65, 25);
+    cmdCancel = MakeButton(this, "cmdCancel", QStringLiteral("&Cancel"), 192, 153, 65, 25);
+    SetTabOrder({fldWdt, fldHgt, fldCpt, cmdOk, cmdCancel});
+    BindOk(cmdOk);
+    BindCancel(cmdCancel);
+}
+
+void TfrmPropForm::FormActivate()
+{
+    fldWdt->setText(QString::number(frmMain->Width()));
+    fldHgt->setText(QString::number(frmMain->Height()));
+    fldCpt->setText(frmMain->Caption());
+    lblFileName->setText(frmMain->FileName);
+    lblFileName->adjustSize();
+}
+
+void TfrmPropForm::cmdOkClick()
+{
+    frmMain->SetWidth(BoxToInt(fldWdt));
+    frmMain->SetHeight(BoxToInt(fldHgt));
+    frmMain->SetCaption(fldCpt->text());
+    frmMain->Saved = false;
 }

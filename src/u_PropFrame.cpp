@@ -1,10 +1,30 @@
 #include "u_PropFrame.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+
 TfrmPropFrame *frmPropFrame = nullptr;
 
-TfrmPropFrame::TfrmPropFrame(QWidget *parent) : TModalDialog(parent)
+TfrmPropFrame::TfrmPropFrame(QWidget *parent)
+    : TPropItemDialog(parent, {"frmPropFrame", QStringLiteral("Edit frame properties"), QSize(345, 166),
+                               QPoint(376, 302), -4, QSize(329, 117), QStringLiteral("Caption")})
 {
     frmPropFrame = this;
-    setObjectName(QStringLiteral("frmPropFrame"));
-    setWindowTitle(QStringLiteral("Edit frame properties"));
+    // A frame is mostly resized: the size boxes come first, the position boxes last.
+    SetTabOrder({fldWdt, fldHgt, fldCpt, cmdOk, cmdCancel, fldLft, fldTop});
+}
+
+void TfrmPropFrame::FormActivate()
+{
+    if (const TGroupBox *frame = SelectedItem<TGroupBox>())
+        ShowItem(frame);
+}
+
+void TfrmPropFrame::cmdOkClick()
+{
+    TGroupBox *frame = SelectedItem<TGroupBox>();
+    if (!frame)
+        return;
+    ApplyItem(frame);
+    frmMain->Saved = false;
 }

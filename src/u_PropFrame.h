@@ -1,11 +1,16 @@
 #pragma once
-#include "ModalDialog.h"
+// The frame's properties: position, size and caption.
+#include "PropItemDialog.h"
 
-class TfrmPropFrame : public TModalDialog
+class TfrmPropFrame : public TPropItemDialog
 {
     Q_OBJECT
 public:
     explicit TfrmPropFrame(QWidget *parent = nullptr);
+
+protected:
+    void FormActivate() override;
+    void cmdOkClick() override;
 };
 
 extern TfrmPropFrame *frmPropFrame;

@@ -1,10 +1,69 @@
 #include "u_PropLabel.h"
 
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
 TfrmPropLabel *frmPropLabel = nullptr;
 
-TfrmPropLabel::TfrmPropLabel(QWidget *parent) : TModalDialog(parent)
+namespace {
+
+QRadioButton *makeRadio(QWidget *parent, const char *name, const QString &caption, int top)
+{
+    auto *radio = new QRadioButton(caption, parent);
+    radio->setObjectName(QLatin1String(name));
+    radio->setGeometry(12, top, 69, 17);
+    return radio;
+}
+
+} // namespace
+
+TfrmPropLabel::TfrmPropLabel(QWidget *parent)
+    : TPropItemDialog(parent, {"frmPropLabel", QStringLiteral("Label properties"), QSize(348, 173),
+                               QPoint(278, 200), 0, QSize(333, 121), QStringLiteral("Caption")})
 {
     frmPropLabel = this;
-    setObjectName(QStringLiteral("frmPropLabel"));
-    setWindowTitle(QStringLiteral("Label properties"));
+    GroupBox1 = new QGroupBox(QStringLiteral("Alignment"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(236, 20, 89, 69);
+    // Radio buttons sharing a parent are one group: selecting one clears the others.
+    rdiLeft = makeRadio(GroupBox1, "rdiLeft", QStringLiteral("&Left"), 16);
+    rdiCenter = makeRadio(GroupBox1, "rdiCenter", QStringLiteral("&Center"), 32);
+    rdiRight = makeRadio(GroupBox1, "rdiRight", QStringLiteral("&Right"), 48);
+    SetTabOrder({fldLft, fldTop, fldWdt, fldHgt, fldCpt, GroupBox1, cmdOk, cmdCancel});
+}
+
+void TfrmPropLabel::FormActivate()
+{
+    const TStaticText *label = SelectedItem<TStaticText>();
+    if (!label)
+        return;
+    ShowItem(label);
+    switch (label->Alignment()) {
+    case taCenter:
+        rdiCenter->setChecked(true);
+        break;
+    case taRightJustify:
+        rdiRight->setChecked(true);
+        break;
+    default:
+        rdiLeft->setChecked(true);
+        break;
+    }
+}
+
+void TfrmPropLabel::cmdOkClick()
+{
+    TStaticText *label = SelectedItem<TStaticText>();
+    if (!label)
+        return;
+    ApplyItem(label);
+    if (rdiCenter->isChecked())
+        label->SetAlignment(taCenter);
+    else if (rdiRight->isChecked())
+        label->SetAlignment(taRightJustify);
+    else
+        label->SetAlignment(taLeftJustify);
+    frmMain->Saved = false;
 }

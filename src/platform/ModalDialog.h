@@ -1,12 +1,17 @@
 #pragma once
 // Base of the program's modal dialogs. No button is the default or the cancel button: Enter
-// in a text box does not confirm, Escape does not cancel; Enter or Space on a focused button
-// presses it; the title-bar close button and Alt+F4 count as Cancel. At every showing
+// in a text box does not confirm, Escape does not cancel; Enter or Space on a focused push
+// button presses it; the title-bar close button and Alt+F4 count as Cancel. At every showing
 // FormActivate refills the dialog, and the focus returns to the control that had it when the
 // dialog last closed (the first time: the first control in the tab order).
 #include <QDialog>
 #include <QPointer>
 
+#include <initializer_list>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 
 class TModalDialog : public QDialog
@@ -33,11 +38,39 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void done(int result) override;
 
+    // The controls of a dialog stand where the dialog's design puts them: positions and
+    // sizes in pixels within the parent's client area; each is named after its design name.
+    // The buttons are never default buttons.
+    static QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, int left, int top);
+    static QLineEdit *MakeBox(QWidget *parent, const char *name, const QString &text, int left, int top, int width,
+                              int height);
+    static QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption, int left, int top,
+                                   int width, int height);
+    // A lowered bevel: decoration only, never in the way of the mouse or the focus.
+    static QFrame *MakeBevel(QWidget *parent, const char *name, int left, int top, int width, int height);
+    // The dialog's tab order, first to last. An entry that takes no focus itself (a group
+    // box) stands for the controls inside it: Tab enters it at its checked radio button, or
+    // else at its first control.
+    void SetTabOrder(std::initializer_list<QWidget *> controls);
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void pressOk();
     void restoreFocus();
+    QWidget *firstInTabOrder() const;
+    QWidget *focusTargetOf(QWidget *entry) const;
+    int tabEntryOf(const QWidget *control) const;
     QPointer<QWidget> m_lastFocus;
+    QList<QPointer<QWidget>> m_tabOrder;
 };
+
+// The font every dialog is designed for: "MS Sans Serif" at 8 points (11 pixels at 96 dots
+// per inch).
+QFont DialogFont();
+
+// The whole-number conversion of a number box's text; a text it does not accept raises
+// EConvertError with that text.
+int BoxToInt(const QLineEdit *box);
 
 // The modal results the program's dialogs report.
 enum ModalResult { mrResultNone = 0, mrResultOk = 1, mrResultCancel = 2 };

@@ -1,0 +1,55 @@
+#include "PropItemDialog.h"
+
+#include "Controls.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TPropItemDialog::TPropItemDialog(QWidget *parent, const TItemDialogDesign &design) : TModalDialog(parent)
+{
+    setObjectName(QLatin1String(design.name));
+    setWindowTitle(design.caption);
+    // The font first: the labels size themselves to their text in it.
+    setFont(DialogFont());
+    setFixedSize(design.client);
+    move(design.screen);
+
+    const int dy = design.shift;
+    Bevel1 = MakeBevel(this, "Bevel1", 8, 12, design.bevel.width(), design.bevel.height());
+    Label4 = MakeLabel(this, "Label4", QStringLiteral("Left"), 24, 36 + dy);
+    fldLft = MakeBox(this, "fldLft", QStringLiteral("0"), 68, 32 + dy, 45, 21);
+    Label5 = MakeLabel(this, "Label5", QStringLiteral("Top"), 24, 64 + dy);
+    fldTop = MakeBox(this, "fldTop", QStringLiteral("0"), 68, 60 + dy, 45, 21);
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("Width"), 132, 36 + dy);
+    fldWdt = MakeBox(this, "fldWdt", QStringLiteral("0"), 172, 32 + dy, 45, 21);
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("Height"), 132, 64 + dy);
+    fldHgt = MakeBox(this, "fldHgt", QStringLiteral("0"), 172, 60 + dy, 45, 21);
+    Label3 = MakeLabel(this, "Label3", design.textCaption, 24, 104 + dy);
+    fldCpt = MakeBox(this, "fldCpt", QStringLiteral("..."), 68, 100 + dy, 257, 21);
+    cmdOk = MakeButton(this, "cmdOk", QStringLiteral("&Ok"), 92, 141 + dy, 65, 25);
+    cmdCancel = MakeButton(this, "cmdCancel", QStringLiteral("&Cancel"), 192, 141 + dy, 65, 25);
+    BindOk(cmdOk);
+    BindCancel(cmdCancel);
+}
+
+void TPropItemDialog::ShowItem(const QWidget *item)
+{
+    fldLft->setText(QString::number(item->x()));
+    fldTop->setText(QString::number(item->y()));
+    fldWdt->setText(QString::number(item->width()));
+    fldHgt->setText(QString::number(item->height()));
+    if (const TControl *control = dynamic_cast<const TControl *>(item))
+        fldCpt->setText(control->Text());
+}
+
+void TPropItemDialog::ApplyItem(QWidget *item)
+{
+    item->move(BoxToInt(fldLft), item->y());
+    item->move(item->x(), BoxToInt(fldTop));
+    item->resize(BoxToInt(fldWdt), item->height());
+    item->resize(item->width(), BoxToInt(fldHgt));
+    if (TControl *control = AsControl(item))
+        control->SetText(fldCpt->text());
+}

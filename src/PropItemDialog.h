@@ -1,0 +1,56 @@
+#pragma once
+// What the label, field and frame dialogs share: the boxes for an item's position, size and
+// text, the bevel around them and the two buttons. Each dialog adds its own controls and tab
+// order.
+#include "ModalDialog.h"
+#include "u_Main.h"
+
+#include <QPoint>
+#include <QSize>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Where a dialog stands and how its shared controls sit in it.
+struct TItemDialogDesign
+{
+    const char *name;     // the dialog's design name
+    QString caption;      // its window caption
+    QSize client;         // its fixed client size
+    QPoint screen;        // the screen position it opens at
+    int shift;            // added to the Top of every shared control but the bevel
+    QSize bevel;          // the bevel's size (it stands at 8, 12)
+    QString textCaption;  // the caption of the text box's label
+};
+
+class TPropItemDialog : public TModalDialog
+{
+    Q_OBJECT
+public:
+    TPropItemDialog(QWidget *parent, const TItemDialogDesign &design);
+
+    QFrame *Bevel1 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
+    QLineEdit *fldLft = nullptr, *fldTop = nullptr, *fldWdt = nullptr, *fldHgt = nullptr, *fldCpt = nullptr;
+    QPushButton *cmdOk = nullptr;
+    QPushButton *cmdCancel = nullptr;
+
+protected:
+    // The selected item when it is of the dialog's kind, else none.
+    template <class Item>
+    static Item *SelectedItem();
+
+    // Fills the position, size and text boxes from item.
+    void ShowItem(const QWidget *item);
+    // Writes Left, Top, Width, Height and the text back to item, in that order; a box that
+    // is not a whole number raises and leaves the later values as they were.
+    void ApplyItem(QWidget *item);
+};
+
+template <class Item>
+Item *TPropItemDialog::SelectedItem()
+{
+    return frmMain ? dynamic_cast<Item *>(frmMain->ActiveCtl.data()) : nullptr;
+}
