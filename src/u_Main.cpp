@@ -208,10 +208,10 @@ void TfrmMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    // Once allowed, a close goes ahead without asking again (quitting closes every window).
+    // Once allowed, a close goes ahead without asking again; the program ends with its main
+    // window, the last one open.
     m_closing = true;
     event->accept();
-    QCoreApplication::exit(0);
 }
 
 void TfrmMain::optExitClick()
@@ -223,7 +223,6 @@ void TfrmMain::optExitClick()
         return;
     m_closing = true;
     close();
-    QCoreApplication::exit(0);
 }
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)

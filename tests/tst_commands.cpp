@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 // A small mask with three items.
@@ -30,6 +32,22 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs act on the first modal window of type T once it is up.
+template <class T>
+void whenModal(const std::function<void(T *)> &act)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (auto *modal = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            timer->deleteLater();
+            timer->stop();
+            act(modal);
+        }
+    });
+    timer->start();
 }
 
 void writeAll(const QString &path, const QByteArray &bytes)
@@ -334,9 +352,7 @@ private slots:
         w->tbtnAddLabelClick();
         w->Saved = false;
         QString seenText;
-        QTimer::singleShot(50, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
+        whenModal<QMessageBox>([&](QMessageBox *box) {
             seenText = box->text();
             QCOMPARE(box->windowTitle(), QStringLiteral("???"));
             QCOMPARE(static_cast<QAbstractButton *>(box->defaultButton()), box->button(QMessageBox::Yes));
@@ -348,9 +364,7 @@ private slots:
 
         // Save As with a typed name without extension gets ".kvf".
         const QString typed = dir.filePath(QStringLiteral("typed"));
-        QTimer::singleShot(50, [&] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
+        whenModal<QFileDialog>([&](QFileDialog *dialog) {
             auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             QVERIFY(name);
             name->setText(typed);
