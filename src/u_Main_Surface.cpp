@@ -5,7 +5,11 @@
 #include "Guard.h"
 #include "uQZTools.h"
 
+#include <QApplication>
+
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleFactory>
 
 namespace {
 
@@ -21,6 +25,19 @@ bool isItemTag(int tag)
 bool isPadTag(int tag)
 {
     return tag == 4 || tag == 5;
+}
+
+// The items are drawn in the classic style of the dialogs the masks describe: sunken edit
+// boxes, group boxes with their caption on the frame line.
+QStyle *classicStyle()
+{
+    static QStyle *style = [] {
+        QStyle *classic = QStyleFactory::create(QStringLiteral("Windows"));
+        if (classic)
+            classic->setParent(qApp);
+        return classic;
+    }();
+    return style;
 }
 
 } // namespace
@@ -61,6 +78,8 @@ void TfrmMain::placeNewItem(QWidget *item, int left, int top, int width, int hei
 
 void TfrmMain::connectItem(QWidget *item)
 {
+    if (QStyle *style = classicStyle())
+        item->setStyle(style);
     item->setCursor(Qt::DragMoveCursor);
     item->setMouseTracking(true);
     item->installEventFilter(this);
