@@ -4,12 +4,12 @@
 #include "VerView.h"
 #include "u_About.h"
 #include "testenv.h"
+#include "testsupport.h"
 
 #include <QDesktopServices>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QUrl>
 
 // Receives the addresses the About box hands to the desktop.
@@ -62,8 +62,7 @@ private slots:
     {
         VersionBlock = m_savedBlock;
         VersionLoaded = m_savedLoaded;
-        if (frmMain)
-            DestroyForms();
+        DestroyTestForms();
     }
 
     void thisReleasesVersion()
@@ -160,7 +159,7 @@ private slots:
 
     void aboutBoxLayout()
     {
-        CreateForms(TMainOptions{false, false, {}});
+        CreateForms(TestFormOptions());
         QCOMPARE(frmAbout->windowTitle(), QStringLiteral("About"));
         QCOMPARE(frmAbout->size(), QSize(367, 176));
         QCOMPARE(frmAbout->minimumSize(), frmAbout->maximumSize());
@@ -191,24 +190,26 @@ private slots:
 
     void linksOpenAndTheBoxStaysOpen()
     {
-        CreateForms(TMainOptions{false, false, {}});
+        CreateForms(TestFormOptions());
         UrlRecorder recorder;
         const QString webScheme = QUrl(QStringLiteral(KVF_WEB_SITE)).scheme();
         QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &recorder, "open");
         QDesktopServices::setUrlHandler(webScheme, &recorder, "open");
         bool stillOpen = false;
-        QTimer::singleShot(0, frmAbout, [&] {
+        int result = -1;
+        const ModalSession session = RunModal(frmAbout, [&] { result = frmAbout->ShowModal(); }, [&] {
             QTest::mouseClick(frmAbout->lblE_mail, Qt::LeftButton);
             QTest::mouseClick(frmAbout->lblHttp, Qt::LeftButton);
             QTest::keyClick(frmAbout, Qt::Key_Escape);
             stillOpen = frmAbout->isVisible();
             QTest::keyClick(frmAbout->focusWidget(), Qt::Key_Return);
         });
-        const int result = frmAbout->ShowModal();
         QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
         QDesktopServices::unsetUrlHandler(webScheme);
 
+        QVERIFY(session.shown);
         QVERIFY(stillOpen);
+        QVERIFY(!session.leftOpen);
         QCOMPARE(result, int(mrResultOk));
         QCOMPARE(recorder.urls, QList<QUrl>({QUrl(QStringLiteral("mailto:" KVF_CONTACT_EMAIL)),
                                              QUrl(QStringLiteral(KVF_WEB_SITE "/index.html"))}));

@@ -4,7 +4,7 @@
 #include "AppWindows.h"
 #include "Guard.h"
 #include "MRUFileList.h"
-#include "scriptedprompt.h"
+#include "testsupport.h"
 
 #include <QPushButton>
 #include <QFileDialog>
@@ -28,12 +28,6 @@ const QByteArray kMask = "KVF_FORM DIALOG DISCARDABLE  0, 0, 180, 120\r\n"
                          "  EDITTEXT  STREET,50,15,75,10\r\n"
                          "END\r\n";
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Runs act on the first modal window of type T once it is up.
 template <class T>
 void whenModal(const std::function<void(T *)> &act)
@@ -48,13 +42,6 @@ void whenModal(const std::function<void(T *)> &act)
         }
     });
     timer->start();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
 }
 
 } // namespace
@@ -87,21 +74,16 @@ private slots:
         fileA = dir.filePath(QStringLiteral("a.kvf"));
         fileB = dir.filePath(QStringLiteral("b.kvf"));
         fileC = dir.filePath(QStringLiteral("Forms c.kvf"));
-        writeAll(fileA, kMask);
-        writeAll(fileC, kMask);
+        writeFile(fileA, kMask);
+        writeFile(fileC, kMask);
         QFile::remove(fileB);
         QFile::remove(fileA + QStringLiteral(".BAK"));
-        TMainOptions options;
-        options.persistent = false;
-        options.registerFileType = false;
-        CreateForms(options);
+        QVERIFY(ShowTestForms());
         w = frmMain;
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
     }
     void cleanup()
     {
-        DestroyForms();
+        DestroyTestForms();
         w = nullptr;
     }
 
@@ -154,7 +136,7 @@ private slots:
             prompt.answers << answer;
         for (const QString &f : files)
             prompt.files << path(f);
-        const QByteArray before = readAll(fileA);
+        const QByteArray before = contentOf(fileA);
 
         if (command == QLatin1String("new"))
             Guarded([&] { w->tbtnNewClick(); });
@@ -178,9 +160,9 @@ private slots:
         QCOMPARE(w->MRUFileList->Items.value(0), path(mruTop));
         // Saving writes the document; the caption stays the dialog's.
         if (endSaved && !w->FileName.isEmpty() && command.startsWith(QLatin1String("save")))
-            QVERIFY(readAll(w->FileName).contains("CAPTION \"Mine\""));
+            QVERIFY(contentOf(w->FileName).contains("CAPTION \"Mine\""));
         if (command == QLatin1String("new") && answers.value(0) == mrYes && !startFile.isEmpty())
-            QVERIFY(readAll(fileA) != before);
+            QVERIFY(contentOf(fileA) != before);
     }
 
     void questionsTexts()
@@ -294,7 +276,7 @@ private slots:
         QCOMPARE(w->MRUFileList->Items, (QStringList{fileA, fileC}));
         // A path that differs in letter case only moves the stored entry, in its spelling.
         const QString upper = dir.filePath(QStringLiteral("A.KVF"));
-        writeAll(upper, kMask);
+        writeFile(upper, kMask);
         w->OpenKVFFile(fileC);
         w->OpenKVFFile(upper);
         QCOMPARE(w->MRUFileList->Items, (QStringList{fileA, fileC}));
@@ -327,14 +309,8 @@ private slots:
     void saveAfterCommandLineStartKeepsList()
     {
         DestroyForms();
-        TMainOptions options;
-        options.persistent = false;
-        options.registerFileType = false;
-        options.arguments = QStringList{QStringLiteral("  ") + fileA + QStringLiteral(" \t")};
-        CreateForms(options);
+        QVERIFY(ShowTestForms(TestFormOptions({QStringLiteral("  ") + fileA + QStringLiteral(" \t")})));
         w = frmMain;
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
         QCOMPARE(w->FileName, fileA);
         QVERIFY(w->Saved);
         QCOMPARE(itemCount(), 3);

@@ -2,9 +2,9 @@
 #include "AppWindows.h"
 #include "Errors.h"
 #include "FileAssociation.h"
-#include "UserPrompt.h"
 #include "uQZTools.h"
 #include "testenv.h"
+#include "testsupport.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -24,32 +24,6 @@ static void initResources()
 namespace {
 
 const QString Program = QStringLiteral("/opt/kvf/bin/kvfedit");
-
-class RecordingPrompt : public IUserPrompt
-{
-public:
-    QStringList messages;
-    int messageBox(QWidget *, const MessageRequest &request) override
-    {
-        messages << request.text;
-        return mrOk;
-    }
-    std::optional<QString> fileDialog(QWidget *, const FileDialogRequest &) override { return std::nullopt; }
-};
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
 
 void registerKvf(const QString &program = Program)
 {
@@ -170,7 +144,7 @@ QMap<QString, QPair<QByteArray, QDateTime>> snapshot(const QString &root)
     QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        files.insert(path, {readAll(path), QFileInfo(path).lastModified()});
+        files.insert(path, {contentOf(path), QFileInfo(path).lastModified()});
     }
     return files;
 }
@@ -208,7 +182,7 @@ private slots:
     {
         registerKvf();
 
-        QXmlStreamReader xml(readAll(dataHome() + "/mime/packages/KVFEdit.Document.xml"));
+        QXmlStreamReader xml(contentOf(dataHome() + "/mime/packages/KVFEdit.Document.xml"));
         QString type, glob, comment;
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement)
@@ -225,7 +199,7 @@ private slots:
         QCOMPARE(glob, QStringLiteral("*.kvf"));
         QCOMPARE(comment, QStringLiteral("KVF mask"));
 
-        const QMap<QString, QString> entry = desktopEntryKeys(readAll(dataHome() + "/applications/KVFEdit.Document.desktop"));
+        const QMap<QString, QString> entry = desktopEntryKeys(contentOf(dataHome() + "/applications/KVFEdit.Document.desktop"));
         QCOMPARE(entry.value("Type"), QStringLiteral("Application"));
         QCOMPARE(entry.value("Name"), QStringLiteral("KVF Editor"));
         QCOMPARE(entry.value("MimeType"), QStringLiteral("application/x-kvf;"));
@@ -234,14 +208,14 @@ private slots:
 
         const QString iconPath = dataHome() + "/icons/hicolor/48x48/apps/KVFEdit.Document.png";
         QCOMPARE(QImage(iconPath).size(), QSize(48, 48));
-        QCOMPARE(readAll(iconPath), readAll(":/icons/KVFEdit.Document.png"));
+        QCOMPARE(contentOf(iconPath), contentOf(":/icons/KVFEdit.Document.png"));
 
-        QCOMPARE(readAll(configHome() + "/mimeapps.list"),
+        QCOMPARE(contentOf(configHome() + "/mimeapps.list"),
                  QByteArray("[Default Applications]\napplication/x-kvf=KVFEdit.Document.desktop\n"));
 
         // Where the desktop's tool is installed, the type reaches its cache.
         if (!QStandardPaths::findExecutable("update-mime-database").isEmpty())
-            QVERIFY(readAll(dataHome() + "/mime/globs2").contains("application/x-kvf:*.kvf"));
+            QVERIFY(contentOf(dataHome() + "/mime/globs2").contains("application/x-kvf:*.kvf"));
     }
 
     void secondRunChangesNothing()
@@ -259,7 +233,7 @@ private slots:
     {
         registerKvf();
         registerKvf("/usr/local/bin/kvfedit");
-        const auto entry = desktopEntryKeys(readAll(dataHome() + "/applications/KVFEdit.Document.desktop"));
+        const auto entry = desktopEntryKeys(contentOf(dataHome() + "/applications/KVFEdit.Document.desktop"));
         QCOMPARE(launchArguments(entry.value("Exec"), "x.kvf").constFirst(), QStringLiteral("/usr/local/bin/kvfedit"));
     }
 
@@ -293,7 +267,7 @@ private slots:
         QFETCH(QByteArray, expected);
         writeFile(configHome() + "/mimeapps.list", existing);
         registerKvf();
-        QCOMPARE(readAll(configHome() + "/mimeapps.list"), expected);
+        QCOMPARE(contentOf(configHome() + "/mimeapps.list"), expected);
     }
 
     void execRoundTrips_data()
@@ -311,7 +285,7 @@ private slots:
     {
         QFETCH(QString, program);
         registerKvf(program);
-        const auto entry = desktopEntryKeys(readAll(dataHome() + "/applications/KVFEdit.Document.desktop"));
+        const auto entry = desktopEntryKeys(contentOf(dataHome() + "/applications/KVFEdit.Document.desktop"));
         const QString document = QStringLiteral("/home/u/my \"mask\" $1.kvf");
         QCOMPARE(launchArguments(entry.value("Exec"), document), QStringList({program, document}));
     }
@@ -328,7 +302,6 @@ private slots:
     {
         QFETCH(QString, blocked);
         // A file where a folder is expected cannot be written into, even by the superuser.
-        QDir().mkpath(QFileInfo(m_root->filePath(blocked)).absolutePath());
         writeFile(m_root->filePath(blocked), "not a folder");
         QString message;
         try {
@@ -342,21 +315,18 @@ private slots:
     void failedRegistrationDoesNotStopTheStart()
     {
         writeFile(dataHome() + "/applications", "not a folder");
-        RecordingPrompt prompt;
-        IUserPrompt *previous = SetUserPrompt(&prompt);
-        TMainOptions options;
-        options.persistent = false;
+        ScriptedPrompt prompt;
+        TMainOptions options = TestFormOptions();
         options.registerFileType = true;
-        CreateForms(options);
-        frmMain->show();
+        QVERIFY(ShowTestForms(options));
         QTRY_VERIFY(frmMain->FirstActivationDone());
-        QCOMPARE(prompt.messages.size(), 1);
-        QVERIFY2(prompt.messages.constFirst().contains(dataHome() + "/applications"), qPrintable(prompt.messages.constFirst()));
+        const QStringList errors = prompt.errors();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.constFirst().contains(dataHome() + "/applications"), qPrintable(errors.constFirst()));
         QCOMPARE(frmMain->Saved, true);
         QVERIFY(frmMain->tmrMain->isActive());
         QCOMPARE(frmMain->Caption(), QStringLiteral("New KVF"));
         DestroyForms();
-        SetUserPrompt(previous);
     }
 
 private:

@@ -1,6 +1,7 @@
 // The program run without a display: --check, --convert, --version and --help, with their
 // exit statuses, their reports on standard error and the files they write.
 #include "testenv.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,26 +11,6 @@
 #include <QtTest>
 
 namespace {
-
-QString fixture(const QString &name)
-{
-    return QStringLiteral(KVF_FIXTURES "/") + name;
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 struct Run
 {

@@ -7,7 +7,7 @@
 #include "Errors.h"
 #include "MRUFileList.h"
 #include "TextFile.h"
-#include "UserPrompt.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,46 +19,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// Answers every box with its first button and keeps what it showed.
-class RecordingPrompt : public IUserPrompt
-{
-public:
-    int messageBox(QWidget *, const MessageRequest &request) override
-    {
-        boxes << request;
-        return request.buttons == MsgButtons::Ok ? mrOk : mrCancel;
-    }
-    std::optional<QString> fileDialog(QWidget *, const FileDialogRequest &) override { return std::nullopt; }
-    QStringList texts() const
-    {
-        QStringList list;
-        for (const MessageRequest &box : boxes)
-            list << box.text;
-        return list;
-    }
-    QList<MessageRequest> boxes;
-};
-
-QString fixture(const QString &name)
-{
-    return QStringLiteral(KVF_FIXTURES "/") + name;
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QStringList entriesOf(const QString &folder)
 {
@@ -137,21 +97,13 @@ class TestLayoutFile : public QObject
 {
     Q_OBJECT
 
-    RecordingPrompt m_prompt;
+    ScriptedPrompt m_prompt; // in place of the user for the whole run
 
-    // The windows as the program makes them, without the settings store; shown (and so
-    // activated) only when asked, otherwise activated directly.
-    void createWindows(const QStringList &arguments = {}, bool show = false)
+    // The windows as the program makes them, activated without being shown.
+    void createWindows()
     {
-        TMainOptions options;
-        options.persistent = false;
-        options.registerFileType = false;
-        options.arguments = arguments;
-        CreateForms(options);
-        if (show)
-            frmMain->show();
-        else
-            frmMain->FormActivate();
+        CreateForms(TestFormOptions());
+        frmMain->FormActivate();
     }
 
     // Reads bytes into a cleared window as Open does; returns the error message, if any.
@@ -167,16 +119,13 @@ class TestLayoutFile : public QObject
 private slots:
     void init()
     {
-        m_prompt.boxes.clear();
-        SetUserPrompt(&m_prompt);
+        m_prompt.clear();
     }
 
     void cleanup()
     {
-        if (frmMain)
-            DestroyForms();
+        DestroyTestForms();
         SetFileFaultHook({});
-        SetUserPrompt(nullptr);
     }
 
     // ---- Writing ------------------------------------------------------------------------------
@@ -623,7 +572,7 @@ private slots:
         for (QString &argument : arguments)
             expand(argument);
 
-        createWindows(arguments, true);
+        QVERIFY(ShowTestForms(TestFormOptions(arguments)));
         QVERIFY(frmMain->FirstActivationDone());
         QCOMPARE(frmMain->FileName, fileName);
         QCOMPARE(frmMain->Caption(), caption);

@@ -5,7 +5,7 @@
 #include "AppWindows.h"
 #include "MRUFileList.h"
 #include "ToolWindow.h"
-#include "UserPrompt.h"
+#include "testsupport.h"
 #include "u_Main.h"
 
 #include <QAction>
@@ -16,33 +16,6 @@
 #include <QtTest>
 
 namespace {
-
-// Answers every question with its default button and every file dialog with "cancelled",
-// and counts what was asked.
-class RecordingPrompt : public IUserPrompt
-{
-public:
-    int messageBox(QWidget *, const MessageRequest &request) override
-    {
-        messages << request.text;
-        return request.defaultButton;
-    }
-    std::optional<QString> fileDialog(QWidget *, const FileDialogRequest &request) override
-    {
-        fileDialogs << request.kind;
-        return std::nullopt;
-    }
-    QStringList messages;
-    QList<FileDialogRequest::Kind> fileDialogs;
-};
-
-TMainOptions headless()
-{
-    TMainOptions options;
-    options.persistent = false;
-    options.registerFileType = false;
-    return options;
-}
 
 QMenu *menuNamed(const QString &name)
 {
@@ -136,20 +109,18 @@ private slots:
 
 private:
     void showActive();
-    RecordingPrompt m_prompt;
+    ScriptedPrompt m_prompt; // in place of the user for the whole run
 };
 
 void TestMenus::init()
 {
-    m_prompt = RecordingPrompt();
-    SetUserPrompt(&m_prompt);
-    CreateForms(headless());
+    m_prompt.clear();
+    CreateForms(TestFormOptions());
 }
 
 void TestMenus::cleanup()
 {
-    DestroyForms();
-    SetUserPrompt(nullptr);
+    DestroyTestForms();
 }
 
 void TestMenus::showActive()
@@ -415,16 +386,18 @@ void TestMenus::disabledShortcutSwallowsKey()
     QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(field->text(), QStringLiteral("NAME"));
     QCOMPARE(countOf(2), 1);
-    QVERIFY(m_prompt.fileDialogs.isEmpty());
-    QVERIFY(m_prompt.messages.isEmpty());
+    QVERIFY(m_prompt.dialogs.isEmpty());
+    QVERIFY(m_prompt.boxes.isEmpty());
 
     // The field did have the keyboard: a key that is no shortcut reaches it.
     QTest::keyClick(field, 'x');
     QCOMPARE(field->text(), QStringLiteral("xNAME"));
 
     // Save as... stays available for a new document.
+    m_prompt.files << QString(); // cancelled
     frmMain->optSaveAs1->trigger();
-    QCOMPARE(m_prompt.fileDialogs, QList<FileDialogRequest::Kind>{FileDialogRequest::Save});
+    QCOMPARE(m_prompt.dialogs.size(), 1);
+    QCOMPARE(m_prompt.dialogs.constFirst().kind, FileDialogRequest::Save);
 }
 
 void TestMenus::separatorsWithoutRecentFiles()

@@ -5,7 +5,7 @@
 #include "AppWindows.h"
 #include "MRUFileList.h"
 #include "Registry.h"
-#include "UserPrompt.h"
+#include "testsupport.h"
 #include "u_Main.h"
 
 #include <QAction>
@@ -18,20 +18,6 @@
 #include <QtTest>
 
 namespace {
-
-// Answers every question with a fixed result and records the texts.
-class ScriptedPrompt : public IUserPrompt
-{
-public:
-    int messageBox(QWidget *, const MessageRequest &request) override
-    {
-        messages << request.text;
-        return answer;
-    }
-    std::optional<QString> fileDialog(QWidget *, const FileDialogRequest &) override { return std::nullopt; }
-    int answer = mrOk;
-    QStringList messages;
-};
 
 // The File menu's frame for the entries: "&Open", N5, N1, "E&xit".
 struct FileMenu
@@ -56,27 +42,11 @@ QString settingsFile()
     return TRegIniFile::OpenUserKey()->FilePath();
 }
 
-void writeSettingsFile(const QByteArray &content)
-{
-    const QString path = settingsFile();
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
 QStringList loaded()
 {
     TMRUFileList list(nullptr);
     list.LoadFrom(*TRegIniFile::OpenUserKey());
     return list.Items;
-}
-
-TMainOptions persistentHeadless()
-{
-    TMainOptions options;
-    options.registerFileType = false;
-    return options;
 }
 
 } // namespace
@@ -299,7 +269,7 @@ void TestMRU::storedTexts()
 {
     QFETCH(QByteArray, content);
     QFETCH(QStringList, expected);
-    writeSettingsFile(content);
+    writeFile(settingsFile(), content);
     QCOMPARE(loaded(), expected);
 }
 
@@ -314,7 +284,7 @@ void TestMRU::damagedFileGivesEmptyList_data()
 void TestMRU::damagedFileGivesEmptyList()
 {
     QFETCH(QByteArray, content);
-    writeSettingsFile(content);
+    writeFile(settingsFile(), content);
     QVERIFY(loaded().isEmpty());
 
     // Writing replaces the damage.
@@ -330,14 +300,13 @@ void TestMRU::damagedFileGivesEmptyList()
 void TestMRU::mainWindowKeepsListAcrossRuns()
 {
     ScriptedPrompt prompt;
-    SetUserPrompt(&prompt);
-    CreateForms(persistentHeadless());
+    CreateForms(StoredFormOptions());
     QVERIFY(frmMain->MRUFileList->Items.isEmpty());
     frmMain->MRUFileList->AddItem(QStringLiteral("/x/first.kvf"));
     frmMain->MRUFileList->AddItem(QStringLiteral("/x/second.kvf"));
     DestroyForms();
 
-    CreateForms(persistentHeadless());
+    CreateForms(StoredFormOptions());
     QCOMPARE(frmMain->MRUFileList->Items, (QStringList{"/x/second.kvf", "/x/first.kvf"}));
     QCOMPARE(captions(*frmMain->MRUFileList), (QStringList{"&1 /x/second.kvf", "&2 /x/first.kvf"}));
     QCOMPARE(frmMain->mnuFile->actions().indexOf(frmMain->MRUFileList->Entries().constLast()) + 1,
@@ -345,20 +314,19 @@ void TestMRU::mainWindowKeepsListAcrossRuns()
     frmMain->MRUFileList->RemoveItem(QStringLiteral("/x/second.kvf"));
     frmMain->MRUFileList->RemoveItem(QStringLiteral("/x/first.kvf"));
     DestroyForms();
-    SetUserPrompt(nullptr);
 
     QSettings file(settingsFile(), QSettings::IniFormat);
     QVERIFY(!file.childGroups().contains(QStringLiteral("MRU Items")));
-    QVERIFY(prompt.messages.isEmpty());
+    QVERIFY(prompt.boxes.isEmpty());
 }
 
 void TestMRU::pickInMainWindow_data()
 {
     QTest::addColumn<bool>("saved");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("answer"); // to the question about unsaved changes; mrNone: none is asked
     QTest::addColumn<QStringList>("remaining");
     // The file cannot be read; a failed open leaves it out of the list.
-    QTest::newRow("saved document") << true << int(mrOk) << QStringList{"/x/b.kvf"};
+    QTest::newRow("saved document") << true << int(mrNone) << QStringList{"/x/b.kvf"};
     QTest::newRow("changes dropped") << false << int(mrNo) << QStringList{"/x/b.kvf"};
     QTest::newRow("question cancelled") << false << int(mrCancel) << QStringList{"/x/b.kvf", "/x/a.kvf"};
 }
@@ -369,11 +337,9 @@ void TestMRU::pickInMainWindow()
     QFETCH(int, answer);
     QFETCH(QStringList, remaining);
     ScriptedPrompt prompt;
-    prompt.answer = answer;
-    SetUserPrompt(&prompt);
-    TMainOptions options = persistentHeadless();
-    options.persistent = false;
-    CreateForms(options);
+    if (answer != mrNone)
+        prompt.answers << answer;
+    CreateForms(TestFormOptions());
     frmMain->MRUFileList->AddItem(QStringLiteral("/x/a.kvf"));
     frmMain->MRUFileList->AddItem(QStringLiteral("/x/b.kvf"));
     frmMain->Saved = saved;
@@ -381,8 +347,8 @@ void TestMRU::pickInMainWindow()
     frmMain->MRUFileList->Entries()[1]->trigger();
     QCOMPARE(frmMain->MRUFileList->Items, remaining);
     QCOMPARE(captions(*frmMain->MRUFileList).size(), remaining.size());
+    QVERIFY2(prompt.answers.isEmpty(), "the question was asked");
     DestroyForms();
-    SetUserPrompt(nullptr);
 }
 
 KVF_TEST_MAIN(TestMRU)

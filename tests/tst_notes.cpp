@@ -1,8 +1,8 @@
 // The Notes dialog driven for real: its layout, how it fills the editor from the notes, which
 // lines Ok takes back, Cancel, the keys and the focus.
 #include "AppWindows.h"
-#include "modalsession.h"
 #include "testenv.h"
+#include "testsupport.h"
 #include "u_Notes.h"
 
 #include <QLabel>
@@ -36,7 +36,7 @@ class TestNotes : public QObject
     Q_OBJECT
 
 private:
-    RecordingPrompt m_prompt;
+    ScriptedPrompt m_prompt; // in place of the user for the whole run
 
     static ModalSession openNotes(const std::function<void()> &act)
     {
@@ -46,13 +46,7 @@ private:
 private slots:
     void initTestCase()
     {
-        SetUserPrompt(&m_prompt);
-        TMainOptions options;
-        options.persistent = false;
-        options.registerFileType = false;
-        CreateForms(options);
-        frmMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frmMain));
+        QVERIFY(ShowTestForms());
         QVERIFY(frmMain->FirstActivationDone());
     }
 
@@ -64,8 +58,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        DestroyForms();
-        SetUserPrompt(nullptr);
+        DestroyTestForms();
     }
 
     void design()

@@ -2,9 +2,9 @@
 // path, the number forms, Cancel and the keys, the tab order and the focus on opening.
 #include "AppWindows.h"
 #include "Controls.h"
-#include "modalsession.h"
 #include "numberforms.h"
 #include "testenv.h"
+#include "testsupport.h"
 #include "u_PropEdit.h"
 #include "u_PropForm.h"
 #include "u_PropFrame.h"
@@ -128,7 +128,7 @@ class TestPropDialogs : public QObject
     Q_OBJECT
 
 private:
-    RecordingPrompt m_prompt;
+    ScriptedPrompt m_prompt; // in place of the user for the whole run
 
     ModalSession openProperties(Kind kind, const std::function<void()> &act)
     {
@@ -138,13 +138,7 @@ private:
 private slots:
     void initTestCase()
     {
-        SetUserPrompt(&m_prompt);
-        TMainOptions options;
-        options.persistent = false;
-        options.registerFileType = false;
-        CreateForms(options);
-        frmMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frmMain));
+        QVERIFY(ShowTestForms());
         QVERIFY(frmMain->FirstActivationDone());
     }
 
@@ -158,8 +152,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        DestroyForms();
-        SetUserPrompt(nullptr);
+        DestroyTestForms();
     }
 
     void windowDesign_data()
@@ -334,7 +327,7 @@ private slots:
         // The pads follow the item at once.
         QCOMPARE(frmMain->shpPad2->x(), 120);
         QCOMPARE(frmMain->shpPad4->y(), 52);
-        QVERIFY(m_prompt.texts.isEmpty());
+        QVERIFY(m_prompt.texts().isEmpty());
     }
 
     void fieldRoundTrip_data()
@@ -451,8 +444,8 @@ private slots:
         });
         QVERIFY(session.shown);
         QVERIFY2(!session.leftOpen, "the dialog closes after the error report");
-        QCOMPARE(m_prompt.texts, QStringList({"'wide' is not a valid integer value."}));
-        QCOMPARE(m_prompt.captions, QStringList({"KVF Editor"}));
+        QCOMPARE(m_prompt.texts(), QStringList({"'wide' is not a valid integer value."}));
+        QCOMPARE(m_prompt.captions(), QStringList({"KVF Editor"}));
         QCOMPARE(label->geometry(), QRect(40, 44, 80, 20));
         QCOMPARE(label->Text(), QStringLiteral("Name:"));
         QCOMPARE(label->Alignment(), taRightJustify);
@@ -470,7 +463,7 @@ private slots:
             clickOk(Kind::Form);
         });
         QVERIFY(!session.leftOpen);
-        QCOMPARE(m_prompt.texts, QStringList({"'350 ' is not a valid integer value."}));
+        QCOMPARE(m_prompt.texts(), QStringList({"'350 ' is not a valid integer value."}));
         QCOMPARE(frmMain->Width(), 480);
         QCOMPARE(frmMain->Height(), 300);
         QCOMPARE(frmMain->Caption(), QStringLiteral("New KVF"));
@@ -501,11 +494,11 @@ private slots:
         });
         QVERIFY(!session.leftOpen);
         if (accepted) {
-            QVERIFY2(m_prompt.texts.isEmpty(), qPrintable(m_prompt.texts.join(QLatin1Char('|'))));
+            QVERIFY2(m_prompt.texts().isEmpty(), qPrintable(m_prompt.texts().join(QLatin1Char('|'))));
             QCOMPARE(label->x(), value);
             QVERIFY(!frmMain->Saved);
         } else {
-            QCOMPARE(m_prompt.texts, QStringList(QStringLiteral("'%1' is not a valid integer value.").arg(text)));
+            QCOMPARE(m_prompt.texts(), QStringList(QStringLiteral("'%1' is not a valid integer value.").arg(text)));
             QCOMPARE(label->x(), 12);
             QVERIFY(frmMain->Saved);
         }

@@ -2,9 +2,9 @@
 #include "AppWindows.h"
 #include "Controls.h"
 #include "ToolWindow.h"
-#include "UserPrompt.h"
 #include "u_Settings.h"
 #include "testenv.h"
+#include "testsupport.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -16,23 +16,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QTimer>
 #include <functional>
 
 namespace {
-
-// Answers every message box with OK and keeps its text.
-class RecordingPrompt : public IUserPrompt
-{
-public:
-    QStringList messages;
-    int messageBox(QWidget *, const MessageRequest &request) override
-    {
-        messages << request.text;
-        return mrOk;
-    }
-    std::optional<QString> fileDialog(QWidget *, const FileDialogRequest &) override { return std::nullopt; }
-};
 
 QString storePath()
 {
@@ -44,12 +30,9 @@ QString storePath()
 void writeStore(const QByteArray &text)
 {
     static int generation = 0;
-    const QString path = storePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text);
-    file.flush();
+    writeFile(storePath(), text);
+    QFile file(storePath());
+    QVERIFY(file.open(QIODevice::ReadWrite));
     QVERIFY(file.setFileTime(QDateTime(QDate(2001, 1, 1), QTime(0, 0)).addSecs(++generation),
                              QFileDevice::FileModificationTime));
 }
@@ -67,26 +50,21 @@ QString storedText(const QString &key)
     return value.typeId() == QMetaType::QString ? value.toString() : QStringLiteral("<not text>");
 }
 
-TMainOptions persistentOptions()
-{
-    TMainOptions options;
-    options.persistent = true;
-    options.registerFileType = false;
-    return options;
-}
-
-// Runs action while the Settings dialog is shown by the Settings command.
+// Runs action while the Settings dialog is shown by the Settings command; the action closes it.
 void withSettingsDialog(const std::function<void()> &action)
 {
-    bool ran = false;
-    QTimer::singleShot(0, frmSettings, [&] {
-        ran = true;
-        QVERIFY(frmSettings->isVisible());
-        action();
-    });
-    frmMain->optSettingsClick();
-    QVERIFY(ran);
-    QVERIFY(!frmSettings->isVisible());
+    const ModalSession session = RunModal(frmSettings, [] { frmMain->optSettingsClick(); }, action);
+    QVERIFY(session.shown);
+    QVERIFY(!session.leftOpen);
+}
+
+// Sets every field of the dialog against its default, the raster step to step.
+void changeEveryField(const QString &step)
+{
+    frmSettings->chkRaster->setChecked(false);
+    frmSettings->fldRaster->setText(step);
+    frmSettings->chkMrkLbl->setChecked(true);
+    frmSettings->chkBAK->setChecked(false);
 }
 
 } // namespace
@@ -99,19 +77,16 @@ private slots:
     void init()
     {
         removeStore();
-        m_previousPrompt = SetUserPrompt(&m_prompt);
-        m_prompt.messages.clear();
+        m_prompt.clear();
     }
     void cleanup()
     {
-        if (frmMain)
-            DestroyForms();
-        SetUserPrompt(m_previousPrompt);
+        DestroyTestForms();
     }
 
     void firstRunUsesDefaultsAndStoresAllNineAtTheEnd()
     {
-        CreateForms(persistentOptions());
+        CreateForms(StoredFormOptions());
         QCOMPARE(frmMain->MakeBAK, true);
         QCOMPARE(frmMain->RasterOn, true);
         QCOMPARE(frmMain->RasterStep, 4);
@@ -138,7 +113,7 @@ private slots:
         };
         for (const auto &[key, text] : expected)
             QCOMPARE(storedText(key), text);
-        QVERIFY(m_prompt.messages.isEmpty());
+        QVERIFY(m_prompt.texts().isEmpty());
     }
 
     void storedForms_data()
@@ -179,7 +154,7 @@ private slots:
         QFETCH(int, width);
 
         writeStore(store);
-        CreateForms(persistentOptions());
+        CreateForms(StoredFormOptions());
         QCOMPARE(frmMain->RasterStep, step);
         QCOMPARE(frmMain->MakeBAK, makeBak);
         QCOMPARE(frmMain->RasterOn, rasterOn);
@@ -190,12 +165,12 @@ private slots:
         QCOMPARE(storedText("Settings/RasterStep"), QString::number(step));
         QCOMPARE(storedText("Settings/MakeBAK"), makeBak ? QStringLiteral("1") : QStringLiteral("0"));
         QCOMPARE(storedText("Layout/FormWidth"), QString::number(width));
-        QVERIFY(m_prompt.messages.isEmpty());
+        QVERIFY(m_prompt.texts().isEmpty());
     }
 
     void dialogLayout()
     {
-        CreateForms(persistentOptions());
+        CreateForms(StoredFormOptions());
         QCOMPARE(frmSettings->windowTitle(), QStringLiteral("Settings"));
         QCOMPARE(frmSettings->size(), QSize(334, 204));
         QCOMPARE(frmSettings->pos(), QPoint(254, 149));
@@ -229,7 +204,7 @@ private slots:
 
     void okWritesTheFieldsBack()
     {
-        CreateForms(persistentOptions());
+        CreateForms(StoredFormOptions());
         frmMain->AddLabel(8, 8, 76, 20, 0, QStringLiteral("Name"));
         frmMain->RasterStep = 8;
         frmMain->Saved = true;
@@ -238,10 +213,7 @@ private slots:
             QCOMPARE(frmSettings->fldRaster->text(), QStringLiteral("8"));
             QCOMPARE(frmSettings->chkMrkLbl->isChecked(), false);
             QCOMPARE(frmSettings->chkBAK->isChecked(), true);
-            frmSettings->chkRaster->setChecked(false);
-            frmSettings->fldRaster->setText(QStringLiteral(" $10"));
-            frmSettings->chkMrkLbl->setChecked(true);
-            frmSettings->chkBAK->setChecked(false);
+            changeEveryField(QStringLiteral(" $10"));
             QTest::mouseClick(frmSettings->cmdOk, Qt::LeftButton);
         });
         QCOMPARE(frmMain->RasterOn, false);
@@ -258,17 +230,14 @@ private slots:
         QCOMPARE(labels.first()->Color(), clr::Gray());
         // The store is written only at the end of the program.
         QVERIFY(!QFile::exists(storePath()));
-        QVERIFY(m_prompt.messages.isEmpty());
+        QVERIFY(m_prompt.texts().isEmpty());
     }
 
     void cancelWritesNothing()
     {
-        CreateForms(persistentOptions());
+        CreateForms(StoredFormOptions());
         withSettingsDialog([] {
-            frmSettings->chkRaster->setChecked(false);
-            frmSettings->fldRaster->setText(QStringLiteral("20"));
-            frmSettings->chkMrkLbl->setChecked(true);
-            frmSettings->chkBAK->setChecked(false);
+            changeEveryField(QStringLiteral("20"));
             QTest::mouseClick(frmSettings->cmdCancel, Qt::LeftButton);
         });
         QCOMPARE(frmMain->RasterOn, true);
@@ -297,16 +266,13 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        CreateForms(persistentOptions());
+        CreateForms(StoredFormOptions());
         frmMain->RasterStep = 8;
         withSettingsDialog([&] {
-            frmSettings->chkRaster->setChecked(false);
-            frmSettings->fldRaster->setText(typed);
-            frmSettings->chkMrkLbl->setChecked(true);
-            frmSettings->chkBAK->setChecked(false);
+            changeEveryField(typed);
             QTest::mouseClick(frmSettings->cmdOk, Qt::LeftButton);
         });
-        QCOMPARE(m_prompt.messages, QStringList{message});
+        QCOMPARE(m_prompt.texts(), QStringList{message});
         // The raster switch was written before the step; the step and everything after it
         // keep their values.
         QCOMPARE(frmMain->RasterOn, false);
@@ -316,8 +282,7 @@ private slots:
     }
 
 private:
-    RecordingPrompt m_prompt;
-    IUserPrompt *m_previousPrompt = nullptr;
+    ScriptedPrompt m_prompt; // in place of the user for the whole run
 };
 
 KVF_TEST_MAIN(TestSettings)

@@ -2,6 +2,7 @@
 #include "testenv.h"
 
 #include "AppWindows.h"
+#include "testsupport.h"
 #include "uQZTools.h"
 
 #include <QSignalSpy>
@@ -31,19 +32,14 @@ private:
 private slots:
     void init()
     {
-        TMainOptions options;
-        options.persistent = false;
-        options.registerFileType = false;
-        CreateForms(options);
+        QVERIFY(ShowTestForms());
         w = frmMain;
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
         MouseMoved = false;
         QVERIFY(w->Saved);
     }
     void cleanup()
     {
-        DestroyForms();
+        DestroyTestForms();
         w = nullptr;
     }
 

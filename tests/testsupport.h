@@ -1,0 +1,208 @@
+#pragma once
+// What the test programs share: a prompt that stands in for the user at every message box and
+// file dialog, small file helpers, the set-up of the program's windows, and acting on a modal
+// dialog while it runs.
+#include "AppWindows.h"
+#include "UserPrompt.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+// ---- The prompt -----------------------------------------------------------------------------
+
+// Answers the program's message boxes and file dialogs from a script while it lives, and
+// records every one of them, so that tests can check texts, captions, buttons, icons and
+// default buttons. Error reports (an Ok button only) need no script and are answered Ok. A
+// question or file dialog nothing was scripted for fails the test and is cancelled.
+class ScriptedPrompt : public IUserPrompt
+{
+public:
+    ScriptedPrompt() : m_previous(SetUserPrompt(this)) {}
+    ~ScriptedPrompt() override { SetUserPrompt(m_previous); }
+    ScriptedPrompt(const ScriptedPrompt &) = delete;
+    ScriptedPrompt &operator=(const ScriptedPrompt &) = delete;
+
+    // Answers for the next questions (MsgResult values).
+    QQueue<int> answers;
+    // Answers for the next file dialogs: a path, or an empty string for Cancel.
+    QQueue<QString> files;
+
+    QList<MessageRequest> boxes;
+    QList<FileDialogRequest> dialogs;
+
+    int messageBox(QWidget *, const MessageRequest &request) override
+    {
+        boxes << request;
+        if (request.buttons == MsgButtons::Ok)
+            return mrOk;
+        if (answers.isEmpty()) {
+            QTest::qFail(qPrintable(QStringLiteral("unexpected question: ") + request.text), __FILE__, __LINE__);
+            return mrCancel;
+        }
+        return answers.dequeue();
+    }
+
+    std::optional<QString> fileDialog(QWidget *, const FileDialogRequest &request) override
+    {
+        dialogs << request;
+        if (files.isEmpty()) {
+            QTest::qFail("unexpected file dialog", __FILE__, __LINE__);
+            return std::nullopt;
+        }
+        const QString path = files.dequeue();
+        if (path.isEmpty())
+            return std::nullopt;
+        return path;
+    }
+
+    // Forgets what was shown and what was scripted, for a prompt that serves several tests.
+    void clear()
+    {
+        answers.clear();
+        files.clear();
+        boxes.clear();
+        dialogs.clear();
+    }
+
+    // The texts and captions of every box shown so far.
+    QStringList texts() const { return textsOf([](const MessageRequest &) { return true; }); }
+    QStringList captions() const
+    {
+        QStringList list;
+        for (const MessageRequest &box : boxes)
+            list << box.caption;
+        return list;
+    }
+    // The texts of the error reports, and of the questions, shown so far.
+    QStringList errors() const { return textsOf([](const MessageRequest &box) { return box.buttons == MsgButtons::Ok; }); }
+    QStringList questions() const
+    {
+        return textsOf([](const MessageRequest &box) { return box.buttons != MsgButtons::Ok; });
+    }
+
+private:
+    QStringList textsOf(const std::function<bool(const MessageRequest &)> &wanted) const
+    {
+        QStringList list;
+        for (const MessageRequest &box : boxes)
+            if (wanted(box))
+                list << box.text;
+        return list;
+    }
+
+    IUserPrompt *m_previous = nullptr;
+};
+
+// ---- Files ----------------------------------------------------------------------------------
+
+// A file of tests/fixtures.
+inline QString fixture(const QString &name)
+{
+    return QStringLiteral(KVF_FIXTURES "/") + name;
+}
+
+// The bytes of a file, or a marker when it cannot be read, so that a missing file never
+// passes for an empty one.
+inline QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return file.readAll();
+}
+
+// Makes bytes the whole content of a file, creating its folder where it is missing.
+inline void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// ---- The windows ----------------------------------------------------------------------------
+
+// The windows as tests run them: without the settings store and without registering the file
+// type on the desktop, so that nothing of one test carries over into the next.
+inline TMainOptions TestFormOptions(const QStringList &arguments = {})
+{
+    TMainOptions options;
+    options.persistent = false;
+    options.registerFileType = false;
+    options.arguments = arguments;
+    return options;
+}
+
+// The same with the settings store: read when the windows are created, written when they go.
+inline TMainOptions StoredFormOptions()
+{
+    TMainOptions options = TestFormOptions();
+    options.persistent = true;
+    return options;
+}
+
+// Creates the program's windows and shows the main one; false when it never reached the screen.
+[[nodiscard]] inline bool ShowTestForms(const TMainOptions &options = TestFormOptions())
+{
+    CreateForms(options);
+    frmMain->show();
+    return QTest::qWaitForWindowExposed(frmMain);
+}
+
+// Destroys the windows a test left, if any.
+inline void DestroyTestForms()
+{
+    if (frmMain)
+        DestroyForms();
+}
+
+// ---- Modal dialogs --------------------------------------------------------------------------
+
+struct ModalSession
+{
+    bool shown = false;      // dialog was on the screen when the act began
+    bool active = false;     // and had become the active window
+    bool leftOpen = false;   // the act did not close it; the session cancelled it
+};
+
+// Runs command, which is to show dialog modally, and runs act once the dialog is up. A
+// dialog the act leaves open (or any other modal window) is cancelled so that the test goes
+// on; the session says so.
+inline ModalSession RunModal(QDialog *dialog, const std::function<void()> &command,
+                             const std::function<void()> &act)
+{
+    ModalSession session;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        session.shown = dialog->isVisible();
+        session.active = session.shown && QTest::qWaitForWindowActive(dialog);
+        if (session.shown)
+            act();
+        if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            session.leftOpen = true;
+            modal->reject();
+        }
+    });
+    timer.start(0);
+    command();
+    return session;
+}
+
+// The object name of the control that has the keyboard focus in window.
+inline QString FocusName(QWidget *window)
+{
+    QWidget *focus = window->focusWidget();
+    return focus ? focus->objectName() : QString();
+}
