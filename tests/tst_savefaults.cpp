@@ -110,7 +110,6 @@ public:
         options.persistent = false;
         options.registerFileType = false;
         CreateForms(options);
-        frmMain->show();
         frmMain->FormActivate();
         frmMain->MakeBAK = makeBak;
         frmMain->SetCaption(QStringLiteral("Address"));
@@ -485,9 +484,8 @@ private slots:
         QFETCH(QString, situation);
         QFETCH(QString, shown);
         Session session(true);
-        QTemporaryDir outer;
         QString target = session.target(Command(command));
-        QString watched = session.dir.path();
+        const QString watched = session.dir.path();
         if (situation == QLatin1String("folder removed")) {
             // The document's folder is gone; the folder around it must stay as it is.
             target = QDir(session.dir.path()).absoluteFilePath(QStringLiteral("gone/form.kvf"));
