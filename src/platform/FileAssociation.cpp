@@ -154,7 +154,9 @@ QByteArray lineEndOf(const QByteArray &line)
 }
 
 // The content of mimeapps.list with the default application of mimeType set to desktopFile;
-// every other line is kept byte for byte.
+// every other line is kept byte for byte. The group may stand more than once, and readers
+// merge its copies: the type's entry is set in every copy that has one, and otherwise added
+// to the end of the first copy.
 QByteArray withDefaultApplication(const QByteArray &mimeApps, const QString &mimeType, const QString &desktopFile)
 {
     static const QByteArray group = QByteArrayLiteral("[Default Applications]");
@@ -162,38 +164,43 @@ QByteArray withDefaultApplication(const QByteArray &mimeApps, const QString &mim
     const QByteArray entry = key + '=' + desktopFile.toUtf8();
     QList<QByteArray> lines = splitLines(mimeApps);
 
+    bool inGroup = false; // within a copy of the group
+    bool inFirst = false; // within its first copy
+    bool set = false;
     qsizetype header = -1;
-    qsizetype lastInGroup = -1;
+    qsizetype lastInFirst = -1;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QByteArray trimmed = lines[i].trimmed();
         if (trimmed.startsWith('[')) {
-            if (header >= 0)
-                break;
-            if (trimmed == group)
-                header = lastInGroup = i;
+            inGroup = trimmed == group;
+            inFirst = inGroup && header < 0;
+            if (inFirst)
+                header = lastInFirst = i;
             continue;
         }
-        if (header < 0)
+        if (!inGroup)
             continue;
         if (keyOf(lines[i]) == key) {
             lines[i] = entry + lineEndOf(lines[i]);
-            return lines.join();
+            set = true;
         }
-        if (!trimmed.isEmpty())
-            lastInGroup = i;
+        if (inFirst && !trimmed.isEmpty())
+            lastInFirst = i;
     }
+    if (set)
+        return lines.join();
 
     QByteArray added = entry + '\n';
     if (header < 0) {
-        lastInGroup = lines.size() - 1;
+        lastInFirst = lines.size() - 1;
         added = group + '\n' + added;
         if (!lines.isEmpty())
             added.prepend('\n');
     }
     // The line the new one follows must end, also when it is the file's last.
-    if (lastInGroup >= 0 && lineEndOf(lines[lastInGroup]).isEmpty())
-        lines[lastInGroup] += '\n';
-    lines.insert(lastInGroup + 1, added);
+    if (lastInFirst >= 0 && lineEndOf(lines[lastInFirst]).isEmpty())
+        lines[lastInFirst] += '\n';
+    lines.insert(lastInFirst + 1, added);
     return lines.join();
 }
 

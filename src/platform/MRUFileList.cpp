@@ -3,8 +3,11 @@
 #include "Registry.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFontMetrics>
 #include <QMenu>
+
+#include <climits>
 
 TMRUFileList::TMRUFileList(QObject *parent) : QObject(parent) {}
 
@@ -23,6 +26,13 @@ qsizetype indexOfPath(const QStringList &items, const QString &path)
         if (items[i].compare(path, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
+}
+
+// A damaged store can hold texts of any length; shortening one for its menu entry takes time
+// that grows with the square of its length.
+bool isPathLength(const QString &path)
+{
+    return QFile::encodeName(path).size() < PATH_MAX;
 }
 
 // A path shown in a menu: every "&" is a plain character, not an access-key mark.
@@ -61,7 +71,7 @@ void TMRUFileList::LoadFrom(const TRegIniFile &key)
     for (const QString &path : key.ReadSectionTexts(QLatin1String(SectionName))) {
         if (Items.size() >= Maximum)
             break;
-        if (!path.isEmpty() && indexOfPath(Items, path) < 0)
+        if (!path.isEmpty() && isPathLength(path) && indexOfPath(Items, path) < 0)
             Items << path;
     }
     rebuildEntries();

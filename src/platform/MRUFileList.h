@@ -41,7 +41,8 @@ public:
     void RemoveItem(const QString &path);
 
     // Replaces the list by the texts of the stored group, in the order the store lists them;
-    // empty texts and repeats are passed over, and no more than Maximum are kept.
+    // empty texts, texts too long to be a path and repeats are passed over, and no more than
+    // Maximum are kept.
     void LoadFrom(const TRegIniFile &key);
     // Writes the group anew: removed first, so that an empty list leaves none.
     void SaveTo(TRegIniFile &key) const;

@@ -3,6 +3,9 @@
 #include "Errors.h"
 #include "kvf/Number.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSet>
 #include <QSettings>
 #include <QVariant>
 
@@ -17,7 +20,30 @@ std::unique_ptr<TRegIniFile> TRegIniFile::OpenMemoryKey()
     return std::make_unique<TRegIniFile>(nullptr);
 }
 
-TRegIniFile::TRegIniFile(std::unique_ptr<QSettings> store) : m_store(std::move(store)) {}
+namespace {
+
+// QSettings parses a file once and gives every later opener of the unchanged file the parsed
+// content without the parse error; the files found damaged are remembered here, each as it
+// was when read, so that every reader of such a file gets the defaults.
+QSet<QString> &damagedFiles()
+{
+    static QSet<QString> files;
+    return files;
+}
+
+QString fileVersion(const QString &path)
+{
+    const QFileInfo info(path);
+    return QStringLiteral("%1|%2|%3").arg(path).arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
+}
+
+} // namespace
+
+TRegIniFile::TRegIniFile(std::unique_ptr<QSettings> store) : m_store(std::move(store))
+{
+    if (m_store && m_store->status() == QSettings::FormatError)
+        damagedFiles().insert(fileVersion(m_store->fileName()));
+}
 
 TRegIniFile::~TRegIniFile() = default;
 
@@ -40,7 +66,8 @@ QString key(const QString &section, const QString &name)
 // the next write replaces the file.
 bool TRegIniFile::Readable() const
 {
-    return m_store && m_store->status() != QSettings::FormatError;
+    return m_store && m_store->status() != QSettings::FormatError &&
+           !damagedFiles().contains(fileVersion(m_store->fileName()));
 }
 
 int TRegIniFile::ReadInteger(const QString &section, const QString &name, int defaultValue) const

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -63,6 +64,28 @@ private:
     int m_fd;
 };
 
+// Writes all of data, one chunk per call; false, with errno set, on a failure.
+bool writeAll(int fd, const char *data, size_t left)
+{
+    while (left > 0) {
+        const ssize_t written = runStep(FileStep::Write, [&] { return ::write(fd, data, std::min(left, kChunk)); });
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        left -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// Everything on the disk; a flush that the file system does not offer is no failure.
+bool flushed(int fd)
+{
+    return runStep(FileStep::Flush, [&] { return ::fsync(fd); }) == 0 || errno == EINVAL || errno == ENOTSUP;
+}
+
 // A temporary file in the target's folder that is removed again unless it was committed.
 class TempFile
 {
@@ -93,24 +116,14 @@ public:
 
     void write(const QByteArray &bytes)
     {
-        const char *data = bytes.constData();
-        size_t left = static_cast<size_t>(bytes.size());
-        while (left > 0) {
-            const ssize_t written = runStep(FileStep::Write, [&] { return ::write(m_fd, data, std::min(left, kChunk)); });
-            if (written < 0) {
-                if (errno == EINTR)
-                    continue;
-                fail(errno);
-            }
-            data += written;
-            left -= static_cast<size_t>(written);
-        }
+        if (!writeAll(m_fd, bytes.constData(), static_cast<size_t>(bytes.size())))
+            fail(errno);
     }
 
-    // Everything on the disk before the file takes the target's place.
+    // The file complete and on the disk before it takes the target's place.
     void finish()
     {
-        if (runStep(FileStep::Flush, [&] { return ::fsync(m_fd); }) != 0 && errno != EINVAL && errno != ENOTSUP)
+        if (!flushed(m_fd))
             fail(errno);
         if (::close(std::exchange(m_fd, -1)) != 0)
             fail(errno);
@@ -126,6 +139,9 @@ public:
     }
 
     [[noreturn]] void fail(int err) { raiseFileError(err, m_fileName, true); }
+
+    // A name next to the temporary file that nothing else uses.
+    QByteArray siblingPath(const char *suffix) const { return m_path + suffix; }
 
 private:
     void discard()
@@ -145,6 +161,76 @@ private:
     QByteArray m_path;
     int m_fd = -1;
     bool m_committed = false;
+};
+
+// Copies the file from into the new file to; false, with nothing left behind, on any failure.
+bool copyFile(const QByteArray &from, const QByteArray &to, mode_t mode)
+{
+    const int in = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    FileDescriptor source(in);
+    const int out = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (out < 0)
+        return false;
+    // The copy gets the file's mode, whatever the umask.
+    bool ok = ::fchmod(out, mode) == 0;
+    char buffer[kChunk];
+    while (ok) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        ok = writeAll(out, buffer, static_cast<size_t>(got));
+    }
+    ok = flushed(out) && ok;
+    ok = ::close(out) == 0 && ok;
+    if (!ok)
+        ::unlink(to.constData());
+    return ok;
+}
+
+// The previous version of a file under a second name, made before the file is replaced; it
+// takes the backup name only once the new version is in place. So the file is never missing
+// under its own name, and a save that fails leaves an older backup as it was. Where the file
+// system has no hard links, the second name holds a copy. A backup that cannot be made is
+// left out without a report.
+class PendingBackup
+{
+public:
+    PendingBackup(const QByteArray &target, QByteArray path, mode_t mode) : m_path(std::move(path))
+    {
+        if (runStep(FileStep::Backup, [&] { return ::link(target.constData(), m_path.constData()); }) == 0)
+            return;
+        const int err = errno;
+        const bool noLinks = err == EPERM || err == ENOTSUP || err == EMLINK;
+        if (!noLinks || !copyFile(target, m_path, mode))
+            m_path.clear();
+    }
+
+    ~PendingBackup()
+    {
+        if (!m_path.isEmpty())
+            ::unlink(m_path.constData());
+    }
+
+    PendingBackup(const PendingBackup &) = delete;
+    PendingBackup &operator=(const PendingBackup &) = delete;
+
+    // Replaces an older backup; a failure leaves the older one.
+    void takeName(const QByteArray &backup)
+    {
+        if (m_path.isEmpty())
+            return;
+        if (runStep(FileStep::Backup, [&] { return ::rename(m_path.constData(), backup.constData()); }) == 0)
+            m_path.clear();
+    }
+
+private:
+    QByteArray m_path;
 };
 
 mode_t newFileMode()
@@ -215,14 +301,11 @@ void SaveTextFile(const QString &fileName, const QByteArray &bytes, bool makeBac
     temp.write(bytes);
     temp.finish();
 
-    const QByteArray backup = target + ".BAK";
-    const bool backedUp =
-        makeBackup && exists &&
-        runStep(FileStep::Backup, [&] { return ::rename(target.constData(), backup.constData()); }) == 0;
-    if (const int err = temp.commitAs(target)) {
-        // The previous version goes back under its own name.
-        if (backedUp)
-            ::rename(backup.constData(), target.constData());
+    std::optional<PendingBackup> backup;
+    if (makeBackup && exists)
+        backup.emplace(target, temp.siblingPath(".BAK"), previous.st_mode & 07777);
+    if (const int err = temp.commitAs(target))
         temp.fail(err);
-    }
+    if (backup)
+        backup->takeName(target + ".BAK");
 }

@@ -10,16 +10,19 @@
 QByteArray ReadTextFile(const QString &fileName);
 
 // Makes bytes the whole content of fileName. The bytes go to a temporary file in the same
-// folder, which replaces the file only once it is complete. With makeBackup, the previous
-// version is kept under the name with ".BAK" appended, replacing an older backup; a backup
-// that cannot be made is not reported. On any failure the file keeps its previous content
-// under its own name, no temporary file is left, and EInOutError is raised.
+// folder, which replaces the file in one step only once it is complete, so that the file is
+// never missing under its own name. With makeBackup, the previous version is kept under the
+// name with ".BAK" appended, replacing an older backup once the new version is in place; a
+// backup that cannot be made is not reported. On any failure the file keeps its previous
+// content under its own name, an older backup stays as it was, no temporary file is left, and
+// EInOutError is raised.
 void SaveTextFile(const QString &fileName, const QByteArray &bytes, bool makeBackup);
 
 // The steps of reading and saving at which a test can make the file layer fail.
 enum class FileStep { Open, Read, CreateTemp, Write, Flush, Backup, Commit };
-// Consulted before each step (Read and Write before every single call): 0 lets the step run,
-// an errno value makes it fail with that error.
+// Consulted before each step (Read and Write before every single call; Backup before the
+// previous version gets a second name, and again before that name becomes the backup name):
+// 0 lets the step run, an errno value makes it fail with that error.
 using FileFaultHook = std::function<int(FileStep)>;
 // Installs the hook (an empty one removes it); returns the previous one.
 FileFaultHook SetFileFaultHook(FileFaultHook hook);

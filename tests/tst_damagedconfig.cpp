@@ -1,0 +1,389 @@
+// The start with damaged configuration: a settings file of garbage, cut short or of odd forms,
+// and a mimeapps.list with odd content. The editor starts with its defaults, reports what it
+// cannot write, writes a readable settings file at its end, and changes nothing of
+// mimeapps.list but its own line.
+#include "testenv.h"
+
+#include "AppWindows.h"
+#include "MRUFileList.h"
+#include "ToolWindow.h"
+#include "UserPrompt.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Answers every message box with OK and keeps its text.
+class RecordingPrompt : public IUserPrompt
+{
+public:
+    QStringList messages;
+    int messageBox(QWidget *, const MessageRequest &request) override
+    {
+        messages << request.text;
+        return mrOk;
+    }
+    std::optional<QString> fileDialog(QWidget *, const FileDialogRequest &) override { return std::nullopt; }
+};
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return file.readAll();
+}
+
+// Writes a file with a time stamp of its own, so that no cached copy of an earlier file of
+// the same name is taken for it.
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    static int generation = 0;
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+    QVERIFY(file.setFileTime(QDateTime(QDate(2001, 1, 1), QTime(0, 0)).addSecs(++generation),
+                             QFileDevice::FileModificationTime));
+}
+
+void removePath(const QString &path)
+{
+    if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
+}
+
+QString configHome()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+QString settingsPath()
+{
+    return configHome() + QStringLiteral("/Quenby/KVFEditor.ini");
+}
+
+QString mimeAppsPath()
+{
+    return configHome() + QStringLiteral("/mimeapps.list");
+}
+
+// Bytes of every value from 0 to 255 in a fixed, scrambled order.
+QByteArray garbage(int size)
+{
+    QByteArray bytes;
+    quint32 x = 2463534242u;
+    while (bytes.size() < size) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        bytes += char(x & 0xff);
+    }
+    return bytes;
+}
+
+// The nine stored values a run with the defaults leaves, as "section/name=text".
+const QStringList kDefaultsStored = {
+    "Layout/FormHeight=280", "Layout/FormLeft=100",   "Layout/FormTop=100",
+    "Layout/FormWidth=400",  "Layout/ToolbarLeft=246", "Layout/ToolbarTop=318",
+    "Settings/MakeBAK=1",    "Settings/RasterOn=1",   "Settings/RasterStep=4",
+};
+
+// The bytes of a literal, NUL bytes included.
+template <size_t N>
+QByteArray raw(const char (&text)[N])
+{
+    return QByteArray(text, N - 1);
+}
+
+const QByteArray kOurs = "application/x-kvf=KVFEdit.Document.desktop";
+
+} // namespace
+
+class TestDamagedConfig : public QObject
+{
+    Q_OBJECT
+
+    RecordingPrompt m_prompt;
+    IUserPrompt *m_previousPrompt = nullptr;
+
+    // Starts the editor as the program does, with the settings store, and shows it.
+    void start(bool persistent, bool registerFileType)
+    {
+        TMainOptions options;
+        options.persistent = persistent;
+        options.registerFileType = registerFileType;
+        CreateForms(options);
+        frmMain->show();
+        QTRY_VERIFY(frmMain->FirstActivationDone());
+        // The start ran to its end.
+        QVERIFY(frmMain->tmrMain->isActive());
+        QVERIFY(frmMain->Saved);
+        QCOMPARE(frmMain->Caption(), QStringLiteral("New KVF"));
+    }
+
+    static void verifyDefaults()
+    {
+        QCOMPARE(frmMain->Width(), 400);
+        QCOMPARE(frmMain->Height(), 280);
+        QCOMPARE(frmMain->Left(), 100);
+        QCOMPARE(frmMain->Top(), 100);
+        QCOMPARE(frmMain->tlbTools->pos(), QPoint(246, 318));
+        QCOMPARE(frmMain->RasterOn, true);
+        QCOMPARE(frmMain->RasterStep, 4);
+        QCOMPARE(frmMain->MakeBAK, true);
+        QCOMPARE(frmMain->MarkLabels, false);
+    }
+
+    // The values of the settings file as "section/name=text"; a marker for a value that is
+    // not text, and the file's status when it cannot be read.
+    static QStringList storedValues()
+    {
+        QSettings store(settingsPath(), QSettings::IniFormat);
+        QStringList values;
+        for (const QString &key : store.allKeys()) {
+            const QVariant value = store.value(key);
+            values << key + QLatin1Char('=') +
+                          (value.typeId() == QMetaType::QString ? value.toString() : QStringLiteral("<not text>"));
+        }
+        if (store.status() != QSettings::NoError)
+            values << QStringLiteral("<status %1>").arg(store.status());
+        return values;
+    }
+
+private slots:
+    void init()
+    {
+        removePath(settingsPath());
+        removePath(mimeAppsPath());
+        m_prompt.messages.clear();
+        m_previousPrompt = SetUserPrompt(&m_prompt);
+    }
+
+    void cleanup()
+    {
+        if (frmMain)
+            DestroyForms();
+        SetUserPrompt(m_previousPrompt);
+    }
+
+    // ---- The settings file ------------------------------------------------------------------
+
+    void damagedSettings_data()
+    {
+        QTest::addColumn<QByteArray>("store");
+
+        QTest::newRow("binary garbage") << garbage(8192);
+        QTest::newRow("group header cut short") << QByteArray("[Settings]\nMakeBAK=0\nRasterStep=8\n[Lay");
+        QTest::newRow("group header without its bracket") << QByteArray("[Layout\nFormWidth=500\n");
+        QTest::newRow("values as lists")
+            << QByteArray("[Settings]\nMakeBAK=0, 0\nRasterOn=0,\nRasterStep=8, 8\n"
+                          "[Layout]\nFormWidth=500, 500\nFormHeight=\"300\", 1\nFormTop=, \nFormLeft=1,2,3\n"
+                          "ToolbarLeft=7, \"8\"\nToolbarTop=9,9\n");
+        QTest::newRow("values as byte arrays and other stored forms")
+            << QByteArray("[Settings]\nMakeBAK=@ByteArray(0)\nRasterOn=@Variant(\\0\\0\\0\\x1\\0)\n"
+                          "RasterStep=@Variant(\\0\\0\\0\\t\\0\\xff\\xff\\xff\\xfe)\n"
+                          "[Layout]\nFormWidth=@Rect(1 2 3 4)\nFormHeight=@Size(300 200)\nFormTop=@Point(5 6)\n"
+                          "FormLeft=@Variant(\\0\\0\\0\\f\\0\\x7f\\xff\\xff\\xfe)\nToolbarLeft=@ByteArray(\n"
+                          "ToolbarTop=@Variant(garbage)\n");
+        QTest::newRow("huge values")
+            << "[Settings]\nRasterStep=" + QByteArray(4 << 20, '9') + "\nMakeBAK=0" + QByteArray(1 << 20, ' ') + "x\n" +
+                   "[Layout]\nFormWidth=99999999999\nFormHeight=-2147483649\nFormTop=0x1FFFFFFFF\nFormLeft=$" +
+                   QByteArray(100000, 'F') + "\n" + QByteArray(1 << 20, 'k') + "=1\n";
+        QTest::newRow("NUL bytes") << raw("[Settings]\0\nMakeBAK=\0" "0\n[\0Layout]\nFormWidth=\0" "500\n"
+                                          "Form\0Height=300\n\0\0\0");
+        QTest::newRow("invalid UTF-8") << QByteArray("[Settings]\nMakeBAK=\xff\xfe\nRasterStep=\xc3(\n[La\xffyout]\n"
+                                                     "FormWidth=\xed\xa0\x80" "500\n");
+        QTest::newRow("recent files of odd forms")
+            << QByteArray("[MRU%20Items]\nF0=a, b\nF1=@ByteArray(/tmp/x.kvf)\nF2=\nF3=@Variant(\\0\\0\\0\\n\\0)\n"
+                          "F4=@Invalid()\n");
+        QTest::newRow("recent file of a huge name")
+            << "[MRU%20Items]\nF0=" + QByteArray("/a").repeated(100000) + ".kvf\n";
+    }
+
+    // A damaged file gives the defaults, is reported to nobody, and the end leaves a readable
+    // file that holds the run's values.
+    void damagedSettings()
+    {
+        QFETCH(QByteArray, store);
+        writeFile(settingsPath(), store);
+        start(true, false);
+        verifyDefaults();
+        QCOMPARE(frmMain->MRUFileList->Items, QStringList());
+        QCOMPARE(m_prompt.messages, QStringList());
+
+        DestroyForms();
+        QCOMPARE(m_prompt.messages, QStringList());
+        const QStringList stored = storedValues();
+        for (const QString &value : kDefaultsStored)
+            QVERIFY2(stored.contains(value), qPrintable(value));
+        QVERIFY2(!stored.join(QLatin1Char('\n')).contains(QStringLiteral("<status")), qPrintable(stored.join(QLatin1Char('\n'))));
+        // The next start reads what this one stored.
+        start(true, false);
+        verifyDefaults();
+        QCOMPARE(m_prompt.messages, QStringList());
+    }
+
+    // Values the program does not know are no damage: they stay.
+    void foreignValuesStay()
+    {
+        writeFile(settingsPath(), "[Settings]\nRasterStep=abc\nTheme=dark\n[Mine]\nnote=kept\n");
+        start(true, false);
+        verifyDefaults();
+        DestroyForms();
+        const QStringList stored = storedValues();
+        QVERIFY2(stored.contains(QStringLiteral("Settings/Theme=dark")), qPrintable(stored.join(QLatin1Char(' '))));
+        QVERIFY2(stored.contains(QStringLiteral("Mine/note=kept")), qPrintable(stored.join(QLatin1Char(' '))));
+        QVERIFY(stored.contains(QStringLiteral("Settings/RasterStep=4")));
+    }
+
+    // A folder where the settings file belongs: the start uses the defaults, the end reports
+    // that it cannot store them, and the folder is left as it is.
+    void settingsFileIsAFolder()
+    {
+        writeFile(settingsPath() + QStringLiteral("/inside.txt"), "mine");
+        start(true, false);
+        verifyDefaults();
+        QCOMPARE(m_prompt.messages, QStringList());
+        DestroyForms();
+        QVERIFY(!m_prompt.messages.isEmpty());
+        // Nothing can be stored, and the user is told so.
+        QCOMPARE(m_prompt.messages, (QStringList{QStringLiteral("Failed to set data for 'MakeBAK'"),
+                                                 QStringLiteral("Failed to write the settings file %1.").arg(settingsPath())}));
+        QVERIFY(QFileInfo(settingsPath()).isDir());
+        QCOMPARE(QDir(settingsPath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("inside.txt")});
+        QCOMPARE(contentOf(settingsPath() + QStringLiteral("/inside.txt")), QByteArray("mine"));
+    }
+
+    // ---- mimeapps.list ----------------------------------------------------------------------
+
+    void mimeApps_data()
+    {
+        QTest::addColumn<QByteArray>("existing");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray group = "[Default Applications]";
+        const QByteArray longValue = QByteArray(1 << 20, 'v');
+
+        QTest::newRow("empty file") << QByteArray() << group + "\n" + kOurs + "\n";
+        QTest::newRow("only blank lines") << QByteArray("\n\n") << "\n\n\n" + group + "\n" + kOurs + "\n";
+        QTest::newRow("no group of defaults, comments around")
+            << QByteArray("# kept by hand\n[Added Associations]\ntext/plain=a.desktop;\n# the end\n")
+            << "# kept by hand\n[Added Associations]\ntext/plain=a.desktop;\n# the end\n\n" + group + "\n" + kOurs + "\n";
+        QTest::newRow("the group twice, the entry in the second")
+            << QByteArray("[Default Applications]\ntext/plain=a.desktop\n[Added Associations]\nimage/png=b.desktop;\n"
+                          "[Default Applications]\napplication/x-kvf=other.desktop\nimage/png=b.desktop\n")
+            << "[Default Applications]\ntext/plain=a.desktop\n[Added Associations]\nimage/png=b.desktop;\n"
+               "[Default Applications]\n" + kOurs + "\nimage/png=b.desktop\n";
+        QTest::newRow("the group twice, the entry in both")
+            << QByteArray("[Default Applications]\napplication/x-kvf=one.desktop\n\n[Default Applications]\n"
+                          "application/x-kvf = two.desktop\n")
+            << "[Default Applications]\n" + kOurs + "\n\n[Default Applications]\n" + kOurs + "\n";
+        QTest::newRow("the group twice, the entry in neither")
+            << QByteArray("[Default Applications]\ntext/plain=a.desktop\n\n[Default Applications]\nimage/png=b.desktop\n")
+            << "[Default Applications]\ntext/plain=a.desktop\n" + kOurs + "\n\n[Default Applications]\nimage/png=b.desktop\n";
+        QTest::newRow("CR LF line ends")
+            << QByteArray("# comment\r\n[Default Applications]\r\ntext/plain=a.desktop\r\n"
+                          "application/x-kvf=other.desktop\r\nimage/png=b.desktop\r\n")
+            << "# comment\r\n[Default Applications]\r\ntext/plain=a.desktop\r\n" + kOurs + "\r\nimage/png=b.desktop\r\n";
+        QTest::newRow("comments that look like the entry")
+            << QByteArray("[Default Applications]\n# application/x-kvf=old.desktop\n;application/x-kvf=x.desktop\n")
+            << "[Default Applications]\n# application/x-kvf=old.desktop\n;application/x-kvf=x.desktop\n" + kOurs + "\n";
+        QTest::newRow("very long lines")
+            << "[Default Applications]\ntext/plain=" + longValue + "\napplication/x-kvf=other.desktop\n" + longValue + "\n"
+            << "[Default Applications]\ntext/plain=" + longValue + "\n" + kOurs + "\n" + longValue + "\n";
+        QTest::newRow("invalid UTF-8")
+            << QByteArray("[Default Applications]\ntext/\xff\xfe=\xc3(.desktop\napplication/x-kvf=\xff.desktop\n[\xfe\xff]\nk=\x80\n")
+            << "[Default Applications]\ntext/\xff\xfe=\xc3(.desktop\n" + kOurs + "\n[\xfe\xff]\nk=\x80\n";
+        QTest::newRow("NUL bytes")
+            << raw("[Default Applications]\ntext/plain=a\0b.desktop\napplication/x-kvf=o.desktop\n\0\n")
+            << raw("[Default Applications]\ntext/plain=a\0b.desktop\n") + kOurs + raw("\n\0\n");
+        QTest::newRow("an entry of another program, and an empty one")
+            << QByteArray("[Default Applications]\napplication/x-kvf=\napplication/x-kvf[de]=x.desktop\n")
+            << "[Default Applications]\n" + kOurs + "\napplication/x-kvf[de]=x.desktop\n";
+        QTest::newRow("blanks around the group header")
+            << QByteArray("  [Default Applications]  \n  application/x-kvf=o.desktop\n")
+            << "  [Default Applications]  \n" + kOurs + "\n";
+        QTest::newRow("an entry outside any group")
+            << QByteArray("application/x-kvf=stray.desktop\n[Default Applications]\ntext/plain=a.desktop\n")
+            << "application/x-kvf=stray.desktop\n[Default Applications]\ntext/plain=a.desktop\n" + kOurs + "\n";
+        QTest::newRow("already ours") << group + "\n" + kOurs + "\n" << group + "\n" + kOurs + "\n";
+    }
+
+    // The start registers the file type: one line of mimeapps.list changes, every other byte
+    // stays, and a second start changes nothing.
+    void mimeApps()
+    {
+        QFETCH(QByteArray, existing);
+        QFETCH(QByteArray, expected);
+        writeFile(mimeAppsPath(), existing);
+        start(false, true);
+        QCOMPARE(m_prompt.messages, QStringList());
+        QCOMPARE(contentOf(mimeAppsPath()), expected);
+        DestroyForms();
+
+        start(false, true);
+        QCOMPARE(contentOf(mimeAppsPath()), expected);
+        QCOMPARE(m_prompt.messages, QStringList());
+    }
+
+    // A mimeapps.list of the user's own, linked from elsewhere and private: it stays a link,
+    // the file it points at gets the line, and its permissions stay.
+    void mimeAppsLinkedAndPrivate()
+    {
+        const QString real = configHome() + QStringLiteral("/dotfiles/mimeapps.list");
+        writeFile(real, "[Default Applications]\ntext/plain=a.desktop\n");
+        QVERIFY(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(QFile::link(real, mimeAppsPath()));
+        start(false, true);
+        QCOMPARE(m_prompt.messages, QStringList());
+        QVERIFY(QFileInfo(mimeAppsPath()).isSymLink());
+        QCOMPARE(contentOf(real), "[Default Applications]\ntext/plain=a.desktop\n" + kOurs + "\n");
+        QCOMPARE(QFile::permissions(real), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    }
+
+    // A folder where mimeapps.list belongs: reported, the start goes on, the folder stays.
+    void mimeAppsIsAFolder()
+    {
+        writeFile(mimeAppsPath() + QStringLiteral("/inside.list"), "mine");
+        start(false, true);
+        QCOMPARE(m_prompt.messages.size(), 1);
+        QVERIFY2(m_prompt.messages.constFirst().contains(mimeAppsPath()), qPrintable(m_prompt.messages.constFirst()));
+        QCOMPARE(QDir(mimeAppsPath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("inside.list")});
+        QCOMPARE(contentOf(mimeAppsPath() + QStringLiteral("/inside.list")), QByteArray("mine"));
+        // The parts of the registration before it are in place.
+        QVERIFY(QFileInfo::exists(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                                  QStringLiteral("/applications/KVFEdit.Document.desktop")));
+    }
+
+    // Both damaged at once, with everything of the real start: defaults, the registration,
+    // and a readable settings file at the end.
+    void everythingDamaged()
+    {
+        writeFile(settingsPath(), garbage(4096));
+        writeFile(mimeAppsPath(), "[Default Applications]\r\n\xff\xfe\r\n[Default Applications]\r\napplication/x-kvf=x\r\n");
+        start(true, true);
+        verifyDefaults();
+        QCOMPARE(m_prompt.messages, QStringList());
+        QCOMPARE(contentOf(mimeAppsPath()),
+                 "[Default Applications]\r\n\xff\xfe\r\n[Default Applications]\r\n" + kOurs + "\r\n");
+        DestroyForms();
+        const QStringList stored = storedValues();
+        for (const QString &value : kDefaultsStored)
+            QVERIFY2(stored.contains(value), qPrintable(value));
+    }
+};
+
+KVF_TEST_MAIN(TestDamagedConfig)
+#include "tst_damagedconfig.moc"

@@ -1,0 +1,545 @@
+// Saving when the file system fails, as the user meets it through Save and Save As: every step
+// of a save made to fail through the file layer's fault hook, a real file-size limit in a child
+// process, and real failures of the folder and the target. After a failure the folder holds
+// exactly what it held, byte for byte, the error box shows the expected text, and the
+// document's state is as it was; at no moment is a file missing under its own name.
+#include "testenv.h"
+
+#include "AppWindows.h"
+#include "Errors.h"
+#include "MRUFileList.h"
+#include "TextFile.h"
+#include "scriptedprompt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return file.readAll();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Every entry of a folder with the bytes of the regular files among them.
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : entriesOf(folder)) {
+        const QString path = QDir(folder).filePath(name);
+        files.insert(name, QFileInfo(path).isFile() ? contentOf(path) : QByteArray("<not a file>"));
+    }
+    return files;
+}
+
+const QByteArray kPrevious = "KVF_FORM DIALOG DISCARDABLE  0, 0, 100, 50\r\nCAPTION \"Previous\"\r\n";
+const QByteArray kOlder = "KVF_FORM DIALOG DISCARDABLE  0, 0, 100, 50\r\nCAPTION \"Older\"\r\n";
+const QByteArray kOther = "KVF_FORM DIALOG DISCARDABLE  0, 0, 100, 50\r\nCAPTION \"Other\"\r\n";
+const QByteArray kOtherOlder = "KVF_FORM DIALOG DISCARDABLE  0, 0, 100, 50\r\nCAPTION \"Other, older\"\r\n";
+
+// How a save is started: Save of a document that has a file name, Save As to a new name, or
+// Save As over an existing file.
+enum Command { Save, SaveAsNew, SaveAsExisting };
+
+// Write occurrences that depend on how many writes the document takes.
+constexpr int kMiddleWrite = -1;
+constexpr int kLastWrite = -2;
+
+// The permissions of the files that are saved over; the saved file and its backup keep them.
+constexpr mode_t kMode = 0640;
+
+int modeOf(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+// What the .BAK copy of the saved file holds after a save that succeeded.
+enum class Backup { None, Previous, KeptOlder };
+
+// A big document in a fresh editor, the way a person has it: a file name, unsaved changes,
+// files in the recent-files list.
+class Session
+{
+public:
+    QTemporaryDir dir;
+    QString form, other, fresh;
+    QStringList recent;
+    ScriptedPrompt prompt;
+
+    explicit Session(bool makeBak)
+    {
+        form = dir.filePath(QStringLiteral("form.kvf"));
+        other = dir.filePath(QStringLiteral("other.kvf"));
+        fresh = dir.filePath(QStringLiteral("fresh.kvf"));
+        writeFile(form, kPrevious);
+        writeFile(form + QStringLiteral(".BAK"), kOlder);
+        writeFile(other, kOther);
+        writeFile(other + QStringLiteral(".BAK"), kOtherOlder);
+        for (const QString &path : {form, other})
+            ::chmod(QFile::encodeName(path).constData(), kMode);
+
+        TMainOptions options;
+        options.persistent = false;
+        options.registerFileType = false;
+        CreateForms(options);
+        frmMain->FormActivate();
+        frmMain->MakeBAK = makeBak;
+        frmMain->SetCaption(QStringLiteral("Address"));
+        frmMain->AddLabel(8, 8, 76, 20, 0, QStringLiteral("Street"));
+        frmMain->AddEdit(88, 8, 152, 20, QStringLiteral("STREET"), false);
+        // Several writes' worth, so that the first, a middle and the last write differ.
+        *frmMain->Notes << QString(200000, QLatin1Char('n'));
+        frmMain->FileName = form;
+        frmMain->Saved = false;
+        frmMain->MRUFileList->AddItem(dir.filePath(QStringLiteral("b.kvf")));
+        frmMain->MRUFileList->AddItem(dir.filePath(QStringLiteral("a.kvf")));
+        recent = frmMain->MRUFileList->Items;
+    }
+
+    ~Session()
+    {
+        SetFileFaultHook({});
+        DestroyForms();
+    }
+
+    // The file the command writes to.
+    QString target(Command command) const
+    {
+        return command == Save ? form : command == SaveAsNew ? fresh : other;
+    }
+
+    // Runs the command as the menu does; Save As gets the target from its file dialog.
+    void run(Command command)
+    {
+        frmMain->tmrMainTimer();
+        if (command == Save) {
+            QVERIFY(frmMain->optSave->isEnabled());
+            frmMain->optSave->trigger();
+            return;
+        }
+        prompt.files << target(command);
+        frmMain->optSaveAs1->trigger();
+        QVERIFY(prompt.files.isEmpty());
+    }
+};
+
+// The bytes the session's document saves to, and how many writes that takes.
+QPair<QByteArray, int> documentBytes()
+{
+    QTemporaryDir scratch;
+    const QString path = scratch.filePath(QStringLiteral("scratch.kvf"));
+    auto writes = std::make_shared<int>(0);
+    SetFileFaultHook([writes](FileStep step) {
+        if (step == FileStep::Write)
+            ++*writes;
+        return 0;
+    });
+    frmMain->SaveKVFFile(path);
+    SetFileFaultHook({});
+    return {contentOf(path), *writes};
+}
+
+// A hook that fails one run of one step and, before every step, looks at the files that
+// must never be missing: each holds one of the contents it may have at that moment.
+struct Watch
+{
+    FileStep failing;
+    int occurrence;
+    int err;
+    QMap<QString, QList<QByteArray>> allowed;
+    QStringList violations;
+    int runs = 0;
+
+    int check(FileStep step)
+    {
+        for (auto it = allowed.cbegin(); it != allowed.cend(); ++it) {
+            const QByteArray now = contentOf(it.key());
+            if (!it.value().contains(now))
+                violations << QStringLiteral("%1 at step %2: %3").arg(it.key()).arg(int(step)).arg(QString::fromLatin1(now.left(60)));
+        }
+        return step == failing && ++runs == occurrence ? err : 0;
+    }
+};
+
+void installWatch(const std::shared_ptr<Watch> &watch)
+{
+    SetFileFaultHook([watch](FileStep step) { return watch->check(step); });
+}
+
+const char *commandName(Command command)
+{
+    return command == Save ? "Save" : command == SaveAsNew ? "Save As, new name" : "Save As, existing file";
+}
+
+// Sets a file-size limit for the process it runs in (a child, between fork and exec).
+void limitFileSize(rlim_t bytes)
+{
+    const struct rlimit limit = {bytes, bytes};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    // A write beyond the limit then fails with EFBIG instead of ending the process.
+    ::signal(SIGXFSZ, SIG_IGN);
+}
+
+// A layout file of many items, a few hundred kilobytes when written.
+QByteArray bigLayout()
+{
+    QByteArray text = "KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 140\r\nCAPTION \"Big\"\r\nBEGIN\r\n";
+    for (int i = 0; i < 4000; ++i)
+        text += "  LTEXT     \"Label number " + QByteArray::number(i) + "\",ID_STATIC,9,15,37,10\r\n";
+    return text + "END\r\n";
+}
+
+constexpr rlim_t kSizeLimit = 64 * 1024;
+
+} // namespace
+
+class TestSaveFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        SetFileFaultHook({});
+        if (frmMain)
+            DestroyForms();
+    }
+
+    // ---- Injected failures ------------------------------------------------------------------
+
+    void failingStep_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("makeBak");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("occurrence");
+        QTest::addColumn<int>("err");
+        QTest::addColumn<QString>("shown");
+
+        const struct
+        {
+            const char *name;
+            FileStep step;
+            int occurrence;
+            int err;
+            const char *shown;
+        } points[] = {
+            {"temporary file refused", FileStep::CreateTemp, 1, EACCES, "File access denied."},
+            {"temporary file, read-only file system", FileStep::CreateTemp, 1, EROFS, "File access denied."},
+            {"first write, disk full", FileStep::Write, 1, ENOSPC, "Disk write error."},
+            {"middle write, device error", FileStep::Write, kMiddleWrite, EIO, "Disk write error."},
+            {"last write, file too large", FileStep::Write, kLastWrite, EFBIG, "Disk write error."},
+            {"last write, quota exceeded", FileStep::Write, kLastWrite, EDQUOT, "Disk write error."},
+            {"flush", FileStep::Flush, 1, EIO, "Disk write error."},
+            {"replacing the file", FileStep::Commit, 1, EIO, "Disk write error."},
+            {"replacing the file, error without text", FileStep::Commit, 1, EXDEV, "I/O error 18."},
+        };
+        for (const Command command : {Save, SaveAsNew, SaveAsExisting})
+            for (const bool makeBak : {true, false})
+                for (const auto &point : points)
+                    QTest::addRow("%s, %s, %s", commandName(command), makeBak ? ".BAK on" : ".BAK off", point.name)
+                        << int(command) << makeBak << int(point.step) << point.occurrence << point.err
+                        << QString::fromLatin1(point.shown);
+    }
+
+    void failingStep()
+    {
+        QFETCH(int, command);
+        QFETCH(bool, makeBak);
+        QFETCH(int, step);
+        QFETCH(int, occurrence);
+        QFETCH(int, err);
+        QFETCH(QString, shown);
+        Session session(makeBak);
+        const auto [bytes, writes] = documentBytes();
+        QVERIFY2(writes >= 3, "the document takes a first, a middle and a last write");
+        if (occurrence == kMiddleWrite)
+            occurrence = (writes + 1) / 2;
+        else if (occurrence == kLastWrite)
+            occurrence = writes;
+        const QString target = session.target(Command(command));
+        const auto before = snapshot(session.dir.path());
+
+        auto watch = std::make_shared<Watch>(Watch{FileStep(step), occurrence, err, {}, {}});
+        for (const QString &name : before.keys())
+            watch->allowed.insert(session.dir.filePath(name), {before.value(name)});
+        if (!before.contains(QFileInfo(target).fileName()))
+            watch->allowed.insert(target, {QByteArray("<missing>")});
+        installWatch(watch);
+        session.run(Command(command));
+
+        QCOMPARE(watch->runs, occurrence);
+        QCOMPARE(watch->violations, QStringList());
+        QCOMPARE(session.prompt.errors(), QStringList{shown});
+        QCOMPARE(session.prompt.boxes.constFirst().caption, QStringLiteral("KVF Editor"));
+        QCOMPARE(session.prompt.boxes.constFirst().icon, MsgIcon::Error);
+        // The folder holds what it held: no temporary file, no copy, every file unchanged.
+        QCOMPARE(snapshot(session.dir.path()), before);
+        QCOMPARE(frmMain->Saved, false);
+        QCOMPARE(frmMain->FileName, session.form);
+        QCOMPARE(frmMain->MRUFileList->Items, session.recent);
+    }
+
+    // Steps whose failure the save gets past: an interrupted write is repeated, a file system
+    // that cannot flush is written all the same, and a backup that cannot be made is not
+    // reported. The file is replaced at once and whole, and an older backup is never lost.
+    void saveGoesOn_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("occurrence");
+        QTest::addColumn<int>("err");
+        QTest::addColumn<int>("backup");
+
+        const struct
+        {
+            const char *name;
+            FileStep step;
+            int occurrence;
+            int err;
+            Backup backup;
+        } cases[] = {
+            {"interrupted write", FileStep::Write, 1, EINTR, Backup::Previous},
+            {"flush not supported", FileStep::Flush, 1, EINVAL, Backup::Previous},
+            {"backup refused", FileStep::Backup, 1, EACCES, Backup::KeptOlder},
+            {"backup, disk full", FileStep::Backup, 1, ENOSPC, Backup::KeptOlder},
+            {"backup, no hard links on the file system", FileStep::Backup, 1, EPERM, Backup::Previous},
+            {"backup cannot take its name", FileStep::Backup, 2, EACCES, Backup::KeptOlder},
+        };
+        for (const Command command : {Save, SaveAsExisting})
+            for (const auto &c : cases)
+                QTest::addRow("%s, %s", commandName(command), c.name)
+                    << int(command) << int(c.step) << c.occurrence << c.err << int(c.backup);
+        QTest::addRow("Save As, new name, backup refused")
+            << int(SaveAsNew) << int(FileStep::Backup) << 1 << EACCES << int(Backup::None);
+    }
+
+    void saveGoesOn()
+    {
+        QFETCH(int, command);
+        QFETCH(int, step);
+        QFETCH(int, occurrence);
+        QFETCH(int, err);
+        QFETCH(int, backup);
+        Session session(true);
+        const QByteArray bytes = documentBytes().first;
+        const QString target = session.target(Command(command));
+        const QString backupName = target + QStringLiteral(".BAK");
+        const auto before = snapshot(session.dir.path());
+        const QByteArray previous = before.value(QFileInfo(target).fileName(), "<missing>");
+        const QByteArray older = before.value(QFileInfo(backupName).fileName(), "<missing>");
+
+        auto watch = std::make_shared<Watch>(Watch{FileStep(step), occurrence, err, {}, {}});
+        watch->allowed.insert(target, {previous, bytes});
+        watch->allowed.insert(backupName, {older, previous});
+        installWatch(watch);
+        session.run(Command(command));
+
+        QCOMPARE(watch->violations, QStringList());
+        QCOMPARE(session.prompt.errors(), QStringList());
+        QCOMPARE(contentOf(target), bytes);
+        const QByteArray expectedBackup = backup == int(Backup::Previous)    ? previous
+                                          : backup == int(Backup::KeptOlder) ? older
+                                                                             : QByteArray("<missing>");
+        QCOMPARE(contentOf(backupName), expectedBackup);
+        if (command != SaveAsNew)
+            QCOMPARE(modeOf(target), int(kMode));
+        if (backup == int(Backup::Previous))
+            QCOMPARE(modeOf(backupName), int(kMode));
+        // Nothing else appeared or changed in the folder.
+        auto expected = before;
+        expected.insert(QFileInfo(target).fileName(), bytes);
+        if (backup != int(Backup::None))
+            expected.insert(QFileInfo(backupName).fileName(), expectedBackup);
+        QCOMPARE(snapshot(session.dir.path()), expected);
+        QCOMPARE(frmMain->Saved, true);
+        QCOMPARE(frmMain->FileName, target);
+        QStringList recent = session.recent;
+        if (command != Save)
+            recent.prepend(target);
+        QCOMPARE(frmMain->MRUFileList->Items, recent);
+    }
+
+    // ---- Real failures ----------------------------------------------------------------------
+
+    // The program itself, with a file-size limit smaller than the file it writes.
+    void fileSizeLimitInTheProgram()
+    {
+        QTemporaryDir dir;
+        const QString input = dir.filePath(QStringLiteral("big.kvf"));
+        const QString output = dir.filePath(QStringLiteral("out.kvf"));
+        writeFile(input, bigLayout());
+        writeFile(output, kPrevious);
+        const auto before = snapshot(dir.path());
+
+        const auto convert = [&](bool limited) {
+            QProcess process;
+            if (limited)
+                process.setChildProcessModifier([] { limitFileSize(kSizeLimit); });
+            process.start(QStringLiteral(KVF_EXE), {QStringLiteral("--convert"), input, output});
+            const bool finished = process.waitForFinished(120000);
+            return std::make_tuple(finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                                   process.readAllStandardError());
+        };
+
+        const auto [status, errors] = convert(true);
+        QCOMPARE(errors, (QFile::encodeName(output) + ": Disk write error.\n"));
+        QCOMPARE(status, 1);
+        QCOMPARE(snapshot(dir.path()), before);
+
+        // Without the limit the same file is written, and it is larger than the limit.
+        const auto [freeStatus, freeErrors] = convert(false);
+        QCOMPARE(freeErrors, QByteArray());
+        QCOMPARE(freeStatus, 0);
+        QVERIFY(QFileInfo(output).size() > qint64(kSizeLimit));
+        QCOMPARE(entriesOf(dir.path()), (QStringList{QStringLiteral("big.kvf"), QStringLiteral("out.kvf")}));
+    }
+
+    // A forked child saves over a file with a backup copy in place; the limit stops it.
+    void fileSizeLimitWithBackup()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("form.kvf"));
+        writeFile(target, kPrevious);
+        writeFile(target + QStringLiteral(".BAK"), kOlder);
+        const auto before = snapshot(dir.path());
+        const QByteArray bytes = bigLayout();
+        QVERIFY(bytes.size() > qsizetype(kSizeLimit));
+
+        int channel[2];
+        QCOMPARE(::pipe(channel), 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            ::close(channel[0]);
+            limitFileSize(kSizeLimit);
+            QByteArray report = "saved";
+            try {
+                SaveTextFile(target, bytes, true);
+            } catch (const EInOutError &e) {
+                report = e.Message.toUtf8() + ' ' + QByteArray::number(e.ErrorCode);
+            }
+            const ssize_t written = ::write(channel[1], report.constData(), size_t(report.size()));
+            ::_exit(written == report.size() ? 0 : 1);
+        }
+        ::close(channel[1]);
+        QByteArray report;
+        char buffer[256];
+        for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+            report.append(buffer, got);
+        ::close(channel[0]);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+        QCOMPARE(report, "Disk write error " + QByteArray::number(EFBIG));
+        QCOMPARE(snapshot(dir.path()), before);
+    }
+
+    void realFailure_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Save, the folder was removed") << int(Save) << "folder removed" << "Path not found.";
+        QTest::newRow("Save, the file became a folder") << int(Save) << "file is a folder" << "File access denied.";
+        QTest::newRow("Save As onto a folder") << int(SaveAsExisting) << "file is a folder" << "File access denied.";
+        QTest::newRow("Save As onto a named pipe") << int(SaveAsExisting) << "file is a pipe" << "File access denied.";
+        QTest::newRow("Save As below a file") << int(SaveAsNew) << "folder is a file" << "Path not found.";
+        QTest::newRow("Save As, name too long") << int(SaveAsNew) << "name too long"
+                                                 << QStringLiteral("I/O error %1.").arg(ENAMETOOLONG);
+    }
+
+    void realFailure()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, situation);
+        QFETCH(QString, shown);
+        Session session(true);
+        QString target = session.target(Command(command));
+        const QString watched = session.dir.path();
+        if (situation == QLatin1String("folder removed")) {
+            // The document's folder is gone; the folder around it must stay as it is.
+            target = QDir(session.dir.path()).absoluteFilePath(QStringLiteral("gone/form.kvf"));
+            QVERIFY(QDir(session.dir.path()).mkdir(QStringLiteral("gone")));
+            QVERIFY(QDir(session.dir.path()).rmdir(QStringLiteral("gone")));
+            frmMain->FileName = target;
+        } else if (situation == QLatin1String("file is a folder")) {
+            QVERIFY(QFile::remove(target));
+            QVERIFY(QDir().mkpath(target + QStringLiteral("/inside")));
+        } else if (situation == QLatin1String("file is a pipe")) {
+            QVERIFY(QFile::remove(target));
+            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0644), 0);
+        } else if (situation == QLatin1String("folder is a file")) {
+            target = session.other + QStringLiteral("/fresh.kvf");
+        } else {
+            target = session.dir.filePath(QString(300, QLatin1Char('x')) + QStringLiteral(".kvf"));
+        }
+        const QString fileName = frmMain->FileName;
+        const auto before = snapshot(watched);
+
+        if (command == Save) {
+            frmMain->tmrMainTimer();
+            frmMain->optSave->trigger();
+        } else {
+            session.prompt.files << target;
+            frmMain->optSaveAs1->trigger();
+        }
+
+        QCOMPARE(session.prompt.errors(), QStringList{shown});
+        QCOMPARE(snapshot(watched), before);
+        if (situation == QLatin1String("file is a folder"))
+            QCOMPARE(entriesOf(target), QStringList{QStringLiteral("inside")});
+        QCOMPARE(frmMain->Saved, false);
+        QCOMPARE(frmMain->FileName, fileName);
+        QCOMPARE(frmMain->MRUFileList->Items, session.recent);
+    }
+
+    // A folder where the backup copy would go: the save succeeds, the folder stays.
+    void backupNameTakenByAFolder()
+    {
+        Session session(true);
+        const QByteArray bytes = documentBytes().first;
+        const QString backup = session.form + QStringLiteral(".BAK");
+        QVERIFY(QFile::remove(backup));
+        QVERIFY(QDir().mkpath(backup + QStringLiteral("/inside")));
+        session.run(Save);
+        QCOMPARE(session.prompt.errors(), QStringList());
+        QCOMPARE(contentOf(session.form), bytes);
+        QCOMPARE(entriesOf(backup), QStringList{QStringLiteral("inside")});
+        QCOMPARE(entriesOf(session.dir.path()), (QStringList{QStringLiteral("form.kvf"), QStringLiteral("form.kvf.BAK"),
+                                                             QStringLiteral("other.kvf"), QStringLiteral("other.kvf.BAK")}));
+        QVERIFY(frmMain->Saved);
+    }
+};
+
+KVF_TEST_MAIN(TestSaveFaults)
+#include "tst_savefaults.moc"
