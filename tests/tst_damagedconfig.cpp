@@ -7,7 +7,7 @@
 #include "AppWindows.h"
 #include "MRUFileList.h"
 #include "ToolWindow.h"
-#include "UserPrompt.h"
+#include "testsupport.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -17,34 +17,16 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <optional>
+
 #include <sys/stat.h>
 
 namespace {
 
 // Answers every message box with OK and keeps its text.
-class RecordingPrompt : public IUserPrompt
-{
-public:
-    QStringList messages;
-    int messageBox(QWidget *, const MessageRequest &request) override
-    {
-        messages << request.text;
-        return mrOk;
-    }
-    std::optional<QString> fileDialog(QWidget *, const FileDialogRequest &) override { return std::nullopt; }
-};
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
-
 // Writes a file with a time stamp of its own, so that no cached copy of an earlier file of
 // the same name is taken for it.
-void writeFile(const QString &path, const QByteArray &bytes)
+void writeFreshFile(const QString &path, const QByteArray &bytes)
 {
     static int generation = 0;
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
@@ -114,8 +96,7 @@ class TestDamagedConfig : public QObject
 {
     Q_OBJECT
 
-    RecordingPrompt m_prompt;
-    IUserPrompt *m_previousPrompt = nullptr;
+    std::optional<ScriptedPrompt> m_prompt;
 
     // Starts the editor as the program does, with the settings store, and shows it.
     void start(bool persistent, bool registerFileType)
@@ -166,15 +147,14 @@ private slots:
     {
         removePath(settingsPath());
         removePath(mimeAppsPath());
-        m_prompt.messages.clear();
-        m_previousPrompt = SetUserPrompt(&m_prompt);
+        m_prompt.emplace();
     }
 
     void cleanup()
     {
         if (frmMain)
             DestroyForms();
-        SetUserPrompt(m_previousPrompt);
+        m_prompt.reset();
     }
 
     // ---- The settings file ------------------------------------------------------------------
@@ -216,14 +196,14 @@ private slots:
     void damagedSettings()
     {
         QFETCH(QByteArray, store);
-        writeFile(settingsPath(), store);
+        writeFreshFile(settingsPath(), store);
         start(true, false);
         verifyDefaults();
         QCOMPARE(frmMain->MRUFileList->Items, QStringList());
-        QCOMPARE(m_prompt.messages, QStringList());
+        QCOMPARE(m_prompt->texts(), QStringList());
 
         DestroyForms();
-        QCOMPARE(m_prompt.messages, QStringList());
+        QCOMPARE(m_prompt->texts(), QStringList());
         const QStringList stored = storedValues();
         for (const QString &value : kDefaultsStored)
             QVERIFY2(stored.contains(value), qPrintable(value));
@@ -231,13 +211,13 @@ private slots:
         // The next start reads what this one stored.
         start(true, false);
         verifyDefaults();
-        QCOMPARE(m_prompt.messages, QStringList());
+        QCOMPARE(m_prompt->texts(), QStringList());
     }
 
     // Values the program does not know are no damage: they stay.
     void foreignValuesStay()
     {
-        writeFile(settingsPath(), "[Settings]\nRasterStep=abc\nTheme=dark\n[Mine]\nnote=kept\n");
+        writeFreshFile(settingsPath(), "[Settings]\nRasterStep=abc\nTheme=dark\n[Mine]\nnote=kept\n");
         start(true, false);
         verifyDefaults();
         DestroyForms();
@@ -251,14 +231,14 @@ private slots:
     // that it cannot store them, and the folder is left as it is.
     void settingsFileIsAFolder()
     {
-        writeFile(settingsPath() + QStringLiteral("/inside.txt"), "mine");
+        writeFreshFile(settingsPath() + QStringLiteral("/inside.txt"), "mine");
         start(true, false);
         verifyDefaults();
-        QCOMPARE(m_prompt.messages, QStringList());
+        QCOMPARE(m_prompt->texts(), QStringList());
         DestroyForms();
-        QVERIFY(!m_prompt.messages.isEmpty());
+        QVERIFY(!m_prompt->texts().isEmpty());
         // Nothing can be stored, and the user is told so.
-        QCOMPARE(m_prompt.messages, (QStringList{QStringLiteral("Failed to set data for 'MakeBAK'"),
+        QCOMPARE(m_prompt->texts(), (QStringList{QStringLiteral("Failed to set data for 'MakeBAK'"),
                                                  QStringLiteral("Failed to write the settings file %1.").arg(settingsPath())}));
         QVERIFY(QFileInfo(settingsPath()).isDir());
         QCOMPARE(QDir(settingsPath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -326,15 +306,15 @@ private slots:
     {
         QFETCH(QByteArray, existing);
         QFETCH(QByteArray, expected);
-        writeFile(mimeAppsPath(), existing);
+        writeFreshFile(mimeAppsPath(), existing);
         start(false, true);
-        QCOMPARE(m_prompt.messages, QStringList());
+        QCOMPARE(m_prompt->texts(), QStringList());
         QCOMPARE(contentOf(mimeAppsPath()), expected);
         DestroyForms();
 
         start(false, true);
         QCOMPARE(contentOf(mimeAppsPath()), expected);
-        QCOMPARE(m_prompt.messages, QStringList());
+        QCOMPARE(m_prompt->texts(), QStringList());
     }
 
     // A mimeapps.list of the user's own, linked from elsewhere and private: it stays a link,
@@ -342,11 +322,11 @@ private slots:
     void mimeAppsLinkedAndPrivate()
     {
         const QString real = configHome() + QStringLiteral("/dotfiles/mimeapps.list");
-        writeFile(real, "[Default Applications]\ntext/plain=a.desktop\n");
+        writeFreshFile(real, "[Default Applications]\ntext/plain=a.desktop\n");
         QVERIFY(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner));
         QVERIFY(QFile::link(real, mimeAppsPath()));
         start(false, true);
-        QCOMPARE(m_prompt.messages, QStringList());
+        QCOMPARE(m_prompt->texts(), QStringList());
         QVERIFY(QFileInfo(mimeAppsPath()).isSymLink());
         QCOMPARE(contentOf(real), "[Default Applications]\ntext/plain=a.desktop\n" + kOurs + "\n");
         QCOMPARE(QFile::permissions(real), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
@@ -355,10 +335,10 @@ private slots:
     // A folder where mimeapps.list belongs: reported, the start goes on, the folder stays.
     void mimeAppsIsAFolder()
     {
-        writeFile(mimeAppsPath() + QStringLiteral("/inside.list"), "mine");
+        writeFreshFile(mimeAppsPath() + QStringLiteral("/inside.list"), "mine");
         start(false, true);
-        QCOMPARE(m_prompt.messages.size(), 1);
-        QVERIFY2(m_prompt.messages.constFirst().contains(mimeAppsPath()), qPrintable(m_prompt.messages.constFirst()));
+        QCOMPARE(m_prompt->texts().size(), 1);
+        QVERIFY2(m_prompt->texts().constFirst().contains(mimeAppsPath()), qPrintable(m_prompt->texts().constFirst()));
         QCOMPARE(QDir(mimeAppsPath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("inside.list")});
         QCOMPARE(contentOf(mimeAppsPath() + QStringLiteral("/inside.list")), QByteArray("mine"));
@@ -371,11 +351,11 @@ private slots:
     // and a readable settings file at the end.
     void everythingDamaged()
     {
-        writeFile(settingsPath(), garbage(4096));
-        writeFile(mimeAppsPath(), "[Default Applications]\r\n\xff\xfe\r\n[Default Applications]\r\napplication/x-kvf=x\r\n");
+        writeFreshFile(settingsPath(), garbage(4096));
+        writeFreshFile(mimeAppsPath(), "[Default Applications]\r\n\xff\xfe\r\n[Default Applications]\r\napplication/x-kvf=x\r\n");
         start(true, true);
         verifyDefaults();
-        QCOMPARE(m_prompt.messages, QStringList());
+        QCOMPARE(m_prompt->texts(), QStringList());
         QCOMPARE(contentOf(mimeAppsPath()),
                  "[Default Applications]\r\n\xff\xfe\r\n[Default Applications]\r\n" + kOurs + "\r\n");
         DestroyForms();

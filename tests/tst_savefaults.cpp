@@ -9,7 +9,7 @@
 #include "Errors.h"
 #include "MRUFileList.h"
 #include "TextFile.h"
-#include "scriptedprompt.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,21 +27,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QStringList entriesOf(const QString &folder)
 {

@@ -25,10 +25,9 @@ int TagOf(QObject *object)
     return control ? control->Tag : 0;
 }
 
-TStaticText::TStaticText(QWidget *parent) : QWidget(parent), m_color(clr::BtnFace())
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+// Labels and pads do not claim to be opaque: Qt looks for overlapping siblings before moving
+// an opaque widget, which costs a walk over every item of the surface at each drag step.
+TStaticText::TStaticText(QWidget *parent) : QWidget(parent), m_color(clr::BtnFace()) {}
 
 void TStaticText::SetText(const QString &text)
 {
@@ -96,10 +95,7 @@ TGroupBox::TGroupBox(QWidget *parent) : QGroupBox(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-TPanel::TPanel(QWidget *parent) : QWidget(parent), m_color(clr::BtnFace())
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+TPanel::TPanel(QWidget *parent) : QWidget(parent), m_color(clr::BtnFace()) {}
 
 void TPanel::SetColor(const QColor &color)
 {

@@ -1,0 +1,284 @@
+// Prints the editor's performance figures. Each figure is a ratio of two things measured side
+// by side in the same run, so that a busy machine moves both alike.
+#include "AppWindows.h"
+#include "kvf/Layout.h"
+#include "kvf/Lines.h"
+#include "kvf/Number.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUiLoader>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Median of several runs of fn, in milliseconds.
+double medianMs(int runs, const std::function<void()> &fn)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        fn();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+long residentKiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * 4 : 0;
+}
+
+// Lets deleted items go and pending work run, as the event loop would between commands.
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+struct Item
+{
+    int kind; // 1 label, 2 field, 3 frame
+    int x, y, w, h;
+};
+
+std::vector<Item> makeItems(int count)
+{
+    std::vector<Item> items;
+    for (int i = 0; i < count; ++i) {
+        const int kind = i % 10 == 0 ? 3 : (i % 2 ? 1 : 2);
+        items.push_back({kind, (i * 7) % 180, (i * 13) % 130, kind == 3 ? 80 : 40, kind == 3 ? 40 : 10});
+    }
+    return items;
+}
+
+QByteArray kvfText(const std::vector<Item> &items)
+{
+    std::string text = kvf::FormatHeaderLine(200, 150) + kvf::FormatStyleLine() + kvf::FormatCaptionLine("Bench")
+                       + kvf::FormatFontLine(8, "MS Sans Serif") + kvf::FormatBeginLine();
+    int n = 0;
+    for (const Item &it : items) {
+        const kvf::Box box{it.x, it.y, it.w, it.h};
+        const std::string name = "ITEM" + std::to_string(++n);
+        if (it.kind == 1)
+            text += kvf::FormatLabelLine({kvf::Alignment::Left, name, box});
+        else if (it.kind == 2)
+            text += kvf::FormatEditLine({name, box, false});
+        else
+            text += kvf::FormatFrameLine({name, box});
+    }
+    text += kvf::FormatEndLine();
+    return QByteArray::fromStdString(text);
+}
+
+// The same widgets with the same pixel geometry, as a form for Qt's loader.
+QByteArray uiText(const std::vector<Item> &items)
+{
+    QByteArray ui = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ui version=\"4.0\">\n"
+                    "<class>Bench</class>\n<widget class=\"QWidget\" name=\"Bench\">\n"
+                    "<property name=\"geometry\"><rect><x>0</x><y>0</y><width>400</width><height>300</height></rect></property>\n";
+    const char *classes[] = {"", "QLabel", "QLineEdit", "QGroupBox"};
+    const char *textProperty[] = {"", "text", "text", "title"};
+    int n = 0;
+    for (const Item &it : items) {
+        ++n;
+        ui += QStringLiteral("<widget class=\"%1\" name=\"w%2\"><property name=\"geometry\"><rect><x>%3</x><y>%4</y>"
+                             "<width>%5</width><height>%6</height></rect></property>"
+                             "<property name=\"%7\"><string>ITEM%2</string></property></widget>\n")
+                  .arg(QLatin1String(classes[it.kind]))
+                  .arg(n)
+                  .arg(it.x * 2)
+                  .arg(it.y * 2)
+                  .arg(it.w * 2)
+                  .arg(it.h * 2)
+                  .arg(QLatin1String(textProperty[it.kind]))
+                  .toUtf8();
+    }
+    ui += "</widget>\n<resources/>\n<connections/>\n</ui>\n";
+    return ui;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+void benchOpening(const QString &folder)
+{
+    const std::vector<Item> items = makeItems(2000);
+    const QString kvfPath = folder + QStringLiteral("/large.kvf");
+    writeFile(kvfPath, kvfText(items));
+    const QByteArray ui = uiText(items);
+
+    QWidget host;
+    host.resize(400, 300);
+    host.show();
+    QUiLoader loader;
+    const double ours = medianMs(9, [&] {
+        frmMain->ClearKVF();
+        settle();
+        frmMain->LoadKVFFile(kvfPath);
+    });
+    const double theirs = medianMs(9, [&] {
+        QBuffer buffer(const_cast<QByteArray *>(&ui));
+        buffer.open(QIODevice::ReadOnly);
+        QWidget *form = loader.load(&buffer, &host);
+        delete form;
+    });
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    std::printf("1. Opening a 2,000-item mask: LoadKVFFile %.1f ms, QUiLoader %.1f ms: ratio %.2f (goal <= 1.0)\n",
+                ours, theirs, ours / theirs);
+}
+
+// Microseconds for one pointer move while an item of the given kind is dragged among
+// itemCount others.
+double dragMoveCost(int itemCount, int kind)
+{
+    frmMain->ClearKVF();
+    settle();
+    for (int i = 0; i < itemCount; ++i)
+        frmMain->AddLabel(8 + (i * 4) % 200, 8 + (i * 8) % 150, 40, 20, 0, QString());
+    if (kind == 1)
+        frmMain->AddLabel(100, 100, 40, 20, 0, QStringLiteral("Dragged"));
+    else if (kind == 2)
+        frmMain->AddEdit(100, 100, 40, 20, QStringLiteral("DRAGGED"), false);
+    else
+        frmMain->AddFrame(100, 100, 80, 40, QStringLiteral("Dragged"));
+    QWidget *dragged = kind == 3 ? frmMain->VisibleItems().constFirst() : frmMain->VisibleItems().constLast();
+    frmMain->CtlMouseDown(dragged, Qt::LeftButton, 5, 5);
+    const int moves = 20000;
+    const double ms = medianMs(5, [&] {
+        for (int i = 0; i < moves; ++i)
+            frmMain->CtlMouseMove(dragged, 5 + (i % 2 ? 8 : -8), 5);
+    });
+    frmMain->CtlMouseUp(dragged);
+    return ms * 1000.0 / moves; // microseconds per move
+}
+
+void benchDragging()
+{
+    const char *names[] = {"", "label", "field", "frame"};
+    for (int kind = 1; kind <= 3; ++kind) {
+        const double few = dragMoveCost(10, kind);
+        const double many = dragMoveCost(5000, kind);
+        std::printf("2. One drag move of a %s: %.2f us with 5,000 items, %.2f us with 10: ratio %.2f (goal <= 1.2)\n",
+                    names[kind], many, few, many / few);
+    }
+}
+
+void benchSession(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/session.kvf");
+    writeFile(path, kvfText(makeItems(500)));
+    std::vector<double> cycleMs;
+    long rss10 = 0;
+    long rss200 = 0;
+    frmMain->ClearKVF(); // a saved document: New asks nothing
+    for (int cycle = 1; cycle <= 200; ++cycle) {
+        QElapsedTimer timer;
+        timer.start();
+        frmMain->tbtnNewClick();
+        frmMain->OpenKVFFile(path);
+        settle();
+        cycleMs.push_back(timer.nsecsElapsed() / 1e6);
+        if (cycle == 10)
+            rss10 = residentKiB();
+        if (cycle == 200)
+            rss200 = residentKiB();
+    }
+    double first = 0, last = 0;
+    for (int i = 0; i < 10; ++i) {
+        first += cycleMs[i];
+        last += cycleMs[190 + i];
+    }
+    std::printf("3. 200 cycles of New and Open (500 items): last 10 %.0f ms vs first 10 %.0f ms: ratio %.2f "
+                "(goal <= 1.2); resident %ld KiB after 200 vs %ld KiB after 10: ratio %.2f (goal <= 1.1)\n",
+                last, first, last / first, rss200, rss10, double(rss200) / rss10);
+}
+
+void benchCore()
+{
+    const std::vector<Item> items = makeItems(200000);
+    const QByteArray file = kvfText(items);
+    const std::string_view bytes(file.constData(), size_t(file.size()));
+    const double mb = file.size() / 1e6;
+
+    size_t sink = 0;
+    const double countMs = medianMs(5, [&] {
+        sink += size_t(std::count(bytes.begin(), bytes.end(), '\n'));
+    });
+    std::vector<std::string_view> lines;
+    const double readMs = medianMs(5, [&] {
+        kvf::LineReader reader(bytes);
+        std::string_view line;
+        size_t n = 0;
+        while (reader.Next(line)) {
+            const std::string_view trimmed = kvf::Trim(line);
+            switch (kvf::Classify(trimmed)) {
+            case kvf::LineKind::Label:
+                n += size_t(kvf::ParseLabel(trimmed).box.width);
+                break;
+            case kvf::LineKind::Edit:
+                n += size_t(kvf::ParseEdit(trimmed).box.width);
+                break;
+            case kvf::LineKind::Frame:
+                n += size_t(kvf::ParseFrame(trimmed).box.width);
+                break;
+            default:
+                break;
+            }
+        }
+        sink += n;
+    });
+    const double writeMs = medianMs(5, [&] { sink += size_t(kvfText(items).size()); });
+    std::printf("4. The core on a 200,000-line file (%.1f MB): reading %.0f MB/s, writing %.0f MB/s, counting lines "
+                "%.0f MB/s: reading at %.2f x and writing at %.2f x the line-count speed%s\n",
+                mb, mb / (readMs / 1000), mb / (writeMs / 1000), mb / (countMs / 1000), countMs / readMs,
+                countMs / writeMs, sink ? "" : " ");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    TMainOptions options;
+    options.persistent = false;
+    options.registerFileType = false;
+    CreateForms(options);
+    frmMain->show();
+    settle();
+
+    const QString which = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (which.isEmpty() || which == QLatin1String("open"))
+        benchOpening(folder.path());
+    if (which.isEmpty() || which == QLatin1String("drag"))
+        benchDragging();
+    if (which.isEmpty() || which == QLatin1String("session"))
+        benchSession(folder.path());
+    if (which.isEmpty() || which == QLatin1String("core"))
+        benchCore();
+    DestroyForms();
+    return 0;
+}
