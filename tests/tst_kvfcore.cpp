@@ -70,6 +70,8 @@ private slots:
         QTest::newRow("empty") << QByteArray() << QByteArrayList{};
         QTest::newRow("Ctrl+Z mid line") << QByteArray("a\r\nb\x1A" "c\r\nd") << QByteArrayList{"a", "b"};
         QTest::newRow("Ctrl+Z first") << QByteArray("\x1A" "a") << QByteArrayList{};
+        QTest::newRow("UTF-8 mark at the start skipped") << QByteArray("\xEF\xBB\xBF// a\r\nb") << QByteArrayList{"// a", "b"};
+        QTest::newRow("UTF-8 mark later is text") << QByteArray("a\r\n\xEF\xBB\xBF" "b") << QByteArrayList{"a", "\xEF\xBB\xBF" "b"};
         QTest::newRow("NUL is text") << QByteArray("a\0b", 3) << QByteArrayList{QByteArray("a\0b", 3)};
     }
 

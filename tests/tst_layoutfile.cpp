@@ -211,6 +211,7 @@ private slots:
         const QString c = kCleared + QStringLiteral("; ");
         QTest::newRow("lone LF line ends") << QByteArray(kExample).replace("\r\n", "\n") << kExampleRead << none;
         QTest::newRow("lone CR line ends") << QByteArray(kExample).replace("\r\n", "\r") << kExampleRead << none;
+        QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xEF\xBB\xBF") + kExample << kExampleRead << none;
         QTest::newRow("comma in a label caption")
             << QByteArray("  LTEXT     \"Street, No.\",ID_STATIC,9,15,37,10\r\n") << c + "LTEXT(18,30,74,20,'Street, No.')" << none;
         QTest::newRow("comma in a frame caption")

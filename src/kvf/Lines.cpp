@@ -4,6 +4,11 @@ namespace kvf {
 
 std::string_view ReadablePart(std::string_view bytes)
 {
+    // Editors on Windows often start a UTF-8 file with a byte-order mark; it is no text of
+    // the first line (which may be a note).
+    constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+    if (bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark)
+        bytes.remove_prefix(kUtf8Mark.size());
     return bytes.substr(0, bytes.find('\x1A'));
 }
 

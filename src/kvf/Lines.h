@@ -5,7 +5,8 @@
 
 namespace kvf {
 
-// The part of a file that is read: everything before the first Ctrl+Z (code 26).
+// The part of a file that is read: everything before the first Ctrl+Z (code 26), without a
+// UTF-8 byte-order mark at the start.
 std::string_view ReadablePart(std::string_view bytes);
 
 // Walks the lines of a file. CR LF, a lone CR and a lone LF each end a line; a Ctrl+Z ends

@@ -39,9 +39,13 @@ EConvertError EConvertError::notAnInteger(const QString &text)
 
 QString ErrorReportText(const QString &message)
 {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        return message + QLatin1Char('.');
-    return message;
+    // A damaged file can put megabytes into a message; a box of that size would freeze the
+    // program, so the report shows the start of it.
+    constexpr qsizetype kLongest = 1000;
+    const QString text = message.size() > kLongest ? message.left(kLongest) + QStringLiteral("...") : message;
+    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
+        return text + QLatin1Char('.');
+    return text;
 }
 
 void ShowException(const QString &message) noexcept

@@ -43,7 +43,7 @@ public:
 };
 
 // The text shown by the default error report: a full stop is added when the message's last
-// character sorts after ".".
+// character sorts after "."; a message longer than 1000 characters is cut there.
 QString ErrorReportText(const QString &message);
 
 // The application's default error report: a box captioned "KVF Editor" with the error icon
