@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -35,6 +36,7 @@ TfrmMain::TfrmMain(TMainOptions options)
       m_options(std::move(options))
 {
     initResources();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/KVFEdit.Document.png")));
     frmMain = this;
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("New KVF"));
