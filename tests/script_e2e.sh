@@ -91,14 +91,6 @@ pause 0.2
 xdo key alt+o
 pause 0.5
 
-step "screenshot"
-shot="$work/screenshot.png"
-import -window root -crop 700x420+60+60 "$shot"
-cp "$shot" "$(dirname "$exe")/e2e-screenshot.png"
-if [ "${KVF_UPDATE_SCREENSHOT:-0}" = 1 ]; then
-    cp "$shot" "$srcdir/../docs/screenshot.png"
-fi
-
 step "save as through the file dialog"
 target="$work/mask.kvf"
 xdo windowfocus --sync "$main"
@@ -113,6 +105,29 @@ xdo key ctrl+a
 xdo type --delay 20 "$work/mask"
 xdo key Return
 pause 0.8
+
+step "open the example mask through the file dialog and select its read-only field"
+xdo windowfocus --sync "$main"
+pause 0.3
+xdo key ctrl+o
+opendialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Open' 2>/dev/null | head -n1)
+xdo windowfocus --sync "$opendialog"
+pause 0.5
+xdo key ctrl+a
+xdo type --delay 20 "$(cd "$srcdir/.." && pwd)/docs/example.kvf"
+xdo key Return
+pause 0.8
+main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Customer$' 2>/dev/null | head -n1)
+[ -n "$main" ] || { echo "the example mask did not open"; exit 1; }
+xdo mousemove $((ox + 140)) $((oy + 105)) click 1
+xdo mousemove $((ox + 300)) $((oy + 230))
+pause 0.5
+
+step "screenshot of the editor with its floating toolbar"
+shot="$(dirname "$exe")/screenshot.png"
+import -window root -crop 440x360+$((ox - 20))+$((oy - 30)) -strip "$shot"
+# The picture of the README is this one.
+cp "$shot" "$srcdir/../docs/screenshot.png"
 
 step "exit"
 xdo windowfocus --sync "$main"
