@@ -76,13 +76,24 @@ private:
     QStringList m_messages;
 };
 
+// Without an event loop nothing takes the events Qt posts for every new item; the cleared
+// items go at once, and the rest is dropped, so that each object does not search a list of
+// millions when it is destroyed.
+void settlePostedEvents()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::removePostedEvents(nullptr);
+}
+
 // Reads a file into a fresh document as Open does.
 bool readDocument(const QString &fileName, ConsolePrompt &prompt)
 {
     Guarded([&] {
         frmMain->ClearKVF();
+        settlePostedEvents();
         frmMain->LoadKVFFile(fileName);
     });
+    settlePostedEvents();
     return prompt.report(fileName);
 }
 
