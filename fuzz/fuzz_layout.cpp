@@ -254,6 +254,25 @@ void checkComment(std::string_view line)
     require(kvf::ParseNote(writtenLine(written, kvf::LineKind::Comment)) == note, "a written note reads back");
 }
 
+// The writer's fixed lines are ignored when read back.
+void checkFixedLines()
+{
+    for (const std::string &written : {kvf::FormatStyleLine(), kvf::FormatBeginLine(), kvf::FormatEndLine()})
+        require(!kvf::ParseNote(writtenLine(written, kvf::LineKind::Comment)), "a fixed line gives no note");
+}
+
+// The pieces of a raw line between commas, untrimmed, as typed texts reach the conversion.
+void checkRawNumbers(std::string_view line)
+{
+    checkNumber(line);
+    size_t pos = 0;
+    for (size_t comma = line.find(','); comma != std::string_view::npos; comma = line.find(',', pos)) {
+        checkNumber(line.substr(pos, comma - pos));
+        pos = comma + 1;
+    }
+    checkNumber(line.substr(pos));
+}
+
 // Parses the line by its kind and writes it back; a field that is not a number ends the line,
 // as it ends the reading of a file.
 void checkLine(std::string_view line)
@@ -309,11 +328,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             "the readable part is everything before the first Ctrl+Z");
     require(readable.size() == bytes.size() || bytes[readable.size()] == '\x1A', "reading stops at a Ctrl+Z");
 
+    checkFixedLines();
     kvf::LineReader reader(bytes);
     std::string_view line;
     size_t pos = 0;
     while (reader.Next(line)) {
         checkLineEnd(readable, pos, line);
+        checkRawNumbers(line);
         const std::string_view trimmed = kvf::Trim(line);
         require(within(trimmed, line) && isTrimmed(trimmed), "trimming removes codes 0 to 32 at both ends");
         if (trimmed.empty())

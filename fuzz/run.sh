@@ -8,6 +8,9 @@
 #
 # KVF_FUZZ_BUILD  build folder (default: build-fuzz in the repository, configured with clang)
 # KVF_FUZZ_WORK   working folder (default: /tmp/kvf-fuzz); its corpus/ grows from run to run
+#
+# tests/fixtures/fuzz-regressions/ holds the inputs replayed before every run: the input of each
+# fault the fuzzer found, and edge cases of the line rules (edge-*.kvf).
 set -euo pipefail
 
 if [ $# -lt 1 ] || ! [[ "$1" =~ ^[0-9]+$ ]]; then

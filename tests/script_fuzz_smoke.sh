@@ -20,7 +20,8 @@ if ! bash "$root/fuzz/run.sh" "${KVF_FUZZ_SMOKE_SECONDS:-30}" >"$log" 2>&1; then
 fi
 
 regressions=$(find "$root/tests/fixtures/fuzz-regressions" -type f 2>/dev/null | wc -l)
-grep -q "replaying $regressions regression cases" "$log" || { cat "$log"; echo "regression cases not replayed"; exit 1; }
+replayed=$(grep -c "^Executed " "$KVF_FUZZ_WORK/replay.log" 2>/dev/null || true)
+[ "${replayed:-0}" -eq "$regressions" ] || { cat "$log"; echo "replayed ${replayed:-0} of $regressions regression cases"; exit 1; }
 grep -q "^Done [0-9]* runs" "$log" || { cat "$log"; echo "the fuzzer did not finish its run"; exit 1; }
 grep -E "^(fuzz:|Done|stat::number_of_executed_units|stat::peak_rss_mb)" "$log"
 grep -E "^#[0-9]+" "$log" | tail -n 1

@@ -30,7 +30,8 @@ constexpr qint64 kSlackKB = 48 * 1024;
 
 // How many item lines the largest item file holds. Tearing down the checker's main window costs
 // time that grows with the square of the item count, so the default stays at a tenth of a
-// million; KVF_BADINPUT_ITEMS=1000000 runs the full figure.
+// million; KVF_BADINPUT_ITEMS=1000000 (with QTEST_FUNCTION_TIMEOUT raised to match) runs the
+// full figure.
 int itemLineCount()
 {
     const int count = qEnvironmentVariableIntValue("KVF_BADINPUT_ITEMS");
@@ -44,7 +45,6 @@ class FileWriter
 {
 public:
     explicit FileWriter(const QString &path) : m_file(path) { m_ok = m_file.open(QIODevice::WriteOnly); }
-    ~FileWriter() { flush(); }
 
     void add(const QByteArray &bytes)
     {
@@ -61,7 +61,13 @@ public:
             left -= block.size();
         }
     }
-    bool ok() const { return m_ok; }
+    // Writes what is left; true when every byte reached the file.
+    bool close()
+    {
+        flush();
+        m_file.close();
+        return m_ok;
+    }
 
 private:
     void flush()
@@ -306,7 +312,7 @@ class TestBadInput : public QObject
     {
         FileWriter out(path(name));
         out.add(bytes);
-        QVERIFY(out.ok());
+        QVERIFY(out.close());
     }
 
     // The bytes --convert writes for the file, as Save As would write what was read.
@@ -348,11 +354,9 @@ private slots:
         QFETCH(int, index);
         const BadFile &bad = kBadFiles[index];
         const QString file = path("bad.kvf");
-        {
-            FileWriter out(file);
-            bad.write(out);
-            QVERIFY(out.ok());
-        }
+        FileWriter out(file);
+        bad.write(out);
+        QVERIFY(out.close());
         const qint64 size = QFileInfo(file).size();
         const CheckerRun run = runChecker({"--check", file}, path("err.txt"));
         QFile::remove(file);
