@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev xvfb xdotool x11-utils imagemagick)
+packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev xvfb xdotool x11-utils imagemagick
+          clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
