@@ -17,7 +17,8 @@
 
 namespace {
 
-// Item lines whose argument text stays within what the reader looks at read back exactly.
+// A written line shorter than this has its whole argument text within the part the reader looks
+// at, so it reads back exactly.
 constexpr size_t kShortLine = 1000;
 
 void require(bool condition, const char *what)
