@@ -325,9 +325,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
     const std::string_view readable = kvf::ReadablePart(bytes);
-    require(readable.data() == bytes.data() && readable.find('\x1A') == std::string_view::npos,
-            "the readable part is everything before the first Ctrl+Z");
-    require(readable.size() == bytes.size() || bytes[readable.size()] == '\x1A', "reading stops at a Ctrl+Z");
+    // A UTF-8 byte-order mark at the very start is not part of the text.
+    const size_t start = bytes.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+    require(readable.data() == bytes.data() + start && readable.find('\x1A') == std::string_view::npos,
+            "the readable part is everything after a leading byte-order mark and before the first Ctrl+Z");
+    require(start + readable.size() == bytes.size() || bytes[start + readable.size()] == '\x1A',
+            "reading stops at a Ctrl+Z");
 
     checkFixedLines();
     kvf::LineReader reader(bytes);

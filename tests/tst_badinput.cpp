@@ -28,14 +28,11 @@ constexpr qint64 kMB = 1000 * 1000;
 // stderr buffer.
 constexpr qint64 kSlackKB = 48 * 1024;
 
-// How many item lines the largest item file holds. Tearing down the checker's main window costs
-// time that grows with the square of the item count, so the default stays at a tenth of a
-// million; KVF_BADINPUT_ITEMS=1000000 (with QTEST_FUNCTION_TIMEOUT raised to match) runs the
-// full figure.
+// How many item lines the largest item file holds (KVF_BADINPUT_ITEMS sets another count).
 int itemLineCount()
 {
     const int count = qEnvironmentVariableIntValue("KVF_BADINPUT_ITEMS");
-    return count > 0 ? count : 100000;
+    return count > 0 ? count : 1000000;
 }
 
 // ---- Writing the files ------------------------------------------------------------------------
