@@ -9,17 +9,27 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 
+namespace {
+
+// The program's questions are boxes captioned "???"; the answer is the button pressed.
+int ask(QWidget *parent, const QString &text, MsgButtons buttons, MsgIcon icon, int defaultButton)
+{
+    MessageRequest question;
+    question.text = text;
+    question.caption = QStringLiteral("???");
+    question.buttons = buttons;
+    question.icon = icon;
+    question.defaultButton = defaultButton;
+    return UserPrompt().messageBox(parent, question);
+}
+
+} // namespace
+
 bool TfrmMain::QuerySavedContinue()
 {
     if (Saved)
         return true;
-    MessageRequest question;
-    question.text = QStringLiteral("KVF mask not saved. Save?");
-    question.caption = QStringLiteral("???");
-    question.buttons = MsgButtons::YesNoCancel;
-    question.icon = MsgIcon::Question;
-    question.defaultButton = mrYes;
-    switch (UserPrompt().messageBox(this, question)) {
+    switch (ask(this, QStringLiteral("KVF mask not saved. Save?"), MsgButtons::YesNoCancel, MsgIcon::Question, mrYes)) {
     case mrYes:
         tbtnSaveClick();
         return Saved;
@@ -90,13 +100,8 @@ void TfrmMain::FormCloseQuery(bool &CanClose)
 {
     if (Saved)
         return;
-    MessageRequest question;
-    question.text = QStringLiteral("Current KVF form not saved. Do you want to quit?");
-    question.caption = QStringLiteral("???");
-    question.buttons = MsgButtons::YesNo;
-    question.icon = MsgIcon::Error;
-    question.defaultButton = mrNo;
-    if (UserPrompt().messageBox(this, question) != mrYes)
+    if (ask(this, QStringLiteral("Current KVF form not saved. Do you want to quit?"), MsgButtons::YesNo, MsgIcon::Error,
+            mrNo) != mrYes)
         CanClose = false;
 }
 
