@@ -12,7 +12,8 @@ export KVF_FUZZ_WORK="$(mktemp -d /tmp/kvf-fuzz-smoke-XXXXXX)"
 trap 'rm -rf "$KVF_FUZZ_WORK"' EXIT
 
 log="$KVF_FUZZ_WORK/run.log"
-if ! bash "$root/fuzz/run.sh" "${KVF_FUZZ_SMOKE_SECONDS:-30}" >"$log" 2>&1; then
+# A fixed seed, so that a red run can be repeated as it happened.
+if ! bash "$root/fuzz/run.sh" "${KVF_FUZZ_SMOKE_SECONDS:-30}" -seed="${KVF_FUZZ_SEED:-20261214}" >"$log" 2>&1; then
     tail -n 60 "$log"
     ls "$KVF_FUZZ_WORK/artifacts" 2>/dev/null | sed 's/^/artifact: /'
     echo "fuzz smoke: FAILED"
