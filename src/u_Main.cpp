@@ -48,6 +48,10 @@ TfrmMain::TfrmMain(TMainOptions options)
     createToolbar();
     createTimer();
     connectSessionManager();
+    // Every event of the program passes the window's filter first: the mouse events of the
+    // surface, its pads and items go to the mouse handlers, and the command keys reach their
+    // commands whichever control has the focus.
+    qApp->installEventFilter(this);
     // The recent-files list is read while the window is created, before FormCreate.
     Guarded([this] { loadRecentFiles(); });
     Guarded([this] { FormCreate(); });
@@ -65,7 +69,6 @@ void TfrmMain::createSurface()
 {
     Surface = new TSurface(this);
     Surface->setObjectName(QStringLiteral("Surface"));
-    Surface->installEventFilter(this);
     // The dialog's font: every item shows it; the menu bar keeps the desktop's.
     Surface->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setCentralWidget(Surface);
@@ -144,20 +147,22 @@ void TfrmMain::FormActivate()
 void TfrmMain::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    if (size() != m_lastSize) {
-        m_lastSize = size();
-        Guarded([this] { FormResize(); });
-    }
+    Guarded([this] { noteSize(); });
 }
 
 void TfrmMain::SetSize(int width, int height)
 {
     resize(width, height);
     // A resize counts at once, not when the window system confirms it.
-    if (size() != m_lastSize) {
-        m_lastSize = size();
-        FormResize();
-    }
+    noteSize();
+}
+
+void TfrmMain::noteSize()
+{
+    if (size() == m_lastSize)
+        return;
+    m_lastSize = size();
+    FormResize();
 }
 
 void TfrmMain::SetWidth(int width)

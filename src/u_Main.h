@@ -182,7 +182,11 @@ private:
     void readSettings();
     void writeSettings();
     void connectItem(QWidget *item);
-    void placeNewItem(QWidget *item, int left, int top, int width, int height);
+    // A pixel value on the window's raster.
+    int snap(int value) const;
+    // Counts a change of the window's size once, whoever made it.
+    void noteSize();
+    std::unique_ptr<TRegIniFile> openSettingsKey() const;
     bool handleMouseEvent(QWidget *sender, QEvent *event);
     bool handleShortcutKey(QObject *watched, QEvent *event);
     void destroyItem(QWidget *item);

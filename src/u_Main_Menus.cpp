@@ -90,6 +90,12 @@ const ToolbarSlot toolbarLayout[] = {
     {"ToolbarSep971", true}, {"tbtnDelete", false},
 };
 
+// A command's handler as a slot: run inside the guard.
+auto guardedCall(TfrmMain *window, Handler handler)
+{
+    return [window, handler] { Guarded([&] { (window->*handler)(); }); };
+}
+
 QIcon picture(const char *name)
 {
     return QIcon(QStringLiteral(":/icons/%1.xpm").arg(QLatin1String(name)));
@@ -197,8 +203,7 @@ void TfrmMain::createMenus()
             action->setShortcut(c.shortcut);
             if (c.picture)
                 action->setIcon(picture(c.picture));
-            const Handler handler = c.handler;
-            connect(action, &QAction::triggered, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
+            connect(action, &QAction::triggered, this, guardedCall(this, c.handler));
         }
         action->setObjectName(QLatin1String(c.name));
         this->*(c.item) = action;
@@ -214,9 +219,6 @@ void TfrmMain::createMenus()
             [this](const QString &path) { Guarded([&] { MRUFileListMRUItemClick(path); }); });
     MRUFileList->SetFileMenu(mnuFile, N1);
 
-    // The window sees every key before the control that has the focus, so that the shortcuts
-    // work wherever the focus is (handleShortcutKey).
-    qApp->installEventFilter(this);
 }
 
 void TfrmMain::createToolbar()
@@ -233,8 +235,7 @@ void TfrmMain::createToolbar()
                 continue;
             TToolButton *button = tlbTools->AddButton(QLatin1String(c.buttonName), picture(c.picture),
                                                       QString::fromLatin1(c.hint));
-            const Handler handler = c.handler;
-            connect(button, &QToolButton::clicked, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
+            connect(button, &QToolButton::clicked, this, guardedCall(this, c.handler));
             this->*(c.button) = button;
         }
     }
@@ -277,17 +278,16 @@ void TfrmMain::tmrMainTimer()
     optMarkLabels->setChecked(MarkLabels);
 }
 
+// The list is read while the window is created, before FormCreate opens IniSettings.
 void TfrmMain::loadRecentFiles()
 {
-    if (m_options.persistent)
-        MRUFileList->LoadFrom(*TRegIniFile::OpenUserKey());
+    MRUFileList->LoadFrom(*openSettingsKey());
 }
 
 void TfrmMain::storeRecentFiles()
 {
-    if (!m_options.persistent)
+    if (!IniSettings)
         return;
-    const std::unique_ptr<TRegIniFile> key = TRegIniFile::OpenUserKey();
-    MRUFileList->SaveTo(*key);
-    key->Flush();
+    MRUFileList->SaveTo(*IniSettings);
+    IniSettings->Flush();
 }

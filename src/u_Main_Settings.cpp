@@ -12,9 +12,15 @@ const QString LayoutSection = QStringLiteral("Layout");
 
 } // namespace
 
+// The user's key, or for a window that keeps nothing a key that holds nothing.
+std::unique_ptr<TRegIniFile> TfrmMain::openSettingsKey() const
+{
+    return m_options.persistent ? TRegIniFile::OpenUserKey() : TRegIniFile::OpenMemoryKey();
+}
+
 void TfrmMain::readSettings()
 {
-    IniSettings = m_options.persistent ? TRegIniFile::OpenUserKey() : TRegIniFile::OpenMemoryKey();
+    IniSettings = openSettingsKey();
     TRegIniFile &ini = *IniSettings;
     MakeBAK = IntToBool(ini.ReadInteger(SettingsSection, QStringLiteral("MakeBAK"), 1));
     RasterOn = IntToBool(ini.ReadInteger(SettingsSection, QStringLiteral("RasterOn"), 1));

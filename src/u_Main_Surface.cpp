@@ -64,25 +64,20 @@ void TfrmMain::createPads()
         pad->setGeometry(p.left, 60, 5, 5);
         pad->setCursor(p.cursor);
         pad->setMouseTracking(true);
-        pad->installEventFilter(this);
         *p.pad = pad;
     }
 }
 
 // ---- Items ----------------------------------------------------------------------------------
 
-void TfrmMain::placeNewItem(QWidget *item, int left, int top, int width, int height)
-{
-    item->setGeometry(left, top, width, height);
-}
-
+// The item's mouse events reach CtlMouseDown, CtlMouseMove and CtlMouseUp through the
+// window's event filter (eventFilter), as the pads' and the bare surface's do.
 void TfrmMain::connectItem(QWidget *item)
 {
     if (QStyle *style = classicStyle())
         item->setStyle(style);
     item->setCursor(Qt::DragMoveCursor);
     item->setMouseTracking(true);
-    item->installEventFilter(this);
     item->show();
     Saved = false;
 }
@@ -90,7 +85,7 @@ void TfrmMain::connectItem(QWidget *item)
 void TfrmMain::AddLabel(int left, int top, int width, int height, int alignment, const QString &text)
 {
     auto *label = new TStaticText(Surface);
-    placeNewItem(label, left, top, width, height);
+    label->setGeometry(left, top, width, height);
     label->SetAlignment(static_cast<TAlignment>(alignment));
     label->Tag = kLabelTag;
     label->setObjectName(QStringLiteral("QZLabel%1").arg(++LabelCount));
@@ -101,7 +96,7 @@ void TfrmMain::AddLabel(int left, int top, int width, int height, int alignment,
 void TfrmMain::AddEdit(int left, int top, int width, int height, const QString &text, bool readOnly)
 {
     auto *edit = new TEdit(Surface);
-    placeNewItem(edit, left, top, width, height);
+    edit->setGeometry(left, top, width, height);
     edit->Tag = kEditTag;
     edit->setObjectName(QStringLiteral("QZEdit%1").arg(++EditCount));
     edit->SetText(text.isEmpty() ? QStringLiteral("NAME") : text);
@@ -113,7 +108,7 @@ void TfrmMain::AddEdit(int left, int top, int width, int height, const QString &
 void TfrmMain::AddFrame(int left, int top, int width, int height, const QString &text)
 {
     auto *frame = new TGroupBox(Surface);
-    placeNewItem(frame, left, top, width, height);
+    frame->setGeometry(left, top, width, height);
     frame->Tag = kFrameTag;
     frame->setObjectName(QStringLiteral("QZFrame%1").arg(++FrameCount));
     frame->SetText(text.isEmpty() ? QStringLiteral("Frame") : text);
@@ -123,24 +118,25 @@ void TfrmMain::AddFrame(int left, int top, int width, int height, const QString 
     connectItem(frame);
 }
 
+int TfrmMain::snap(int value) const
+{
+    return SnapToRaster(value, RasterStep, RasterOn);
+}
+
 void TfrmMain::tbtnAddLabelClick()
 {
-    AddLabel(SnapToRaster(6, RasterStep, RasterOn), SnapToRaster(6, RasterStep, RasterOn),
-             SnapToRaster(75, RasterStep, RasterOn), SnapToRaster(21, RasterStep, RasterOn), taLeftJustify,
-             QString());
+    AddLabel(snap(6), snap(6), snap(75), snap(21), taLeftJustify, QString());
     RedrawAll();
 }
 
 void TfrmMain::tbtnAddFieldClick()
 {
-    AddEdit(SnapToRaster(6, RasterStep, RasterOn), SnapToRaster(6, RasterStep, RasterOn),
-            SnapToRaster(100, RasterStep, RasterOn), SnapToRaster(21, RasterStep, RasterOn), QString(), false);
+    AddEdit(snap(6), snap(6), snap(100), snap(21), QString(), false);
 }
 
 void TfrmMain::tbtnAddFrameClick()
 {
-    AddFrame(SnapToRaster(6, RasterStep, RasterOn), SnapToRaster(6, RasterStep, RasterOn),
-             SnapToRaster(150, RasterStep, RasterOn), SnapToRaster(75, RasterStep, RasterOn), QString());
+    AddFrame(snap(6), snap(6), snap(150), snap(75), QString());
 }
 
 // Deleted and cleared items are destroyed rather than kept hidden, so that a long session
@@ -150,7 +146,6 @@ void TfrmMain::destroyItem(QWidget *item)
     if (item == ActiveCtl)
         ActiveCtl = nullptr;
     item->hide();
-    item->removeEventFilter(this);
     item->deleteLater();
 }
 
@@ -158,7 +153,6 @@ void TfrmMain::tbtnDeleteClick()
 {
     if (ActiveCtl) {
         destroyItem(ActiveCtl);
-        ActiveCtl = nullptr;
         Saved = false;
     }
     PlacePads();
@@ -173,7 +167,8 @@ void TfrmMain::ClearKVF()
     const QObjectList children = Surface->children();
     for (auto it = children.crbegin(); it != children.crend(); ++it) {
         auto *widget = qobject_cast<QWidget *>(*it);
-        if (widget && isItemTag(TagOf(widget)) && widget->isVisible())
+        // isHidden, not isVisible: the window itself may not be shown (the headless modes).
+        if (widget && isItemTag(TagOf(widget)) && !widget->isHidden())
             destroyItem(widget);
     }
     if (Notes)
@@ -263,8 +258,8 @@ void TfrmMain::CtlMouseMove(QWidget *Sender, int X, int Y)
     MouseMoved = true;
     const int tag = TagOf(Sender);
     if (Dragging && tag != 0) {
-        const int newLeft = SnapToRaster(Sender->x() + X - DownX, RasterStep, RasterOn);
-        const int newTop = SnapToRaster(Sender->y() + Y - DownY, RasterStep, RasterOn);
+        const int newLeft = snap(Sender->x() + X - DownX);
+        const int newTop = snap(Sender->y() + Y - DownY);
         QPoint position = Sender->pos();
         // The limits are the window's outer size, the size the file stores for the dialog.
         if (newLeft > 0 && newLeft < Width() - Sender->width())

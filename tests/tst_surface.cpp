@@ -351,6 +351,18 @@ private slots:
         QCOMPARE(QSize(w->Width(), w->Height()), QSize(300, 200)); // the size stays
     }
 
+    void clearWhileWindowHidden()
+    {
+        // The headless modes never show the window: a new document must still be empty.
+        w->hide();
+        w->tbtnAddLabelClick();
+        w->tbtnAddFrameClick();
+        QCOMPARE(items().size(), 2);
+        QVERIFY(!items().constFirst()->isVisible());
+        w->ClearKVF();
+        QVERIFY(items().isEmpty());
+    }
+
     void markLabels()
     {
         w->tbtnAddLabelClick();
