@@ -1,6 +1,5 @@
 #include "PropItemDialog.h"
 
-#include "Controls.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -34,22 +33,29 @@ TPropItemDialog::TPropItemDialog(QWidget *parent, const TItemDialogDesign &desig
     BindCancel(cmdCancel);
 }
 
-void TPropItemDialog::ShowItem(const QWidget *item)
+ItemId TPropItemDialog::SelectedItem(ItemKind kind)
 {
-    fldLft->setText(QString::number(item->x()));
-    fldTop->setText(QString::number(item->y()));
-    fldWdt->setText(QString::number(item->width()));
-    fldHgt->setText(QString::number(item->height()));
-    if (const TControl *control = dynamic_cast<const TControl *>(item))
-        fldCpt->setText(control->Text());
+    if (!frmMain)
+        return 0;
+    const ItemId id = frmMain->selection().current();
+    return id && frmMain->document().contains(id) && frmMain->document().item(id).kind == kind ? id : 0;
 }
 
-void TPropItemDialog::ApplyItem(QWidget *item)
+void TPropItemDialog::ShowItem(const ItemValues &item)
 {
-    item->move(BoxToInt(fldLft), item->y());
-    item->move(item->x(), BoxToInt(fldTop));
-    item->resize(BoxToInt(fldWdt), item->height());
-    item->resize(item->width(), BoxToInt(fldHgt));
-    if (TControl *control = AsControl(item))
-        control->SetText(fldCpt->text());
+    fldLft->setText(QString::number(item.geometry.left));
+    fldTop->setText(QString::number(item.geometry.top));
+    fldWdt->setText(QString::number(item.geometry.width));
+    fldHgt->setText(QString::number(item.geometry.height));
+    fldCpt->setText(item.text);
+}
+
+ItemValues TPropItemDialog::ReadItem(ItemValues item)
+{
+    item.geometry.left = BoxToInt(fldLft);
+    item.geometry.top = BoxToInt(fldTop);
+    item.geometry.width = BoxToInt(fldWdt);
+    item.geometry.height = BoxToInt(fldHgt);
+    item.text = fldCpt->text();
+    return item;
 }

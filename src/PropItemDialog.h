@@ -38,19 +38,12 @@ public:
     QPushButton *cmdCancel = nullptr;
 
 protected:
-    // The selected item when it is of the dialog's kind, else none.
-    template <class Item>
-    static Item *SelectedItem();
+    // The current item when it is of the dialog's kind: its identity, or 0.
+    static ItemId SelectedItem(ItemKind kind);
 
-    // Fills the position, size and text boxes from item.
-    void ShowItem(const QWidget *item);
-    // Writes Left, Top, Width, Height and the text back to item, in that order; a box that
-    // is not a whole number raises and leaves the later values as they were.
-    void ApplyItem(QWidget *item);
+    // Fills the position, size and text boxes from the item's values.
+    void ShowItem(const ItemValues &item);
+    // The item's values with Left, Top, Width, Height and the text of the boxes; a box that
+    // is not a whole number raises, and nothing is changed.
+    ItemValues ReadItem(ItemValues item);
 };
-
-template <class Item>
-Item *TPropItemDialog::SelectedItem()
-{
-    return frmMain ? dynamic_cast<Item *>(frmMain->ActiveCtl.data()) : nullptr;
-}

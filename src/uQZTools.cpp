@@ -1,14 +1,5 @@
 #include "uQZTools.h"
 
-int SnapToRaster(int value, int step, bool rasterOn)
-{
-    if (!rasterOn || step < 1)
-        return value;
-    // In 64 bits, so that values near the ends of the range do not overflow.
-    const long long s = static_cast<long long>(value) + step / 2;
-    return static_cast<int>(s - s % step);
-}
-
 bool IntToBool(int value)
 {
     return value != 0;

@@ -1,11 +1,8 @@
 #pragma once
 // Small tools shared by the windows.
-#include <QString>
+#include "Editing.h" // SnapToRaster
 
-// Rounds value to the nearest multiple of step when the raster is on (an exact half goes up;
-// negative values go toward zero). A step below 1 counts as raster off, so that it can never
-// divide by zero.
-int SnapToRaster(int value, int step, bool rasterOn);
+#include <QString>
 
 // The integer forms in which the boolean settings are stored.
 bool IntToBool(int value);

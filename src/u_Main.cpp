@@ -2,6 +2,7 @@
 
 #include "Guard.h"
 #include "MRUFileList.h"
+#include "Surface.h"
 #include "ToolWindow.h"
 #include "uQZTools.h"
 
@@ -9,7 +10,11 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
+#include <QUndoStack>
+
+#include <algorithm>
 
 // The program's pictures live in a static library; register them before the first window.
 static void initResources()
@@ -18,17 +23,23 @@ static void initResources()
 }
 
 TfrmMain *frmMain = nullptr;
-bool Dragging = false;
-int DownX = 0, DownY = 0;
-int LabelCount = 0, EditCount = 0, FrameCount = 0;
-bool MouseMoved = false;
-bool FirstActivate = false;
 
-TSurface::TSurface(QWidget *parent) : QWidget(parent)
+namespace {
+
+// How long after the program asked for a window size the window system's answers count as
+// answers to it (a window manager may adjust what it was asked for) rather than as the user's.
+constexpr qint64 kSizeAnswerMs = 1000;
+
+// The title bar shows a caption as typed: Qt takes "[*]" for its placeholder of the
+// "modified" mark and shows a doubled one as one.
+QString titleText(const QString &caption)
 {
-    setAutoFillBackground(true);
-    setMouseTracking(true);
+    QString title = caption;
+    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return title;
 }
+
+} // namespace
 
 TfrmMain::TfrmMain(TMainOptions options)
     : opnDlg(FileDialogRequest::Open, QStringLiteral("KVF files (*.kvf)")),
@@ -39,7 +50,9 @@ TfrmMain::TfrmMain(TMainOptions options)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/KVFEdit.Document.png")));
     frmMain = this;
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("New KVF"));
+    m_document = new Document(this);
+    m_selection = new Selection(this);
+    m_history = new QUndoStack(this);
     // The window is the dialog being designed: it imposes no minimum size of its own.
     setMinimumSize(1, 1);
     createSurface();
@@ -48,6 +61,22 @@ TfrmMain::TfrmMain(TMainOptions options)
     createToolbar();
     createTimer();
     connectSessionManager();
+    connect(m_document, &Document::formChanged, this, [this](const FormValues &before) { showForm(before); });
+    connect(m_selection, &Selection::changed, this, [this] { PlacePads(); });
+    connect(m_document, &Document::itemChanged, this, [this](ItemId id) {
+        if (id == m_selection->current())
+            PlacePads();
+    });
+    // A gesture ends with the items it drags.
+    connect(m_document, &Document::itemRemoved, this, [this](ItemId id) {
+        if (m_gesture && m_gesture->shown.contains(id))
+            cancelGesture();
+    });
+    connect(m_document, &Document::wasReset, this, [this] { cancelGesture(); });
+    // The window starts showing the form as it is.
+    setWindowTitle(titleText(m_document->form().caption));
+    Surface->setFont(MaskFont(m_document->form()));
+    showForm(m_document->form());
     // Every event of the program passes the window's filter first: the mouse events of the
     // surface, its pads and items go to the mouse handlers, and the command keys reach their
     // commands whichever control has the focus.
@@ -61,6 +90,9 @@ TfrmMain::~TfrmMain()
 {
     Guarded([this] { FormDestroy(); });
     Guarded([this] { storeRecentFiles(); });
+    // The history goes first: its commands refer to the document and the selection.
+    delete m_history;
+    m_history = nullptr;
     if (frmMain == this)
         frmMain = nullptr;
 }
@@ -69,8 +101,7 @@ void TfrmMain::createSurface()
 {
     Surface = new TSurface(this);
     Surface->setObjectName(QStringLiteral("Surface"));
-    // The dialog's font: every item shows it; the menu bar keeps the desktop's.
-    Surface->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    Surface->setDocument(m_document);
     setCentralWidget(Surface);
 }
 
@@ -106,7 +137,7 @@ void TfrmMain::changeEvent(QEvent *event)
 
 bool TfrmMain::FirstActivationDone() const
 {
-    return !FirstActivate && Notes != nullptr;
+    return !FirstActivate && m_notesReady;
 }
 
 void TfrmMain::FormActivate()
@@ -114,7 +145,7 @@ void TfrmMain::FormActivate()
     if (!FirstActivate)
         return;
     FirstActivate = false;
-    Notes = std::make_unique<QStringList>();
+    m_notesReady = true;
     if (m_options.registerFileType) {
         // A failed registration is reported, and the start goes on: the program stays usable.
         Guarded([] { RegisterFileType(QStringLiteral("kvf"), QStringLiteral("KVFEdit.Document"),
@@ -144,17 +175,68 @@ void TfrmMain::FormActivate()
     tmrMain->start();
 }
 
+const QStringList &TfrmMain::Notes() const
+{
+    return m_document->form().notes;
+}
+
+int TfrmMain::Width() const
+{
+    return m_document->form().width;
+}
+
+int TfrmMain::Height() const
+{
+    return m_document->form().height;
+}
+
+QString TfrmMain::Caption() const
+{
+    return m_document->form().caption;
+}
+
+int TfrmMain::FontSize() const
+{
+    return m_document->form().fontSize;
+}
+
+QString TfrmMain::FontName() const
+{
+    return m_document->form().fontName;
+}
+
+// The window shows the form: its caption, its size as far as the screen can show it, its font
+// on the surface (and so on every item).
+void TfrmMain::showForm(const FormValues &before)
+{
+    const FormValues &form = m_document->form();
+    if (form.caption != before.caption)
+        setWindowTitle(titleText(form.caption));
+    // Setting a font on the surface restyles every item: only when it changed.
+    if (form.fontName != before.fontName || form.fontSize != before.fontSize)
+        Surface->setFont(MaskFont(form));
+    QSize wanted(std::max(form.width, 1), std::max(form.height, 1));
+    if (const QScreen *where = screen())
+        wanted = wanted.boundedTo(where->availableGeometry().size());
+    wanted = wanted.boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    if (wanted != size())
+        requestWindowSize(wanted);
+    else
+        m_requestedSize = wanted;
+}
+
+void TfrmMain::requestWindowSize(const QSize &size)
+{
+    m_requestedSize = size;
+    m_sinceRequest.start();
+    resize(size);
+    m_lastSize = this->size();
+}
+
 void TfrmMain::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     Guarded([this] { noteSize(); });
-}
-
-void TfrmMain::SetSize(int width, int height)
-{
-    resize(width, height);
-    // A resize counts at once, not when the window system confirms it.
-    noteSize();
 }
 
 void TfrmMain::noteSize()
@@ -165,45 +247,23 @@ void TfrmMain::noteSize()
     FormResize();
 }
 
-void TfrmMain::SetWidth(int width)
-{
-    SetSize(width, height());
-}
-
-void TfrmMain::SetHeight(int height)
-{
-    SetSize(width(), height);
-}
-
-int TfrmMain::FontSize() const
-{
-    return Surface->font().pointSize();
-}
-
-QString TfrmMain::FontName() const
-{
-    return Surface->font().family();
-}
-
-void TfrmMain::SetFontSize(int points)
-{
-    QFont font = Surface->font();
-    if (points > 0)
-        font.setPointSize(points);
-    Surface->setFont(font);
-}
-
-void TfrmMain::SetFontName(const QString &face)
-{
-    QFont font = Surface->font();
-    font.setFamily(face);
-    Surface->setFont(font);
-}
-
+// A change of the window's size that the program did not ask for: the user resized the
+// window, and the dialog takes its size. Before the pointer has ever been over the surface,
+// the window system is only placing the window; that changes nothing.
 void TfrmMain::FormResize()
 {
-    if (MouseMoved)
-        Saved = false;
+    if (size() == m_requestedSize || !MouseMoved)
+        return;
+    if (m_sinceRequest.isValid() && m_sinceRequest.elapsed() < kSizeAnswerMs)
+        return;
+    m_requestedSize = size();
+    FormValues form = m_document->form();
+    form.width = width();
+    form.height = height();
+    std::unique_ptr<DocumentCommand> command = NewCommand(QStringLiteral("Resize form"));
+    command->setForm(form);
+    command->setMerge(DocumentCommand::Merge::FormSize);
+    Execute(std::move(command));
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event)
@@ -239,5 +299,8 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
     auto *widget = qobject_cast<QWidget *>(watched);
     if (widget && (widget == Surface || widget->parentWidget() == Surface))
         return handleMouseEvent(widget, event);
+    // A drag ends with the release of its button wherever that happens.
+    if (Dragging && event->type() == QEvent::MouseButtonRelease)
+        Guarded([this] { CtlMouseUp(nullptr); });
     return QMainWindow::eventFilter(watched, event);
 }

@@ -1,26 +1,36 @@
 #pragma once
-// The main window, which is at the same time the dialog being designed: its caption, outer
-// size and font are the dialog's; its central widget is the design surface on which the
-// labels, fields and frames live. It owns the document for the whole run.
+// The main window, which is at the same time the dialog being designed: it shows the document's
+// caption, outer size and font; its central widget is the design surface on which the labels,
+// fields and frames are shown. It owns the document, the selection and the history of
+// changes for the whole run. Every change of the document is a command on the history
+// (Execute); the windows show the document's values and never read them back.
 //
-// The implementation is split by concern: u_Main.cpp (life cycle), u_Main_Surface.cpp (items,
-// pads, mouse editing), u_Main_File.cpp (reading and writing layout files),
-// u_Main_Commands.cpp (New, Open, Save), u_Main_Menus.cpp (menus, toolbar, timer),
-// u_Main_Settings.cpp (stored settings and layout).
+// The implementation is split by concern: u_Main.cpp (life cycle, the window as the form),
+// u_Main_Surface.cpp (items, pads, mouse editing), u_Main_File.cpp (reading and writing layout
+// files), u_Main_Commands.cpp (New, Open, Save), u_Main_Edit.cpp (undo, redo, the commands that
+// change items and the form), u_Main_Menus.cpp (menus, toolbar, timer), u_Main_Settings.cpp
+// (stored settings and layout), u_Main_Dialogs.cpp (the commands that open dialogs).
+#include "Commands.h"
 #include "Controls.h"
+#include "Document.h"
+#include "Editing.h"
 #include "Registry.h"
 #include "TextCodec.h"
 #include "UserPrompt.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 class QAction;
 class QMenu;
 class QTimer;
+class QUndoStack;
 class TMRUFileList;
 class TToolButton;
 class TToolWindow;
@@ -45,19 +55,31 @@ public:
     explicit TfrmMain(TMainOptions options = {});
     ~TfrmMain() override;
 
-    // ---- Fields, in their declared order --------------------------------------------------
+    // ---- Fields ---------------------------------------------------------------------------
     std::unique_ptr<TRegIniFile> IniSettings;
     bool RasterOn = true;
     int RasterStep = 4;
-    std::unique_ptr<QStringList> Notes; // absent until the first activation
     bool Saved = false;
     QString FileName;
-    QPointer<QWidget> ActiveCtl; // the selected item, or none
     bool MarkLabels = false;
     bool MakeBAK = true;
+    // The item names count on for the whole run, so that a name is never given twice.
+    int LabelCount = 0, EditCount = 0, FrameCount = 0;
+    // A left-button drag of an item or a pad is in progress; where the press grabbed it.
+    bool Dragging = false;
+    int DownX = 0, DownY = 0;
+    // The pointer has moved over the surface at least once.
+    bool MouseMoved = false;
+    // The first activation has not run yet.
+    bool FirstActivate = false;
+
+    // The current item's control (the one with the sizing pads), or none.
+    QWidget *ActiveCtl() const;
+    // The document's note lines.
+    const QStringList &Notes() const;
 
     // ---- Parts of the window ------------------------------------------------------------
-    TSurface *Surface = nullptr; // the client area: items and pads are its children
+    TSurface *Surface = nullptr; // the client area: the items' controls and the pads
     TPanel *shpPad1 = nullptr;
     TPanel *shpPad2 = nullptr;
     TPanel *shpPad3 = nullptr;
@@ -74,34 +96,50 @@ public:
     QAction *optNew = nullptr, *optOpen = nullptr, *N3 = nullptr, *optSave = nullptr, *optSaveAs1 = nullptr,
             *N5 = nullptr, *N1 = nullptr, *optExit = nullptr;
     QAction *optProperties = nullptr, *optNotes = nullptr, *N2 = nullptr, *optMarkLabels = nullptr;
+    QAction *optUndo = nullptr, *optRedo = nullptr, *N6 = nullptr;
     QAction *optAddLabel = nullptr, *optAddField = nullptr, *optAddFrame = nullptr, *N4 = nullptr,
             *optDelete = nullptr;
     QAction *optSettings = nullptr, *optAbout = nullptr;
     TToolButton *tbtnNew = nullptr, *tbtnOpen = nullptr, *tbtnSave = nullptr, *tbtnSaveAs = nullptr,
-            *tbtnProperties = nullptr, *tbtnNotes = nullptr, *tbtnAddLabel = nullptr, *tbtnAddField = nullptr,
-            *tbtnAddFrame = nullptr, *tbtnDelete = nullptr;
+            *tbtnUndo = nullptr, *tbtnRedo = nullptr, *tbtnProperties = nullptr, *tbtnNotes = nullptr,
+            *tbtnAddLabel = nullptr, *tbtnAddField = nullptr, *tbtnAddFrame = nullptr, *tbtnDelete = nullptr;
 
-    // ---- The dialog being designed ----------------------------------------------------------
-    // The outer size: the window's own geometry with the menu bar, without the window
-    // manager's frame.
-    int Width() const { return width(); }
-    int Height() const { return height(); }
-    void SetWidth(int width);
-    void SetHeight(int height);
-    void SetSize(int width, int height);
+    // ---- The document --------------------------------------------------------------------
+    Document &document() { return *m_document; }
+    const Document &document() const { return *m_document; }
+    Selection &selection() { return *m_selection; }
+    const Selection &selection() const { return *m_selection; }
+    QUndoStack &history() { return *m_history; }
+    Raster raster() const { return {RasterOn, RasterStep}; }
+
+    // The dialog being designed, as the document holds it: the outer size (menu bar
+    // included), the caption and the font.
+    int Width() const;
+    int Height() const;
+    QString Caption() const;
+    int FontSize() const;
+    QString FontName() const;
     int Left() const { return x(); }
     int Top() const { return y(); }
     void SetLeft(int left) { move(left, y()); }
     void SetTop(int top) { move(x(), top); }
-    QString Caption() const { return windowTitle(); }
-    void SetCaption(const QString &caption) { setWindowTitle(caption); }
-    int FontSize() const;
-    QString FontName() const;
-    void SetFontSize(int points);
-    void SetFontName(const QString &face);
 
     // The encoding the document was read in (new documents: Windows-1252 when it fits).
     TextEncoding DocumentEncoding = TextEncoding::Windows1252;
+
+    // ---- Changes (u_Main_Edit.cpp) ------------------------------------------------------------
+    // A command of the user's that the history keeps as one step; one that changes nothing
+    // is dropped. A change of values makes the document unsaved. Returns whether it was kept.
+    bool Execute(std::unique_ptr<DocumentCommand> command);
+    // A new command on the document and the selection, to be filled and executed.
+    std::unique_ptr<DocumentCommand> NewCommand(const QString &text);
+    // Ok of a property dialog: the item takes the values (one step); the document is unsaved
+    // afterwards even when nothing changed.
+    void EditItem(ItemId id, const ItemValues &values);
+    // Ok of the form or notes dialog: the form takes the values, as one step named text.
+    void EditForm(const FormValues &values, const QString &text);
+    void tbtnUndoClick();
+    void tbtnRedoClick();
 
     // ---- Life cycle (u_Main.cpp) ----------------------------------------------------------
     void FormCreate();
@@ -113,6 +151,8 @@ public:
     bool FirstActivationDone() const;
 
     // ---- Items and surface (u_Main_Surface.cpp) ---------------------------------------------
+    // Each adds one item at the given pixel place (one step of the history; the document is
+    // unsaved afterwards). An empty text gives the kind's default text.
     void AddLabel(int left, int top, int width, int height, int alignment, const QString &text);
     void AddEdit(int left, int top, int width, int height, const QString &text, bool readOnly);
     void AddFrame(int left, int top, int width, int height, const QString &text);
@@ -123,7 +163,7 @@ public:
     void tbtnAddFrameClick();
     void tbtnDeleteClick();
     void optMarkLabelsClick();
-    // The visible items in stacking order, back-most first.
+    // The items' controls in stacking order, back-most first.
     QList<QWidget *> VisibleItems() const;
 
     // ---- Mouse editing (u_Main_Surface.cpp) --------------------------------------------------
@@ -134,6 +174,8 @@ public:
 
     // ---- Layout files (u_Main_File.cpp) ----------------------------------------------------
     void SaveKVFFile(const QString &fileName);
+    // Reads a file into the document as it stands (the callers clear it first); what was read
+    // before an error stays read.
     void LoadKVFFile(const QString &fileName);
     // The reader's line handlers, each given one trimmed line of the file's bytes.
     void GetFileDialog(std::string_view line);
@@ -164,6 +206,10 @@ public:
     // ---- Menus, toolbar, timer (u_Main_Menus.cpp) --------------------------------------------
     void tmrMainTimer();
 
+    // ---- Settings (u_Main_Settings.cpp) --------------------------------------------------------
+    // The Settings dialog's Ok: the raster, the label marking and the .BAK copies.
+    void ApplySettings(bool rasterOn, int rasterStep, bool markLabels, bool makeBak);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -172,6 +218,24 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // A drag in progress: what it moves, where the document has it and where it shows it now.
+    struct Gesture
+    {
+        QPointer<QWidget> sender;
+        quint64 serial = 0;
+        bool pad = false;
+        QHash<ItemId, Geometry> start;
+        QHash<ItemId, Geometry> shown;
+    };
+    // What the reader has read so far, made the document when it ends.
+    struct Reading
+    {
+        FormValues form;
+        QList<ItemId> frames; // each frame goes to the back: kept newest first
+        QList<ItemId> others;
+        QHash<ItemId, ItemValues> items;
+    };
+
     void createSurface();
     void createPads();
     void createMenus();
@@ -181,35 +245,44 @@ private:
     void storeRecentFiles();
     void readSettings();
     void writeSettings();
-    void connectItem(QWidget *item);
-    // A pixel value on the window's raster.
-    int snap(int value) const;
-    // Counts a change of the window's size once, whoever made it.
-    void noteSize();
     std::unique_ptr<TRegIniFile> openSettingsKey() const;
     bool handleMouseEvent(QWidget *sender, QEvent *event);
     bool handleShortcutKey(QObject *watched, QEvent *event);
-    void destroyItem(QWidget *item);
     void connectSessionManager();
 
+    QString nextName(ItemKind kind);
+    // The values of a new item of the given kind, named by the kind's counter.
+    ItemValues newItem(ItemKind kind, int left, int top, int width, int height, const QString &text);
+    // Adds one item: on top, a frame at the back.
+    void addItem(const ItemValues &values, const QString &text, bool select);
+    // Where the gesture shows an item, or where the document has it.
+    Geometry shownGeometry(ItemId id) const;
+    void commitGesture();
+    void cancelGesture();
+    void raisePads();
+
+    // The window follows the document's form.
+    void showForm(const FormValues &before);
+    void requestWindowSize(const QSize &size);
+    void noteSize();
+
+    void readLines(std::string_view bytes);
+    void appendRead(ItemValues values);
+    void finishReading(Reading &reading);
+
     TMainOptions m_options;
-    QSize m_lastSize; // the size FormResize last saw, so that one resize counts once
+    Document *m_document = nullptr;
+    Selection *m_selection = nullptr;
+    QUndoStack *m_history = nullptr;
+    std::optional<Gesture> m_gesture;
+    quint64 m_gestureSerial = 0;
+    std::optional<Reading> m_reading;
+    bool m_notesReady = false;
+    QSize m_lastSize;      // the size FormResize last saw, so that one resize counts once
+    QSize m_requestedSize; // the size the program last asked the window system for
+    QElapsedTimer m_sinceRequest;
     bool m_closing = false;
 };
 
 // ---- Variables of the unit ----------------------------------------------------------------
 extern TfrmMain *frmMain;
-extern bool Dragging;
-extern int DownX, DownY;
-extern int LabelCount, EditCount, FrameCount;
-extern bool MouseMoved;
-extern bool FirstActivate;
-
-// The client area of the main window. Its children are the items and the sizing pads; the
-// order of its children is the stacking order, back-most first.
-class TSurface : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit TSurface(QWidget *parent);
-};

@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QSessionManager>
+#include <QUndoStack>
 
 namespace {
 
@@ -83,6 +84,7 @@ void TfrmMain::tbtnSaveClick()
     }
     SaveKVFFile(FileName);
     Saved = true;
+    m_history->setClean();
 }
 
 void TfrmMain::tbtnSaveAsClick()
@@ -94,6 +96,7 @@ void TfrmMain::tbtnSaveAsClick()
     FileName = chosen;
     MRUFileList->AddItem(chosen);
     Saved = true;
+    m_history->setClean();
 }
 
 void TfrmMain::FormCloseQuery(bool &CanClose)

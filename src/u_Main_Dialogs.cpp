@@ -22,25 +22,22 @@ void showModal(Dialog *dialog)
 
 void TfrmMain::tbtnPropertiesClick()
 {
-    if (!ActiveCtl) {
+    const ItemId current = m_selection->current();
+    if (!current || !m_document->contains(current)) {
         showModal(frmPropForm);
         return;
     }
-    switch (TagOf(ActiveCtl)) {
-    case 1:
+    switch (m_document->item(current).kind) {
+    case ItemKind::Label:
         showModal(frmPropLabel);
         break;
-    case 2:
+    case ItemKind::Field:
         showModal(frmPropEdit);
         break;
-    case 3:
+    case ItemKind::Frame:
         showModal(frmPropFrame);
         break;
-    default:
-        return;
     }
-    // The pads follow an item that the dialog moved or resized.
-    PlacePads();
 }
 
 void TfrmMain::tbtnNotesClick()

@@ -1,8 +1,9 @@
-// Reading and writing layout files. The rules of the format live in the core (kvf/); here the
-// window's values are turned into bytes and back, in the document's encoding.
+// Reading and writing layout files. The rules of the format live in the core (kvf/) and in
+// MaskFile; here a file becomes the document and the document a file.
 #include "u_Main.h"
 
 #include "Errors.h"
+#include "MaskFile.h"
 #include "TextFile.h"
 #include "kvf/Layout.h"
 #include "kvf/Lines.h"
@@ -15,117 +16,39 @@ std::string_view bytesOf(const QByteArray &bytes)
     return std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
-// Runs a parse of the core; a field that is not a whole number becomes the program's
-// conversion error, with the field's text in the document's encoding.
-template <class Parse>
-auto parsed(Parse parse, TextEncoding encoding) -> decltype(parse())
-{
-    try {
-        return parse();
-    } catch (const kvf::ConvertError &e) {
-        throw EConvertError::notAnInteger(DecodeText(e.text(), encoding));
-    }
-}
-
-TAlignment toAlignment(kvf::Alignment alignment)
-{
-    switch (alignment) {
-    case kvf::Alignment::Center:
-        return taCenter;
-    case kvf::Alignment::Right:
-        return taRightJustify;
-    case kvf::Alignment::Left:
-        break;
-    }
-    return taLeftJustify;
-}
-
-kvf::Alignment fromAlignment(TAlignment alignment)
-{
-    switch (alignment) {
-    case taCenter:
-        return kvf::Alignment::Center;
-    case taRightJustify:
-        return kvf::Alignment::Right;
-    case taLeftJustify:
-        break;
-    }
-    return kvf::Alignment::Left;
-}
-
-kvf::Box boxOf(const QWidget *item)
-{
-    return {kvf::ToUnits(item->x()), kvf::ToUnits(item->y()), kvf::ToUnits(item->width()),
-            kvf::ToUnits(item->height())};
-}
-
-// The document's own encoding, unless one of the texts has no Windows-1252 byte.
-TextEncoding encodingFor(TextEncoding preferred, const QStringList &texts)
-{
-    if (preferred == TextEncoding::Utf8)
-        return preferred;
-    for (const QString &text : texts)
-        if (!FitsWindows1252(text))
-            return TextEncoding::Utf8;
-    return preferred;
-}
-
-// The bytes of a file, line by line, with every text in one encoding.
-class FileText
-{
-public:
-    explicit FileText(TextEncoding encoding) : m_encoding(encoding) {}
-
-    std::string bytes(const QString &text) const { return EncodeText(text, m_encoding).toStdString(); }
-    void add(const std::string &line) { m_text += line; }
-
-    void addItem(const QWidget *item)
-    {
-        if (auto *label = dynamic_cast<const TStaticText *>(item))
-            add(kvf::FormatLabelLine({fromAlignment(label->Alignment()), bytes(label->Text()), boxOf(item)}));
-        else if (auto *edit = dynamic_cast<const TEdit *>(item))
-            add(kvf::FormatEditLine({bytes(edit->Text()), boxOf(item), edit->Color() == clr::Silver()}));
-        else if (auto *frame = dynamic_cast<const TGroupBox *>(item))
-            add(kvf::FormatFrameLine({bytes(frame->Text()), boxOf(item)}));
-    }
-
-    QByteArray text() const { return QByteArray::fromStdString(m_text); }
-
-private:
-    TextEncoding m_encoding;
-    std::string m_text;
-};
-
 } // namespace
 
 void TfrmMain::SaveKVFFile(const QString &fileName)
 {
-    const QStringList notes = Notes ? *Notes : QStringList();
-    const QList<QWidget *> items = VisibleItems();
-    QStringList texts = notes;
-    texts << Caption() << FontName();
-    for (QWidget *item : items)
-        texts << AsControl(item)->Text();
-
-    FileText file(encodingFor(DocumentEncoding, texts));
-    for (const QString &note : notes)
-        file.add(kvf::FormatNoteLine(file.bytes(note)));
-    file.add(kvf::FormatHeaderLine(kvf::ToUnits(Width()), kvf::ToUnits(Height())));
-    file.add(kvf::FormatStyleLine());
-    file.add(kvf::FormatCaptionLine(file.bytes(Caption())));
-    file.add(kvf::FormatFontLine(FontSize(), file.bytes(FontName())));
-    file.add(kvf::FormatBeginLine());
-    for (QWidget *item : items)
-        file.addItem(item);
-    file.add(kvf::FormatEndLine());
-    SaveTextFile(fileName, file.text(), MakeBAK);
+    QList<ItemValues> items;
+    items.reserve(m_document->count());
+    for (ItemId id : m_document->order())
+        items << m_document->item(id);
+    const FormValues &form = m_document->form();
+    SaveTextFile(fileName, MaskText(form, items, EncodingFor(DocumentEncoding, form, items)), MakeBAK);
 }
 
+// The lines are read into plain values first and become the document in one piece at the end,
+// also when a line stops the reading: what came before it stays read.
 void TfrmMain::LoadKVFFile(const QString &fileName)
 {
     const QByteArray file = ReadTextFile(fileName);
     DocumentEncoding = DetectEncoding(kvf::ReadablePart(bytesOf(file)));
-    kvf::LineReader lines(bytesOf(file));
+    Reading reading;
+    reading.form = m_document->form();
+    m_reading = std::move(reading);
+    try {
+        readLines(bytesOf(file));
+    } catch (...) {
+        finishReading(*m_reading);
+        throw;
+    }
+    finishReading(*m_reading);
+}
+
+void TfrmMain::readLines(std::string_view bytes)
+{
+    kvf::LineReader lines(bytes);
     std::string_view line;
     while (lines.Next(line)) {
         line = kvf::Trim(line);
@@ -157,57 +80,91 @@ void TfrmMain::LoadKVFFile(const QString &fileName)
     }
 }
 
+// The document becomes what was read: the items in front of what it held, the frames behind
+// it. Reading is not a step of the history; an item read makes the document unsaved, as a
+// change of the window's size does once the user has been at work.
+void TfrmMain::finishReading(Reading &reading)
+{
+    QList<ItemId> order;
+    order.reserve(reading.frames.size() + m_document->count() + reading.others.size());
+    for (auto it = reading.frames.crbegin(); it != reading.frames.crend(); ++it)
+        order << *it;
+    QHash<ItemId, ItemValues> items = std::move(reading.items);
+    for (ItemId id : m_document->order()) {
+        order << id;
+        items.insert(id, m_document->item(id));
+    }
+    order << reading.others;
+    const bool sizeChanged =
+        reading.form.width != m_document->form().width || reading.form.height != m_document->form().height;
+    const bool itemsRead = !reading.frames.isEmpty() || !reading.others.isEmpty();
+    const FormValues form = std::move(reading.form);
+    m_reading.reset();
+    if (itemsRead)
+        m_document->reset(form, order, std::move(items));
+    else
+        m_document->setForm(form);
+    if (itemsRead || (sizeChanged && MouseMoved))
+        Saved = false;
+}
+
+void TfrmMain::appendRead(ItemValues values)
+{
+    Reading &reading = *m_reading;
+    const ItemId id = m_document->newId();
+    if (values.kind == ItemKind::Frame)
+        reading.frames << id;
+    else
+        reading.others << id;
+    reading.items.insert(id, std::move(values));
+}
+
 void TfrmMain::GetFileDialog(std::string_view line)
 {
-    const kvf::DialogSize size = parsed([&] { return kvf::ParseHeader(line); }, DocumentEncoding);
-    if (size.width > 0 && size.height > 0)
-        SetSize(kvf::ToPixels(size.width), kvf::ToPixels(size.height));
+    const kvf::DialogSize size = ParseDialogSize(line, DocumentEncoding);
+    if (size.width > 0 && size.height > 0) {
+        m_reading->form.width = kvf::ToPixels(size.width);
+        m_reading->form.height = kvf::ToPixels(size.height);
+    }
 }
 
 void TfrmMain::GetFileFont(std::string_view line)
 {
-    const kvf::FontSpec font = parsed([&] { return kvf::ParseFont(line); }, DocumentEncoding);
+    const kvf::FontSpec font = ParseFontLine(line, DocumentEncoding);
     if (font.points)
-        SetFontSize(*font.points);
+        m_reading->form.fontSize = *font.points;
     if (!font.face.empty())
-        SetFontName(DecodeText(font.face, DocumentEncoding));
+        m_reading->form.fontName = DecodeText(font.face, DocumentEncoding);
 }
 
 void TfrmMain::GetFileCaption(std::string_view line)
 {
-    SetCaption(DecodeText(kvf::ParseCaption(line), DocumentEncoding));
+    m_reading->form.caption = DecodeText(kvf::ParseCaption(line), DocumentEncoding);
 }
 
 void TfrmMain::GetFileLabel(std::string_view line)
 {
-    const kvf::LabelItem label = parsed([&] { return kvf::ParseLabel(line); }, DocumentEncoding);
-    const kvf::Box &box = label.box;
-    AddLabel(kvf::ToPixels(box.left), kvf::ToPixels(box.top), kvf::ToPixels(box.width), kvf::ToPixels(box.height),
-             toAlignment(label.alignment), DecodeText(label.caption, DocumentEncoding));
+    ItemValues label = ItemFromLine(ItemKind::Label, line, DocumentEncoding);
+    label.name = nextName(ItemKind::Label);
+    appendRead(std::move(label));
 }
 
 void TfrmMain::GetFileEdit(std::string_view line)
 {
-    const kvf::EditItem edit = parsed([&] { return kvf::ParseEdit(line); }, DocumentEncoding);
-    const kvf::Box &box = edit.box;
-    AddEdit(kvf::ToPixels(box.left), kvf::ToPixels(box.top), kvf::ToPixels(box.width), kvf::ToPixels(box.height),
-            DecodeText(edit.text, DocumentEncoding), edit.readOnly);
+    ItemValues field = ItemFromLine(ItemKind::Field, line, DocumentEncoding);
+    field.name = nextName(ItemKind::Field);
+    appendRead(std::move(field));
 }
 
 void TfrmMain::GetFileFrame(std::string_view line)
 {
-    const kvf::FrameItem frame = parsed([&] { return kvf::ParseFrame(line); }, DocumentEncoding);
-    const kvf::Box &box = frame.box;
-    AddFrame(kvf::ToPixels(box.left), kvf::ToPixels(box.top), kvf::ToPixels(box.width), kvf::ToPixels(box.height),
-             DecodeText(frame.caption, DocumentEncoding));
+    ItemValues frame = ItemFromLine(ItemKind::Frame, line, DocumentEncoding);
+    frame.name = nextName(ItemKind::Frame);
+    appendRead(std::move(frame));
 }
 
 void TfrmMain::GetFileComment(std::string_view line)
 {
-    const std::optional<std::string_view> note = kvf::ParseNote(line);
-    if (!note)
-        return;
-    if (!Notes)
-        Notes = std::make_unique<QStringList>();
-    Notes->append(DecodeText(*note, DocumentEncoding));
+    if (const std::optional<std::string_view> note = kvf::ParseNote(line))
+        m_reading->form.notes << DecodeText(*note, DocumentEncoding);
 }

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QSet>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <vector>
 
@@ -59,6 +60,11 @@ const std::vector<Command> &commandTable()
         {&M::mnuView, &M::N2, "N2", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
         {&M::mnuView, &M::optMarkLabels, "optMarkLabels", "&Mark labels", Qt::CTRL | Qt::Key_M,
          &M::optMarkLabelsClick, nullptr, nullptr, nullptr, nullptr},
+        {&M::mnuEdit, &M::optUndo, "optUndo", "&Undo", Qt::CTRL | Qt::Key_Z, &M::tbtnUndoClick, "undo", &M::tbtnUndo,
+         "tbtnUndo", "Undo"},
+        {&M::mnuEdit, &M::optRedo, "optRedo", "R&edo", Qt::CTRL | Qt::Key_Y, &M::tbtnRedoClick, "redo", &M::tbtnRedo,
+         "tbtnRedo", "Redo"},
+        {&M::mnuEdit, &M::N6, "N6", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
         {&M::mnuEdit, &M::optAddLabel, "optAddLabel", "Add a &label", Qt::CTRL | Qt::Key_L, &M::tbtnAddLabelClick,
          "label", &M::tbtnAddLabel, "tbtnAddLabel", "Add a label"},
         {&M::mnuEdit, &M::optAddField, "optAddField", "Add a &field", Qt::CTRL | Qt::Key_F, &M::tbtnAddFieldClick,
@@ -85,15 +91,21 @@ struct ToolbarSlot
 };
 const ToolbarSlot toolbarLayout[] = {
     {"tbtnNew", false},      {"tbtnOpen", false},     {"tbtnSave", false},       {"tbtnSaveAs", false},
-    {"ToolbarSep972", true}, {"tbtnProperties", false}, {"tbtnNotes", false},
+    {"tbtnUndo", false},     {"tbtnRedo", false},     {"ToolbarSep972", true}, {"tbtnProperties", false}, {"tbtnNotes", false},
     {"ToolbarSep973", true}, {"tbtnAddLabel", false}, {"tbtnAddField", false}, {"tbtnAddFrame", false},
     {"ToolbarSep971", true}, {"tbtnDelete", false},
 };
 
-// A command's handler as a slot: run inside the guard.
+// A command's handler as a slot: run inside the guard, after a drag in progress has ended.
 auto guardedCall(TfrmMain *window, Handler handler)
 {
-    return [window, handler] { Guarded([&] { (window->*handler)(); }); };
+    return [window, handler] {
+        Guarded([&] {
+            if (window->Dragging)
+                window->CtlMouseUp(nullptr);
+            (window->*handler)();
+        });
+    };
 }
 
 QIcon picture(const char *name)
@@ -209,6 +221,7 @@ void TfrmMain::createMenus()
         this->*(c.item) = action;
     }
     optMarkLabels->setCheckable(true);
+    optRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     for (const auto &m : menus)
         tidyMenu(this->*(m.menu));
 
@@ -258,7 +271,7 @@ bool TfrmMain::handleShortcutKey(QObject *watched, QEvent *event)
     const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(key->key())));
     for (const Command &c : commandTable()) {
         QAction *action = this->*(c.item);
-        if (!c.handler || action->shortcut().isEmpty() || action->shortcut() != pressed)
+        if (!c.handler || !action->shortcuts().contains(pressed))
             continue;
         event->accept();
         if (event->type() == QEvent::KeyPress && action->isEnabled())
@@ -268,12 +281,24 @@ bool TfrmMain::handleShortcutKey(QObject *watched, QEvent *event)
     return false;
 }
 
-// The only three command states that ever change; everything else stays enabled.
+// The command states that change; everything else stays enabled. Undo and Redo name the step
+// they would take.
 void TfrmMain::tmrMainTimer()
 {
+    const auto showStep = [](QAction *item, TToolButton *button, const QString &verb, const QString &key,
+                             bool enabled, const QString &step) {
+        item->setEnabled(enabled);
+        item->setText(enabled && !step.isEmpty() ? QStringLiteral("%1 %2").arg(key, step) : key);
+        button->setEnabled(enabled);
+        button->setToolTip(enabled && !step.isEmpty() ? QStringLiteral("%1 %2").arg(verb, step) : verb);
+    };
+    showStep(optUndo, tbtnUndo, QStringLiteral("Undo"), QStringLiteral("&Undo"), m_history->canUndo(),
+             m_history->undoText());
+    showStep(optRedo, tbtnRedo, QStringLiteral("Redo"), QStringLiteral("R&edo"), m_history->canRedo(),
+             m_history->redoText());
     tbtnSave->setEnabled(!Saved && !FileName.isEmpty());
     optSave->setEnabled(tbtnSave->isEnabled());
-    tbtnDelete->setEnabled(ActiveCtl != nullptr);
+    tbtnDelete->setEnabled(!m_selection->isEmpty());
     optDelete->setEnabled(tbtnDelete->isEnabled());
     optMarkLabels->setChecked(MarkLabels);
 }

@@ -27,8 +27,11 @@ void TfrmMain::readSettings()
     // A step below 1 cannot snap anything; such a stored value counts as missing.
     const int step = ini.ReadInteger(SettingsSection, QStringLiteral("RasterStep"), 4);
     RasterStep = step >= 1 ? step : 4;
-    SetWidth(ini.ReadInteger(LayoutSection, QStringLiteral("FormWidth"), 400));
-    SetHeight(ini.ReadInteger(LayoutSection, QStringLiteral("FormHeight"), 280));
+    // The dialog's size of the last run is the size of the first document.
+    FormValues form = m_document->form();
+    form.width = ini.ReadInteger(LayoutSection, QStringLiteral("FormWidth"), 400);
+    form.height = ini.ReadInteger(LayoutSection, QStringLiteral("FormHeight"), 280);
+    m_document->setForm(form);
     SetTop(ini.ReadInteger(LayoutSection, QStringLiteral("FormTop"), 100));
     SetLeft(ini.ReadInteger(LayoutSection, QStringLiteral("FormLeft"), 100));
     tlbTools->move(ini.ReadInteger(LayoutSection, QStringLiteral("ToolbarLeft"), 246), tlbTools->y());
@@ -48,6 +51,14 @@ void TfrmMain::writeSettings()
     ini.WriteInteger(LayoutSection, QStringLiteral("ToolbarLeft"), tlbTools->x());
     ini.WriteInteger(LayoutSection, QStringLiteral("ToolbarTop"), tlbTools->y());
     ini.Flush();
+}
+
+void TfrmMain::ApplySettings(bool rasterOn, int rasterStep, bool markLabels, bool makeBak)
+{
+    RasterOn = rasterOn;
+    RasterStep = rasterStep;
+    MarkLabels = markLabels;
+    MakeBAK = makeBak;
 }
 
 void TfrmMain::FormDestroy()

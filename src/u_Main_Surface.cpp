@@ -1,43 +1,26 @@
-// The design surface: creating, stacking, deleting and marking items; selection, the four
-// sizing pads and mouse editing.
+// The design surface: adding, deleting and marking items; selection, the four sizing pads and
+// mouse editing. Every change of the document here is a command; a drag is shown on the
+// surface while it lasts and becomes one command when it ends.
 #include "u_Main.h"
 
 #include "Guard.h"
+#include "MaskFile.h"
+#include "Surface.h"
 #include "uQZTools.h"
 
-#include <QApplication>
-
 #include <QMouseEvent>
-#include <QStyle>
-#include <QStyleFactory>
+#include <QUndoStack>
 
 namespace {
 
-constexpr int kLabelTag = 1;
-constexpr int kEditTag = 2;
-constexpr int kFrameTag = 3;
-
 bool isItemTag(int tag)
 {
-    return tag >= kLabelTag && tag <= kFrameTag;
+    return tag >= int(ItemKind::Label) && tag <= int(ItemKind::Frame);
 }
 
 bool isPadTag(int tag)
 {
-    return tag == 4 || tag == 5;
-}
-
-// The items are drawn in the classic style of the dialogs the masks describe: sunken edit
-// boxes, group boxes with their caption on the frame line.
-QStyle *classicStyle()
-{
-    static QStyle *style = [] {
-        QStyle *classic = QStyleFactory::create(QStringLiteral("Windows"));
-        if (classic)
-            classic->setParent(qApp);
-        return classic;
-    }();
-    return style;
+    return tag == kPadTagHorizontal || tag == kPadTagVertical;
 }
 
 } // namespace
@@ -51,108 +34,132 @@ void TfrmMain::createPads()
         int left;
         Qt::CursorShape cursor;
     } pads[] = {
-        {&shpPad1, "shpPad1", 4, 24, Qt::SizeHorCursor},
-        {&shpPad2, "shpPad2", 4, 36, Qt::SizeHorCursor},
-        {&shpPad3, "shpPad3", 5, 48, Qt::SizeVerCursor},
-        {&shpPad4, "shpPad4", 5, 60, Qt::SizeVerCursor},
+        {&shpPad1, "shpPad1", kPadTagHorizontal, 24, Qt::SizeHorCursor},
+        {&shpPad2, "shpPad2", kPadTagHorizontal, 36, Qt::SizeHorCursor},
+        {&shpPad3, "shpPad3", kPadTagVertical, 48, Qt::SizeVerCursor},
+        {&shpPad4, "shpPad4", kPadTagVertical, 60, Qt::SizeVerCursor},
     };
     for (const auto &p : pads) {
         TPanel *pad = new TPanel(Surface);
         pad->setObjectName(QLatin1String(p.name));
         pad->Tag = p.tag;
         pad->SetColor(clr::Red());
-        pad->setGeometry(p.left, 60, 5, 5);
+        pad->setGeometry(p.left, 60, kPadSize, kPadSize);
         pad->setCursor(p.cursor);
         pad->setMouseTracking(true);
         *p.pad = pad;
     }
 }
 
+QWidget *TfrmMain::ActiveCtl() const
+{
+    return Surface->widgetOf(m_selection->current());
+}
+
+QList<QWidget *> TfrmMain::VisibleItems() const
+{
+    return Surface->itemWidgets();
+}
+
 // ---- Items ----------------------------------------------------------------------------------
 
-// The item's mouse events reach CtlMouseDown, CtlMouseMove and CtlMouseUp through the
-// window's event filter (eventFilter), as the pads' and the bare surface's do.
-void TfrmMain::connectItem(QWidget *item)
+// Each kind counts its names on for the whole run: QZLabel1, QZLabel2, ...
+QString TfrmMain::nextName(ItemKind kind)
 {
-    if (QStyle *style = classicStyle())
-        item->setStyle(style);
-    item->setCursor(Qt::DragMoveCursor);
-    item->setMouseTracking(true);
-    item->show();
-    Saved = false;
+    switch (kind) {
+    case ItemKind::Field:
+        return QStringLiteral("QZEdit%1").arg(++EditCount);
+    case ItemKind::Frame:
+        return QStringLiteral("QZFrame%1").arg(++FrameCount);
+    case ItemKind::Label:
+        break;
+    }
+    return QStringLiteral("QZLabel%1").arg(++LabelCount);
+}
+
+ItemValues TfrmMain::newItem(ItemKind kind, int left, int top, int width, int height, const QString &text)
+{
+    ItemValues item;
+    item.kind = kind;
+    item.name = nextName(kind);
+    item.geometry = {left, top, width, height};
+    item.text = text.isEmpty() ? DefaultText(kind) : text;
+    return item;
+}
+
+// A new label or field goes on top of everything; a new frame to the back, so that the labels
+// and fields inside it stay visible and receive the mouse.
+void TfrmMain::addItem(const ItemValues &values, const QString &text, bool select)
+{
+    std::unique_ptr<DocumentCommand> command = NewCommand(text);
+    const ItemId id = m_document->newId();
+    command->insertItem(values.kind == ItemKind::Frame ? 0 : m_document->count(), id, values);
+    if (select)
+        command->setSelectionAfter({{id}, id});
+    Execute(std::move(command));
 }
 
 void TfrmMain::AddLabel(int left, int top, int width, int height, int alignment, const QString &text)
 {
-    auto *label = new TStaticText(Surface);
-    label->setGeometry(left, top, width, height);
-    label->SetAlignment(static_cast<TAlignment>(alignment));
-    label->Tag = kLabelTag;
-    label->setObjectName(QStringLiteral("QZLabel%1").arg(++LabelCount));
-    label->SetText(text.isEmpty() ? QStringLiteral("Label") : text);
-    connectItem(label);
+    ItemValues label = newItem(ItemKind::Label, left, top, width, height, text);
+    label.alignment = alignment == taCenter ? taCenter : alignment == taRightJustify ? taRightJustify : taLeftJustify;
+    addItem(label, QStringLiteral("Add label"), false);
 }
 
 void TfrmMain::AddEdit(int left, int top, int width, int height, const QString &text, bool readOnly)
 {
-    auto *edit = new TEdit(Surface);
-    edit->setGeometry(left, top, width, height);
-    edit->Tag = kEditTag;
-    edit->setObjectName(QStringLiteral("QZEdit%1").arg(++EditCount));
-    edit->SetText(text.isEmpty() ? QStringLiteral("NAME") : text);
-    if (readOnly)
-        edit->SetColor(clr::Silver());
-    connectItem(edit);
+    ItemValues field = newItem(ItemKind::Field, left, top, width, height, text);
+    field.readOnly = readOnly;
+    addItem(field, QStringLiteral("Add field"), false);
 }
 
 void TfrmMain::AddFrame(int left, int top, int width, int height, const QString &text)
 {
-    auto *frame = new TGroupBox(Surface);
-    frame->setGeometry(left, top, width, height);
-    frame->Tag = kFrameTag;
-    frame->setObjectName(QStringLiteral("QZFrame%1").arg(++FrameCount));
-    frame->SetText(text.isEmpty() ? QStringLiteral("Frame") : text);
-    // Frames go to the back, so that the labels and fields inside them stay visible and
-    // receive the mouse.
-    frame->lower();
-    connectItem(frame);
+    addItem(newItem(ItemKind::Frame, left, top, width, height, text), QStringLiteral("Add frame"), false);
 }
 
-int TfrmMain::snap(int value) const
-{
-    return SnapToRaster(value, RasterStep, RasterOn);
-}
-
+// The Add commands put the new item at the default place, snapped to the raster, and make it
+// the current item, so that its pads show where it landed.
 void TfrmMain::tbtnAddLabelClick()
 {
-    AddLabel(snap(6), snap(6), snap(75), snap(21), taLeftJustify, QString());
+    const Raster r = raster();
+    addItem(newItem(ItemKind::Label, r.snap(6), r.snap(6), r.snap(75), r.snap(21), QString()),
+            QStringLiteral("Add label"), true);
     RedrawAll();
 }
 
 void TfrmMain::tbtnAddFieldClick()
 {
-    AddEdit(snap(6), snap(6), snap(100), snap(21), QString(), false);
+    const Raster r = raster();
+    addItem(newItem(ItemKind::Field, r.snap(6), r.snap(6), r.snap(100), r.snap(21), QString()),
+            QStringLiteral("Add field"), true);
 }
 
 void TfrmMain::tbtnAddFrameClick()
 {
-    AddFrame(snap(6), snap(6), snap(150), snap(75), QString());
+    const Raster r = raster();
+    addItem(newItem(ItemKind::Frame, r.snap(6), r.snap(6), r.snap(150), r.snap(75), QString()),
+            QStringLiteral("Add frame"), true);
 }
 
-// Deleted and cleared items are destroyed rather than kept hidden, so that a long session
-// does not grow; the name counters keep counting, and the selection never refers to one.
-void TfrmMain::destroyItem(QWidget *item)
-{
-    if (item == ActiveCtl)
-        ActiveCtl = nullptr;
-    item->hide();
-    item->deleteLater();
-}
-
+// Deletes every selected item, as one step; the items keep their names for an undo.
 void TfrmMain::tbtnDeleteClick()
 {
-    if (ActiveCtl) {
-        destroyItem(ActiveCtl);
+    if (m_gesture)
+        commitGesture();
+    const QList<ItemId> selected = m_selection->items();
+    if (!selected.isEmpty()) {
+        std::unique_ptr<DocumentCommand> command =
+            NewCommand(QStringLiteral("Delete %1").arg(ItemsText(*m_document, selected)));
+        // From the front-most back, so that each recorded place is where the item stood.
+        QList<QPair<int, ItemId>> places;
+        for (ItemId id : selected)
+            places.append({m_document->indexOf(id), id});
+        std::sort(places.begin(), places.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        for (const auto &place : places)
+            command->removeItem(place.second);
+        command->setSelectionAfter({});
+        Execute(std::move(command));
         Saved = false;
     }
     PlacePads();
@@ -160,46 +167,29 @@ void TfrmMain::tbtnDeleteClick()
 
 void TfrmMain::ClearKVF()
 {
-    ActiveCtl = nullptr;
+    cancelGesture();
+    m_selection->clear();
     PlacePads();
-    SetCaption(QStringLiteral("New KVF"));
     FileName.clear();
-    const QObjectList children = Surface->children();
-    for (auto it = children.crbegin(); it != children.crend(); ++it) {
-        auto *widget = qobject_cast<QWidget *>(*it);
-        // isHidden, not isVisible: the window itself may not be shown (the headless modes).
-        if (widget && isItemTag(TagOf(widget)) && !widget->isHidden())
-            destroyItem(widget);
-    }
-    if (Notes)
-        Notes->clear();
+    // A new document keeps the size and the font of the one before.
+    FormValues form = m_document->form();
+    form.caption = QStringLiteral("New KVF");
+    form.notes.clear();
+    m_document->reset(form, {}, {});
+    m_history->clear();
     DocumentEncoding = TextEncoding::Windows1252;
     Saved = true;
 }
 
 void TfrmMain::RedrawAll()
 {
-    const QColor color = MarkLabels ? clr::Gray() : clr::BtnFace();
-    for (QObject *child : Surface->children())
-        if (auto *label = dynamic_cast<TStaticText *>(child))
-            label->SetColor(color);
+    Surface->setLabelColor(MarkLabels ? clr::Gray() : clr::BtnFace());
 }
 
 void TfrmMain::optMarkLabelsClick()
 {
     MarkLabels = !MarkLabels;
     RedrawAll();
-}
-
-QList<QWidget *> TfrmMain::VisibleItems() const
-{
-    QList<QWidget *> items;
-    for (QObject *child : Surface->children()) {
-        auto *widget = qobject_cast<QWidget *>(child);
-        if (widget && isItemTag(TagOf(widget)) && !widget->isHidden())
-            items << widget;
-    }
-    return items;
 }
 
 // ---- Mouse editing --------------------------------------------------------------------------
@@ -210,22 +200,32 @@ bool TfrmMain::handleMouseEvent(QWidget *sender, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto *mouse = static_cast<QMouseEvent *>(event);
+        // The back and forward buttons and the like do nothing on the surface.
+        const Qt::MouseButton button = mouse->button();
+        if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton)
+            return true;
         const QPoint at = mouse->position().toPoint();
-        Guarded([&] { CtlMouseDown(sender, mouse->button(), at.x(), at.y()); });
+        Guarded([&] { CtlMouseDown(sender, button, at.x(), at.y()); });
         return true;
     }
     case QEvent::MouseMove: {
         auto *mouse = static_cast<QMouseEvent *>(event);
+        // A drag whose release went astray ends at the first move without a button.
+        if (Dragging && mouse->buttons() == Qt::NoButton)
+            Guarded([&] { CtlMouseUp(sender); });
         const QPoint at = mouse->position().toPoint();
         Guarded([&] { CtlMouseMove(sender, at.x(), at.y()); });
         return true;
     }
     case QEvent::MouseButtonRelease:
-        // The bare surface reports no release.
-        if (sender != Surface)
+        // The bare surface reports no release, but a drag ends wherever its button goes up.
+        if (sender != Surface || Dragging)
             Guarded([&] { CtlMouseUp(sender); });
         return true;
     case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
         return true;
     default:
         return false;
@@ -234,49 +234,104 @@ bool TfrmMain::handleMouseEvent(QWidget *sender, QEvent *event)
 
 void TfrmMain::CtlMouseDown(QWidget *Sender, Qt::MouseButton Button, int X, int Y)
 {
+    if (m_gesture)
+        commitGesture();
     const int tag = TagOf(Sender);
     if (tag == 0) {
-        ActiveCtl = nullptr;
+        m_selection->clear();
     } else {
         DownX = X;
         DownY = Y;
-        if (tag < 4) {
-            ActiveCtl = Sender;
-            if (tag == kLabelTag || tag == kEditTag)
-                Sender->raise();
+        if (isItemTag(tag)) {
+            const ItemId id = ItemOf(Sender);
+            ++m_gestureSerial;
+            const int index = m_document->indexOf(id);
+            // A pressed label or field comes to the front; a frame keeps its place.
+            if (tag != int(ItemKind::Frame) && index >= 0 && index + 1 < m_document->count()) {
+                std::unique_ptr<DocumentCommand> command =
+                    NewCommand(QStringLiteral("Bring %1 to front").arg(KindName(ItemKind(tag))));
+                command->moveItem(id, m_document->count() - 1);
+                command->setSelectionAfter({{id}, id});
+                command->setMerge(DocumentCommand::Merge::Gesture, m_gestureSerial);
+                Execute(std::move(command));
+            } else {
+                m_selection->select(id);
+            }
         }
-        if (Button == Qt::LeftButton)
+        const ItemId current = m_selection->current();
+        if (Button == Qt::LeftButton && current) {
+            Gesture gesture;
+            gesture.sender = Sender;
+            gesture.serial = m_gestureSerial;
+            gesture.pad = isPadTag(tag);
+            const QList<ItemId> moving = gesture.pad ? QList<ItemId>{current} : m_selection->items();
+            for (ItemId id : moving) {
+                gesture.start.insert(id, m_document->item(id).geometry);
+                gesture.shown.insert(id, m_document->item(id).geometry);
+            }
+            m_gesture = std::move(gesture);
             Dragging = true;
+        }
     }
     PlacePads();
     if (Button != Qt::LeftButton)
         tbtnPropertiesClick();
 }
 
+Geometry TfrmMain::shownGeometry(ItemId id) const
+{
+    if (m_gesture) {
+        const auto it = m_gesture->shown.constFind(id);
+        if (it != m_gesture->shown.constEnd())
+            return *it;
+    }
+    return m_document->contains(id) ? m_document->item(id).geometry : Geometry{};
+}
+
 void TfrmMain::CtlMouseMove(QWidget *Sender, int X, int Y)
 {
     MouseMoved = true;
     const int tag = TagOf(Sender);
-    if (Dragging && tag != 0) {
-        const int newLeft = snap(Sender->x() + X - DownX);
-        const int newTop = snap(Sender->y() + Y - DownY);
-        QPoint position = Sender->pos();
-        // The limits are the window's outer size, the size the file stores for the dialog.
-        if (newLeft > 0 && newLeft < Width() - Sender->width())
-            position.setX(newLeft);
-        if (newTop > 0 && newTop < Height() - Sender->height())
-            position.setY(newTop);
-        Sender->move(position);
+    if (Dragging && m_gesture && Sender == m_gesture->sender && tag != 0) {
+        Gesture &gesture = *m_gesture;
+        const ItemId current = m_selection->current();
         if (isPadTag(tag)) {
-            if (QWidget *item = ActiveCtl) {
-                const int left = shpPad1->x() + shpPad1->width();
-                const int width = shpPad2->x() - left;
-                const int top = shpPad3->y() + shpPad3->height();
-                const int height = shpPad4->y() - top;
-                item->setGeometry(left, top, std::max(width, 15), std::max(height, 5));
+            if (gesture.shown.contains(current)) {
+                // The pad follows the pointer, and the item takes the rectangle of the pads.
+                std::array<Geometry, 4> pads = PadPlaces(gesture.shown.value(current));
+                const int which = Sender == shpPad1 ? 0 : Sender == shpPad2 ? 1 : Sender == shpPad3 ? 2 : 3;
+                const DragStep step = StepDrag(pads[which], X, Y, DownX, DownY, Width(), Height(), raster());
+                pads[which].left = step.left;
+                pads[which].top = step.top;
+                Geometry item = ItemFromPads(pads);
+                gesture.shown.insert(current, item);
+                Surface->showGeometry(current, item);
                 Saved = false;
             }
         } else {
+            // Every item of the drag follows, each on the raster; an axis on which one of them
+            // would leave the window stays for all of them.
+            bool leftOk = true;
+            bool topOk = true;
+            QHash<ItemId, DragStep> steps;
+            for (auto it = gesture.shown.cbegin(); it != gesture.shown.cend(); ++it) {
+                const DragStep step = StepDrag(it.value(), X, Y, DownX, DownY, Width(), Height(), raster());
+                leftOk = leftOk && step.leftOk;
+                topOk = topOk && step.topOk;
+                steps.insert(it.key(), step);
+            }
+            for (auto it = gesture.shown.begin(); it != gesture.shown.end(); ++it) {
+                const DragStep &step = steps[it.key()];
+                Geometry g = it.value();
+                if (leftOk)
+                    g.left = step.left;
+                if (topOk)
+                    g.top = step.top;
+                if (g != it.value()) {
+                    it.value() = g;
+                    Surface->showGeometry(it.key(), g);
+                }
+            }
             Saved = false;
         }
     }
@@ -286,34 +341,76 @@ void TfrmMain::CtlMouseMove(QWidget *Sender, int X, int Y)
 void TfrmMain::CtlMouseUp(QWidget *)
 {
     if (Dragging) {
-        // Pads to the front, so that they lie above every item after a drag.
-        shpPad1->raise();
-        shpPad2->raise();
-        shpPad3->raise();
-        shpPad4->raise();
+        commitGesture();
+        raisePads();
     }
     Dragging = false;
 }
 
+void TfrmMain::raisePads()
+{
+    // Pads to the front, so that they lie above every item after a drag.
+    shpPad1->raise();
+    shpPad2->raise();
+    shpPad3->raise();
+    shpPad4->raise();
+}
+
+// The drag becomes one step: the moved or resized items take the places the drag showed.
+void TfrmMain::commitGesture()
+{
+    if (!m_gesture)
+        return;
+    Gesture gesture = std::move(*m_gesture);
+    m_gesture.reset();
+    Dragging = false;
+    QList<ItemId> changed;
+    for (auto it = gesture.shown.cbegin(); it != gesture.shown.cend(); ++it)
+        if (m_document->contains(it.key()) && it.value() != m_document->item(it.key()).geometry)
+            changed << it.key();
+    if (changed.isEmpty())
+        return;
+    // In the document's order, so that the step lists them as the file does.
+    std::sort(changed.begin(), changed.end(),
+              [this](ItemId a, ItemId b) { return m_document->indexOf(a) < m_document->indexOf(b); });
+    const QString what = ItemsText(*m_document, changed);
+    std::unique_ptr<DocumentCommand> command =
+        NewCommand(gesture.pad ? QStringLiteral("Resize %1").arg(what) : QStringLiteral("Move %1").arg(what));
+    for (ItemId id : changed) {
+        ItemValues values = m_document->item(id);
+        values.geometry = gesture.shown.value(id);
+        command->setItem(id, values);
+    }
+    command->setMerge(DocumentCommand::Merge::Gesture, gesture.serial);
+    Execute(std::move(command));
+}
+
+// The drag is dropped: the items show the document's places again.
+void TfrmMain::cancelGesture()
+{
+    if (!m_gesture)
+        return;
+    const Gesture gesture = std::move(*m_gesture);
+    m_gesture.reset();
+    Dragging = false;
+    for (auto it = gesture.shown.cbegin(); it != gesture.shown.cend(); ++it)
+        if (m_document->contains(it.key()))
+            Surface->showValues(it.key());
+    PlacePads();
+}
+
 void TfrmMain::PlacePads()
 {
-    QWidget *item = ActiveCtl;
-    if (!item) {
-        shpPad1->hide();
-        shpPad2->hide();
-        shpPad3->hide();
-        shpPad4->hide();
+    const ItemId current = m_selection->current();
+    TPanel *pads[] = {shpPad1, shpPad2, shpPad3, shpPad4};
+    if (!current || !m_document->contains(current)) {
+        for (TPanel *pad : pads)
+            pad->hide();
         return;
     }
-    const QRect r = item->geometry();
-    const int side = (r.height() - shpPad1->height()) / 2 + r.y();
-    shpPad1->move(r.x() - shpPad1->width(), side);
-    shpPad2->move(r.x() + r.width(), side);
-    const int middle = (r.width() - shpPad3->width()) / 2 + r.x();
-    shpPad3->move(middle, r.y() - shpPad3->height());
-    shpPad4->move(middle, r.y() + r.height());
-    shpPad1->show();
-    shpPad2->show();
-    shpPad3->show();
-    shpPad4->show();
+    const std::array<Geometry, 4> places = PadPlaces(shownGeometry(current));
+    for (int i = 0; i < 4; ++i) {
+        pads[i]->move(TSurface::shownRect(places[i]).topLeft());
+        pads[i]->show();
+    }
 }

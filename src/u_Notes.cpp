@@ -37,7 +37,6 @@ TfrmNotes::TfrmNotes(QWidget *parent) : TModalDialog(parent)
     layout->addWidget(Memo1, 1);
     layout->addWidget(Panel1);
 
-    // The editor comes last, so that the dialog first opens with the focus on Ok.
     SetTabOrder({cmdOk, cmdCancel, Memo1});
     BindOk(cmdOk);
     BindCancel(cmdCancel);
@@ -61,25 +60,43 @@ QStringList TfrmNotes::NoteLines(const QString &text)
     return lines;
 }
 
+// A paragraph separator would split a note in the editor; it shows as a line separator, and a
+// note that comes back as it was shown is the note as it was.
+QString TfrmNotes::ShownLine(const QString &note)
+{
+    QString shown = note;
+    shown.replace(QChar::ParagraphSeparator, QChar::LineSeparator);
+    return shown;
+}
+
 void TfrmNotes::FormActivate()
 {
+    m_notes = frmMain->Notes();
     QString text;
-    if (frmMain->Notes) {
-        for (const QString &line : *frmMain->Notes)
-            text += line + QLatin1Char('\n');
-    }
+    for (const QString &line : std::as_const(m_notes))
+        text += ShownLine(line) + QLatin1Char('\n');
     Memo1->setPlainText(text);
+}
+
+// The notes are written to at once: the focus goes to the text, at its end.
+void TfrmNotes::showEvent(QShowEvent *event)
+{
+    TModalDialog::showEvent(event);
+    Memo1->setFocus(Qt::OtherFocusReason);
+    Memo1->moveCursor(QTextCursor::End);
 }
 
 void TfrmNotes::cmdOkClick()
 {
-    if (!frmMain->Notes)
-        return;
     // The document's own lines, not the rows the editor wraps them into; the raw text keeps
-    // every character as typed (a non-breaking space stays one).
+    // every character as typed (a non-breaking space stays one, a line separator too).
     QString text = Memo1->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    *frmMain->Notes = NoteLines(text);
-    frmMain->Saved = false;
+    QStringList lines = NoteLines(text);
+    for (int i = 0; i < lines.size() && i < m_notes.size(); ++i)
+        if (lines.at(i) == ShownLine(m_notes.at(i)))
+            lines[i] = m_notes.at(i);
+    FormValues form = frmMain->document().form();
+    form.notes = lines;
+    frmMain->EditForm(form, QStringLiteral("Edit notes"));
 }

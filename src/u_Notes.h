@@ -23,13 +23,17 @@ public:
 
     // The note lines a text stands for: its lines, except a last one that is empty.
     static QStringList NoteLines(const QString &text);
+    // How a note line shows in the editor.
+    static QString ShownLine(const QString &note);
 
 protected:
     void FormActivate() override;
     void cmdOkClick() override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *makeStrip(const char *name, int height);
+    QStringList m_notes; // the notes as the dialog was opened with them
 };
 
 extern TfrmNotes *frmNotes;

@@ -19,20 +19,27 @@ TfrmPropEdit::TfrmPropEdit(QWidget *parent)
 
 void TfrmPropEdit::FormActivate()
 {
-    const TEdit *field = SelectedItem<TEdit>();
-    if (!field)
+    const ItemId id = SelectedItem(ItemKind::Field);
+    if (!id)
         return;
+    const ItemValues &field = frmMain->document().item(id);
     ShowItem(field);
-    // A read-only field is marked by its colour alone.
-    chkReadOnly->setChecked(field->Color() == clr::Silver());
+    chkReadOnly->setChecked(field.readOnly);
 }
 
+// The name stands in the file where a resource script has the control's identifier: it
+// cannot be empty, and a comma would end it there.
 void TfrmPropEdit::cmdOkClick()
 {
-    TEdit *field = SelectedItem<TEdit>();
-    if (!field)
+    const ItemId id = SelectedItem(ItemKind::Field);
+    if (!id)
         return;
-    ApplyItem(field);
-    field->SetColor(chkReadOnly->isChecked() ? clr::Silver() : clr::Window());
-    frmMain->Saved = false;
+    ItemValues field = ReadItem(frmMain->document().item(id));
+    if (field.text.isEmpty())
+        RefuseBox(fldCpt, QStringLiteral("The field needs a name: the file cannot keep a field without one"));
+    if (field.text.contains(QLatin1Char(',')))
+        RefuseBox(fldCpt, QStringLiteral("'%1' cannot be a field's name: the file cannot keep a comma in it")
+                              .arg(field.text));
+    field.readOnly = chkReadOnly->isChecked();
+    frmMain->EditItem(id, field);
 }

@@ -37,17 +37,19 @@ TfrmPropForm::TfrmPropForm(QWidget *parent) : TModalDialog(parent)
 
 void TfrmPropForm::FormActivate()
 {
-    fldWdt->setText(QString::number(frmMain->Width()));
-    fldHgt->setText(QString::number(frmMain->Height()));
-    fldCpt->setText(frmMain->Caption());
+    const FormValues &form = frmMain->document().form();
+    fldWdt->setText(QString::number(form.width));
+    fldHgt->setText(QString::number(form.height));
+    fldCpt->setText(form.caption);
     lblFileName->setText(frmMain->FileName);
     lblFileName->adjustSize();
 }
 
 void TfrmPropForm::cmdOkClick()
 {
-    frmMain->SetWidth(BoxToInt(fldWdt));
-    frmMain->SetHeight(BoxToInt(fldHgt));
-    frmMain->SetCaption(fldCpt->text());
-    frmMain->Saved = false;
+    FormValues form = frmMain->document().form();
+    form.width = BoxToInt(fldWdt);
+    form.height = BoxToInt(fldHgt);
+    form.caption = fldCpt->text();
+    frmMain->EditForm(form, QStringLiteral("Edit form"));
 }

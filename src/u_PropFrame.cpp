@@ -16,15 +16,12 @@ TfrmPropFrame::TfrmPropFrame(QWidget *parent)
 
 void TfrmPropFrame::FormActivate()
 {
-    if (const TGroupBox *frame = SelectedItem<TGroupBox>())
-        ShowItem(frame);
+    if (const ItemId id = SelectedItem(ItemKind::Frame))
+        ShowItem(frmMain->document().item(id));
 }
 
 void TfrmPropFrame::cmdOkClick()
 {
-    TGroupBox *frame = SelectedItem<TGroupBox>();
-    if (!frame)
-        return;
-    ApplyItem(frame);
-    frmMain->Saved = false;
+    if (const ItemId id = SelectedItem(ItemKind::Frame))
+        frmMain->EditItem(id, ReadItem(frmMain->document().item(id)));
 }

@@ -36,11 +36,12 @@ TfrmPropLabel::TfrmPropLabel(QWidget *parent)
 
 void TfrmPropLabel::FormActivate()
 {
-    const TStaticText *label = SelectedItem<TStaticText>();
-    if (!label)
+    const ItemId id = SelectedItem(ItemKind::Label);
+    if (!id)
         return;
+    const ItemValues &label = frmMain->document().item(id);
     ShowItem(label);
-    switch (label->Alignment()) {
+    switch (label.alignment) {
     case taCenter:
         rdiCenter->setChecked(true);
         break;
@@ -55,15 +56,10 @@ void TfrmPropLabel::FormActivate()
 
 void TfrmPropLabel::cmdOkClick()
 {
-    TStaticText *label = SelectedItem<TStaticText>();
-    if (!label)
+    const ItemId id = SelectedItem(ItemKind::Label);
+    if (!id)
         return;
-    ApplyItem(label);
-    if (rdiCenter->isChecked())
-        label->SetAlignment(taCenter);
-    else if (rdiRight->isChecked())
-        label->SetAlignment(taRightJustify);
-    else
-        label->SetAlignment(taLeftJustify);
-    frmMain->Saved = false;
+    ItemValues label = ReadItem(frmMain->document().item(id));
+    label.alignment = rdiCenter->isChecked() ? taCenter : rdiRight->isChecked() ? taRightJustify : taLeftJustify;
+    frmMain->EditItem(id, label);
 }

@@ -1,7 +1,6 @@
 #include "u_Settings.h"
 
 #include "Errors.h"
-#include "kvf/Number.h"
 #include "u_Main.h"
 
 #include <QCheckBox>
@@ -26,18 +25,6 @@ Control *place(Control *control, const char *name, int left, int top, int width,
 void fitWidthToText(QWidget *control)
 {
     control->resize(qMax(control->width(), control->sizeHint().width()), control->height());
-}
-
-// The raster step typed into the dialog: a whole number of at least 1.
-int rasterStepOf(const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    const std::optional<int32_t> step = kvf::TryStrToInt(std::string_view(bytes.constData(), bytes.size()));
-    if (!step)
-        throw EConvertError::notAnInteger(text);
-    if (*step < 1)
-        throw EConvertError(QStringLiteral("'%1' is not a valid raster step: it must be 1 or more").arg(text));
-    return *step;
 }
 
 } // namespace
@@ -93,8 +80,9 @@ void TfrmSettings::FormActivate()
 
 void TfrmSettings::cmdOkClick()
 {
-    frmMain->RasterOn = chkRaster->isChecked();
-    frmMain->RasterStep = rasterStepOf(fldRaster->text());
-    frmMain->MarkLabels = chkMrkLbl->isChecked();
-    frmMain->MakeBAK = chkBAK->isChecked();
+    // The raster step: a whole number of at least 1.
+    const int step = BoxToInt(fldRaster);
+    if (step < 1)
+        RefuseBox(fldRaster, QStringLiteral("'%1' is not a valid raster step: it must be 1 or more").arg(fldRaster->text()));
+    frmMain->ApplySettings(chkRaster->isChecked(), step, chkMrkLbl->isChecked(), chkBAK->isChecked());
 }

@@ -131,9 +131,36 @@ void TModalDialog::DisableDefaultButtons()
 
 void TModalDialog::pressOk()
 {
-    setResult(QDialog::Accepted);
-    Guarded([this] { cmdOkClick(); });
-    done(QDialog::Accepted);
+    m_refusedBox = nullptr;
+    bool applied = false;
+    Guarded([&] {
+        cmdOkClick();
+        applied = true;
+    });
+    if (applied) {
+        done(QDialog::Accepted);
+        return;
+    }
+    if (QLineEdit *box = m_refusedBox) {
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+    }
+}
+
+int TModalDialog::BoxToInt(QLineEdit *box)
+{
+    try {
+        return TextToInt(box->text());
+    } catch (const EConvertError &) {
+        m_refusedBox = box;
+        throw;
+    }
+}
+
+void TModalDialog::RefuseBox(QLineEdit *box, const QString &message)
+{
+    m_refusedBox = box;
+    throw EConvertError(message);
 }
 
 void TModalDialog::keyPressEvent(QKeyEvent *event)
@@ -207,9 +234,8 @@ QFont DialogFont()
     return QFont(QStringLiteral("MS Sans Serif"), 8);
 }
 
-int BoxToInt(const QLineEdit *box)
+int TextToInt(const QString &text)
 {
-    const QString text = box->text();
     const QByteArray bytes = text.toUtf8();
     if (const std::optional<int32_t> value = kvf::TryStrToInt(std::string_view(bytes.constData(), bytes.size())))
         return *value;

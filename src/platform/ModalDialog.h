@@ -23,8 +23,10 @@ public:
     // Fills the dialog and runs it modally; returns the modal result (1 Ok, 2 Cancel).
     int ShowModal();
 
-    // Makes button the dialog's Ok: pressing it sets the result first, then runs
-    // cmdOkClick inside the guard, then closes the dialog whatever happened.
+    // Makes button the dialog's Ok: pressing it runs cmdOkClick inside the guard and closes
+    // the dialog when it succeeds. When it fails, its error is reported and the dialog stays
+    // open, with the box that was refused focused and its text selected: cmdOkClick checks
+    // every box before it applies anything.
     void BindOk(QPushButton *button);
     void BindCancel(QPushButton *button);
 
@@ -34,6 +36,12 @@ public:
 protected:
     virtual void FormActivate() {}
     virtual void cmdOkClick() {}
+
+    // The whole number a box holds; a text that is not one raises EConvertError and marks
+    // the box as the one to correct.
+    int BoxToInt(QLineEdit *box);
+    // Refuses what a box holds, with message, and marks the box as the one to correct.
+    [[noreturn]] void RefuseBox(QLineEdit *box, const QString &message);
 
     void keyPressEvent(QKeyEvent *event) override;
     void done(int result) override;
@@ -61,6 +69,7 @@ private:
     QWidget *focusTargetOf(QWidget *entry) const;
     int tabEntryOf(const QWidget *control) const;
     QPointer<QWidget> m_lastFocus;
+    QPointer<QLineEdit> m_refusedBox;
     QList<QPointer<QWidget>> m_tabOrder;
 };
 
@@ -68,9 +77,9 @@ private:
 // per inch).
 QFont DialogFont();
 
-// The whole-number conversion of a number box's text; a text it does not accept raises
+// The whole-number conversion of a typed text; a text it does not accept raises
 // EConvertError with that text.
-int BoxToInt(const QLineEdit *box);
+int TextToInt(const QString &text);
 
 // The modal results the program's dialogs report.
 enum ModalResult { mrResultNone = 0, mrResultOk = 1, mrResultCancel = 2 };

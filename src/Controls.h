@@ -1,6 +1,10 @@
 #pragma once
-// The controls that make up the design surface: static texts, edit boxes, group boxes and the
-// small panels used as sizing pads. Each carries a Tag (the kind number the surface works with).
+// The controls that show the document on the design surface: static texts, edit boxes and group
+// boxes for the items, small panels for the sizing pads. Each carries a Tag (the kind number the
+// surface works with) and, for an item, the identity of the item it shows. They only show
+// values; nothing is ever read back from them.
+#include "Document.h"
+
 #include <QColor>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -14,7 +18,9 @@ inline QColor Gray() { return QColor(128, 128, 128); }
 inline QColor Red() { return QColor(255, 0, 0); }
 } // namespace clr
 
-enum TAlignment { taLeftJustify = 0, taRightJustify = 1, taCenter = 2 };
+// The Tags of the surface's controls.
+constexpr int kPadTagHorizontal = 4; // the left and right pads
+constexpr int kPadTagVertical = 5;   // the top and bottom pads
 
 // What every control on the surface has in common.
 class TControl
@@ -22,6 +28,7 @@ class TControl
 public:
     virtual ~TControl() = default;
     int Tag = 0;
+    ItemId Item = 0; // the item shown, for the items' controls
     virtual QString Text() const { return {}; }
     virtual void SetText(const QString &) {}
 };
@@ -30,9 +37,11 @@ public:
 TControl *AsControl(QObject *object);
 // The Tag of a surface object; 0 for anything that is not one of our controls.
 int TagOf(QObject *object);
+// The item a surface object shows; 0 for pads, the surface and anything else.
+ItemId ItemOf(QObject *object);
 
-// A borderless static text: shows "&" as an underline of the next character, keeps the size
-// it is given, wraps words within its width.
+// A borderless static text: shows "&" as an underline of the next character (without making it
+// an access key of the editor), keeps the size it is given, wraps words within its width.
 class TStaticText : public QWidget, public TControl
 {
 public:
@@ -53,7 +62,8 @@ private:
     QColor m_color;
 };
 
-// An edit box; its Color is its background.
+// An edit box; its Color is its background. It takes no focus, no typing and no drops: a field
+// of the dialog being designed changes only through its properties.
 class TEdit : public QLineEdit, public TControl
 {
 public:
@@ -63,17 +73,29 @@ public:
     QColor Color() const { return m_color; }
     void SetColor(const QColor &color);
 
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
 private:
     QColor m_color;
 };
 
-// A group box with its caption.
+// A group box with its caption on the frame line. The caption's "&" underlines the next
+// character but makes no access key: the mask's keys are the mask's, not the editor's.
 class TGroupBox : public QGroupBox, public TControl
 {
 public:
     explicit TGroupBox(QWidget *parent);
-    QString Text() const override { return title(); }
-    void SetText(const QString &text) override { setTitle(text); }
+    QString Text() const override { return m_text; }
+    void SetText(const QString &text) override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_text;
 };
 
 // A small flat panel with a single-line border, used for the sizing pads.

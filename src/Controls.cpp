@@ -1,8 +1,11 @@
 #include "Controls.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 
 QColor clr::BtnFace()
 {
@@ -23,6 +26,12 @@ int TagOf(QObject *object)
 {
     const TControl *control = AsControl(object);
     return control ? control->Tag : 0;
+}
+
+ItemId ItemOf(QObject *object)
+{
+    const TControl *control = AsControl(object);
+    return control ? control->Item : 0;
 }
 
 // Labels and pads do not claim to be opaque: Qt looks for overlapping siblings before moving
@@ -79,7 +88,23 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
     // typing, its text changes only through its properties dialog.
     setFocusPolicy(Qt::NoFocus);
     setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
     SetColor(clr::Window());
+}
+
+void TEdit::dragEnterEvent(QDragEnterEvent *event)
+{
+    event->ignore();
+}
+
+void TEdit::dragMoveEvent(QDragMoveEvent *event)
+{
+    event->ignore();
+}
+
+void TEdit::dropEvent(QDropEvent *event)
+{
+    event->ignore();
 }
 
 void TEdit::SetColor(const QColor &color)
@@ -93,6 +118,27 @@ void TEdit::SetColor(const QColor &color)
 TGroupBox::TGroupBox(QWidget *parent) : QGroupBox(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+}
+
+// The group box's own title would register its "&" as a shortcut of the editor's window; the
+// caption is kept here and drawn where the style draws a title.
+void TGroupBox::SetText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    update();
+}
+
+void TGroupBox::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    option.text = m_text;
+    if (!m_text.isEmpty())
+        option.subControls |= QStyle::SC_GroupBoxLabel;
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
 }
 
 TPanel::TPanel(QWidget *parent) : QWidget(parent), m_color(clr::BtnFace()) {}

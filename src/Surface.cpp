@@ -1,0 +1,181 @@
+#include "Surface.h"
+
+#include "Controls.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <algorithm>
+
+namespace {
+
+// The largest place or size a widget can hold.
+constexpr int kWidgetLimit = QWIDGETSIZE_MAX;
+
+// The items are drawn in the classic style of the dialogs the masks describe: sunken edit
+// boxes, group boxes with their caption on the frame line.
+QStyle *classicStyle()
+{
+    static QStyle *style = [] {
+        QStyle *classic = QStyleFactory::create(QStringLiteral("Windows"));
+        if (classic)
+            classic->setParent(qApp);
+        return classic;
+    }();
+    return style;
+}
+
+void showItem(QWidget *widget, const ItemValues &values, const QColor &labelColor)
+{
+    widget->setGeometry(TSurface::shownRect(values.geometry));
+    AsControl(widget)->SetText(values.text);
+    if (auto *label = dynamic_cast<TStaticText *>(widget)) {
+        label->SetAlignment(values.alignment);
+        label->SetColor(labelColor);
+    } else if (auto *field = dynamic_cast<TEdit *>(widget)) {
+        // A read-only field shows grey.
+        field->SetColor(values.readOnly ? clr::Silver() : clr::Window());
+    }
+}
+
+} // namespace
+
+QFont MaskFont(const FormValues &form)
+{
+    QFont font(form.fontName);
+    // A size the toolkit cannot draw shows as the default size; the document keeps it.
+    constexpr int kLargestPoints = 500;
+    font.setPointSize(form.fontSize > 0 ? std::min(form.fontSize, kLargestPoints) : FormValues{}.fontSize);
+    return font;
+}
+
+TSurface::TSurface(QWidget *parent) : QWidget(parent), m_labelColor(clr::BtnFace())
+{
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+}
+
+void TSurface::setDocument(const Document *document)
+{
+    if (m_document)
+        disconnect(m_document, nullptr, this, nullptr);
+    m_document = document;
+    connect(document, &Document::wasReset, this, &TSurface::rebuild);
+    connect(document, &Document::itemInserted, this, &TSurface::insertWidget);
+    connect(document, &Document::itemRemoved, this, &TSurface::removeWidget);
+    connect(document, &Document::itemChanged, this, &TSurface::showValues);
+    connect(document, &Document::itemMoved, this, &TSurface::restack);
+    rebuild();
+}
+
+QRect TSurface::shownRect(const Geometry &g)
+{
+    return QRect(std::clamp(g.left, -kWidgetLimit, kWidgetLimit), std::clamp(g.top, -kWidgetLimit, kWidgetLimit),
+                 std::clamp(g.width, 0, kWidgetLimit), std::clamp(g.height, 0, kWidgetLimit));
+}
+
+QList<QWidget *> TSurface::itemWidgets() const
+{
+    QList<QWidget *> widgets;
+    if (!m_document)
+        return widgets;
+    widgets.reserve(m_document->count());
+    for (ItemId id : m_document->order())
+        if (QWidget *widget = m_widgets.value(id))
+            widgets << widget;
+    return widgets;
+}
+
+QWidget *TSurface::createWidget(ItemId id, const ItemValues &values)
+{
+    QWidget *widget = nullptr;
+    switch (values.kind) {
+    case ItemKind::Label:
+        widget = new TStaticText(this);
+        break;
+    case ItemKind::Field:
+        widget = new TEdit(this);
+        break;
+    case ItemKind::Frame:
+        widget = new TGroupBox(this);
+        break;
+    }
+    TControl *control = AsControl(widget);
+    control->Tag = int(values.kind);
+    control->Item = id;
+    widget->setObjectName(values.name);
+    if (QStyle *style = classicStyle())
+        widget->setStyle(style);
+    widget->setCursor(Qt::DragMoveCursor);
+    widget->setMouseTracking(true);
+    showItem(widget, values, m_labelColor);
+    m_widgets.insert(id, widget);
+    widget->show();
+    return widget;
+}
+
+// A new or opened document: every control is made anew, in the stacking order, each on top of
+// the ones before it, so that a document of any size is built in one pass.
+void TSurface::rebuild()
+{
+    for (QWidget *widget : std::as_const(m_widgets)) {
+        widget->hide();
+        widget->deleteLater();
+    }
+    m_widgets.clear();
+    if (!m_document)
+        return;
+    m_widgets.reserve(m_document->count());
+    for (ItemId id : m_document->order())
+        createWidget(id, m_document->item(id));
+}
+
+void TSurface::insertWidget(ItemId id, int index)
+{
+    createWidget(id, m_document->item(id));
+    restack(id, index);
+}
+
+void TSurface::removeWidget(ItemId id)
+{
+    if (QWidget *widget = m_widgets.take(id)) {
+        widget->hide();
+        widget->deleteLater();
+    }
+}
+
+void TSurface::showValues(ItemId id)
+{
+    if (QWidget *widget = m_widgets.value(id))
+        showItem(widget, m_document->item(id), m_labelColor);
+}
+
+void TSurface::showGeometry(ItemId id, const Geometry &geometry)
+{
+    if (QWidget *widget = m_widgets.value(id))
+        widget->setGeometry(shownRect(geometry));
+}
+
+// The control goes where its item now stands: on top of everything for the last place,
+// otherwise right under the item that follows it.
+void TSurface::restack(ItemId id, int to)
+{
+    QWidget *widget = m_widgets.value(id);
+    if (!widget)
+        return;
+    if (to + 1 >= m_document->count()) {
+        widget->raise();
+        return;
+    }
+    if (QWidget *next = m_widgets.value(m_document->order().at(to + 1)))
+        widget->stackUnder(next);
+}
+
+void TSurface::setLabelColor(const QColor &color)
+{
+    m_labelColor = color;
+    for (QWidget *widget : std::as_const(m_widgets))
+        if (auto *label = dynamic_cast<TStaticText *>(widget))
+            label->SetColor(color);
+}

@@ -1,0 +1,257 @@
+#include "Commands.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMergeIdBase = 0x4B56;
+constexpr qint64 kMergeWindowMs = 1000;
+
+} // namespace
+
+DocumentCommand::DocumentCommand(Document &document, Selection &selection, const QString &text)
+    : QUndoCommand(text), m_document(document), m_selection(selection), m_before(selection.state()),
+      m_after(selection.state())
+{
+}
+
+const ItemValues *DocumentCommand::plannedValues(ItemId id) const
+{
+    for (auto it = m_steps.crbegin(); it != m_steps.crend(); ++it) {
+        if (it->id != id)
+            continue;
+        switch (it->kind) {
+        case ItemStep::Remove:
+            return nullptr;
+        case ItemStep::Insert:
+        case ItemStep::Set:
+            return &it->after;
+        case ItemStep::Restack:
+            break;
+        }
+    }
+    return m_document.contains(id) ? &m_document.item(id) : nullptr;
+}
+
+// The place of an item once the steps planned so far have run. Planning replays them on a
+// copy of the order; most commands have a single step and read the document's own order.
+int DocumentCommand::plannedIndex(ItemId id) const
+{
+    QList<ItemId> order;
+    bool copied = false;
+    for (const ItemStep &step : m_steps) {
+        if (step.kind == ItemStep::Set)
+            continue;
+        if (!copied) {
+            order = m_document.order();
+            copied = true;
+        }
+        switch (step.kind) {
+        case ItemStep::Insert:
+            order.insert(step.to, step.id);
+            break;
+        case ItemStep::Remove:
+            order.removeAt(step.from);
+            break;
+        case ItemStep::Restack:
+            order.move(step.from, step.to);
+            break;
+        case ItemStep::Set:
+            break;
+        }
+    }
+    return copied ? int(order.indexOf(id)) : m_document.indexOf(id);
+}
+
+void DocumentCommand::insertItem(int index, ItemId id, const ItemValues &values)
+{
+    ItemStep step;
+    step.kind = ItemStep::Insert;
+    step.id = id;
+    step.to = index;
+    step.after = values;
+    m_steps.push_back(std::move(step));
+}
+
+void DocumentCommand::removeItem(ItemId id)
+{
+    const ItemValues *values = plannedValues(id);
+    if (!values)
+        return;
+    ItemStep step;
+    step.kind = ItemStep::Remove;
+    step.id = id;
+    step.from = plannedIndex(id);
+    step.before = *values;
+    m_steps.push_back(std::move(step));
+}
+
+void DocumentCommand::setItem(ItemId id, const ItemValues &values)
+{
+    const ItemValues *current = plannedValues(id);
+    if (!current || *current == values)
+        return;
+    ItemStep step;
+    step.kind = ItemStep::Set;
+    step.id = id;
+    step.before = *current;
+    step.after = values;
+    m_steps.push_back(std::move(step));
+}
+
+void DocumentCommand::moveItem(ItemId id, int to)
+{
+    const int from = plannedIndex(id);
+    if (from < 0 || from == to)
+        return;
+    ItemStep step;
+    step.kind = ItemStep::Restack;
+    step.id = id;
+    step.from = from;
+    step.to = to;
+    m_steps.push_back(std::move(step));
+}
+
+void DocumentCommand::setForm(const FormValues &form)
+{
+    const FormValues &current = m_form ? m_form->second : m_document.form();
+    if (current == form)
+        return;
+    if (m_form)
+        m_form->second = form;
+    else
+        m_form.emplace(m_document.form(), form);
+    if (m_form->first == m_form->second)
+        m_form.reset();
+}
+
+void DocumentCommand::setMerge(Merge kind, quint64 key)
+{
+    m_merge = kind;
+    m_mergeKey = key;
+    m_lastMerged.start();
+}
+
+bool DocumentCommand::changesValues() const
+{
+    if (m_form)
+        return true;
+    for (const ItemStep &step : m_steps)
+        if (step.kind != ItemStep::Restack)
+            return true;
+    return false;
+}
+
+void DocumentCommand::redo()
+{
+    for (const ItemStep &step : m_steps) {
+        switch (step.kind) {
+        case ItemStep::Insert:
+            m_document.insertItem(step.to, step.id, step.after);
+            break;
+        case ItemStep::Remove:
+            m_document.removeItem(step.id);
+            break;
+        case ItemStep::Set:
+            m_document.setItem(step.id, step.after);
+            break;
+        case ItemStep::Restack:
+            m_document.moveItem(step.id, step.to);
+            break;
+        }
+    }
+    if (m_form)
+        m_document.setForm(m_form->second);
+    m_selection.set(m_after);
+}
+
+void DocumentCommand::undo()
+{
+    if (m_form)
+        m_document.setForm(m_form->first);
+    for (auto it = m_steps.crbegin(); it != m_steps.crend(); ++it) {
+        const ItemStep &step = *it;
+        switch (step.kind) {
+        case ItemStep::Insert:
+            m_document.removeItem(step.id);
+            break;
+        case ItemStep::Remove:
+            m_document.insertItem(step.from, step.id, step.before);
+            break;
+        case ItemStep::Set:
+            m_document.setItem(step.id, step.before);
+            break;
+        case ItemStep::Restack:
+            m_document.moveItem(step.id, step.from);
+            break;
+        }
+    }
+    m_selection.set(m_before);
+}
+
+int DocumentCommand::id() const
+{
+    return m_merge == Merge::Never ? -1 : kMergeIdBase + int(m_merge);
+}
+
+bool DocumentCommand::mergeWith(const QUndoCommand *other)
+{
+    const auto *next = dynamic_cast<const DocumentCommand *>(other);
+    if (!next || next->m_merge != m_merge || next->m_mergeKey != m_mergeKey || &next->m_document != &m_document)
+        return false;
+    // A gesture is one step however long it takes; nudges and resizes of the window only
+    // while they follow each other closely.
+    if (m_merge != Merge::Gesture && m_lastMerged.elapsed() > kMergeWindowMs)
+        return false;
+    for (const ItemStep &step : next->m_steps) {
+        if (step.kind == ItemStep::Set) {
+            // A later value of an item this command already sets replaces the planned one.
+            auto same = std::find_if(m_steps.begin(), m_steps.end(), [&](const ItemStep &mine) {
+                return mine.kind == ItemStep::Set && mine.id == step.id;
+            });
+            if (same != m_steps.end()) {
+                same->after = step.after;
+                continue;
+            }
+        }
+        m_steps.push_back(step);
+    }
+    if (next->m_form) {
+        if (m_form)
+            m_form->second = next->m_form->second;
+        else
+            m_form = next->m_form;
+    }
+    m_after = next->m_after;
+    // Steps that came back to where they started change nothing; a merged command that
+    // changes nothing at all leaves the history.
+    m_steps.erase(std::remove_if(m_steps.begin(), m_steps.end(),
+                                 [](const ItemStep &step) { return step.kind == ItemStep::Set && step.before == step.after; }),
+                  m_steps.end());
+    if (m_form && m_form->first == m_form->second)
+        m_form.reset();
+    setObsolete(isEmpty() && m_before == m_after);
+    setText(next->text());
+    m_lastMerged.start();
+    return true;
+}
+
+QString KindName(ItemKind kind)
+{
+    switch (kind) {
+    case ItemKind::Field:
+        return QStringLiteral("field");
+    case ItemKind::Frame:
+        return QStringLiteral("frame");
+    case ItemKind::Label:
+        break;
+    }
+    return QStringLiteral("label");
+}
+
+QString ItemsText(const Document &document, const QList<ItemId> &items)
+{
+    if (items.size() == 1 && document.contains(items.constFirst()))
+        return KindName(document.item(items.constFirst()).kind);
+    return QStringLiteral("%1 items").arg(items.size());
+}

@@ -1,0 +1,197 @@
+#include "MaskFile.h"
+
+#include "Errors.h"
+#include "kvf/Layout.h"
+#include "kvf/Number.h"
+
+#include <string>
+
+namespace {
+
+// Runs a parse of the core; a field that is not a whole number becomes the program's
+// conversion error, with the field's text in the document's encoding.
+template <class Parse>
+auto parsed(Parse parse, TextEncoding encoding) -> decltype(parse())
+{
+    try {
+        return parse();
+    } catch (const kvf::ConvertError &e) {
+        throw EConvertError::notAnInteger(DecodeText(e.text(), encoding));
+    }
+}
+
+// The file's alignment words and the program's alignment values, in one place.
+TAlignment toAlignment(kvf::Alignment alignment)
+{
+    switch (alignment) {
+    case kvf::Alignment::Center:
+        return taCenter;
+    case kvf::Alignment::Right:
+        return taRightJustify;
+    case kvf::Alignment::Left:
+        break;
+    }
+    return taLeftJustify;
+}
+
+kvf::Alignment fromAlignment(TAlignment alignment)
+{
+    switch (alignment) {
+    case taCenter:
+        return kvf::Alignment::Center;
+    case taRightJustify:
+        return kvf::Alignment::Right;
+    case taLeftJustify:
+        break;
+    }
+    return kvf::Alignment::Left;
+}
+
+kvf::Box boxOf(const Geometry &g)
+{
+    return {kvf::ToUnits(g.left), kvf::ToUnits(g.top), kvf::ToUnits(g.width), kvf::ToUnits(g.height)};
+}
+
+Geometry geometryOf(const kvf::Box &box)
+{
+    return {kvf::ToPixels(box.left), kvf::ToPixels(box.top), kvf::ToPixels(box.width), kvf::ToPixels(box.height)};
+}
+
+class FileText
+{
+public:
+    explicit FileText(TextEncoding encoding) : m_encoding(encoding) {}
+
+    std::string bytes(const QString &text) const { return EncodeText(text, m_encoding).toStdString(); }
+    void add(const std::string &line) { m_text += line; }
+
+    void addItem(const ItemValues &item)
+    {
+        switch (item.kind) {
+        case ItemKind::Label:
+            add(kvf::FormatLabelLine({fromAlignment(item.alignment), bytes(item.text), boxOf(item.geometry)}));
+            break;
+        case ItemKind::Field:
+            add(kvf::FormatEditLine({bytes(item.text), boxOf(item.geometry), item.readOnly}));
+            break;
+        case ItemKind::Frame:
+            add(kvf::FormatFrameLine({bytes(item.text), boxOf(item.geometry)}));
+            break;
+        }
+    }
+
+    QByteArray text() const { return QByteArray::fromStdString(m_text); }
+
+private:
+    TextEncoding m_encoding;
+    std::string m_text;
+};
+
+} // namespace
+
+TextEncoding EncodingFor(TextEncoding preferred, const FormValues &form, const QList<ItemValues> &items)
+{
+    if (preferred == TextEncoding::Utf8)
+        return preferred;
+    bool fits = FitsWindows1252(form.caption) && FitsWindows1252(form.fontName);
+    for (const QString &note : form.notes)
+        fits = fits && FitsWindows1252(note);
+    for (const ItemValues &item : items)
+        fits = fits && FitsWindows1252(item.text);
+    return fits ? preferred : TextEncoding::Utf8;
+}
+
+QByteArray MaskText(const FormValues &form, const QList<ItemValues> &items, TextEncoding encoding)
+{
+    FileText file(encoding);
+    for (const QString &note : form.notes)
+        file.add(kvf::FormatNoteLine(file.bytes(note)));
+    file.add(kvf::FormatHeaderLine(kvf::ToUnits(form.width), kvf::ToUnits(form.height)));
+    file.add(kvf::FormatStyleLine());
+    file.add(kvf::FormatCaptionLine(file.bytes(form.caption)));
+    file.add(kvf::FormatFontLine(form.fontSize, file.bytes(form.fontName)));
+    file.add(kvf::FormatBeginLine());
+    for (const ItemValues &item : items)
+        file.addItem(item);
+    file.add(kvf::FormatEndLine());
+    return file.text();
+}
+
+QByteArray ItemLinesText(const QList<ItemValues> &items, TextEncoding encoding)
+{
+    FileText file(encoding);
+    for (const ItemValues &item : items)
+        file.addItem(item);
+    return file.text();
+}
+
+ItemValues ItemFromLine(ItemKind kind, std::string_view line, TextEncoding encoding)
+{
+    ItemValues item;
+    item.kind = kind;
+    switch (kind) {
+    case ItemKind::Label: {
+        const kvf::LabelItem label = parsed([&] { return kvf::ParseLabel(line); }, encoding);
+        item.alignment = toAlignment(label.alignment);
+        item.text = DecodeText(label.caption, encoding);
+        item.geometry = geometryOf(label.box);
+        break;
+    }
+    case ItemKind::Field: {
+        const kvf::EditItem edit = parsed([&] { return kvf::ParseEdit(line); }, encoding);
+        item.text = DecodeText(edit.text, encoding);
+        item.readOnly = edit.readOnly;
+        item.geometry = geometryOf(edit.box);
+        break;
+    }
+    case ItemKind::Frame: {
+        const kvf::FrameItem frame = parsed([&] { return kvf::ParseFrame(line); }, encoding);
+        item.text = DecodeText(frame.caption, encoding);
+        item.geometry = geometryOf(frame.box);
+        break;
+    }
+    }
+    if (item.text.isEmpty())
+        item.text = DefaultText(kind);
+    return item;
+}
+
+kvf::DialogSize ParseDialogSize(std::string_view line, TextEncoding encoding)
+{
+    return parsed([&] { return kvf::ParseHeader(line); }, encoding);
+}
+
+kvf::FontSpec ParseFontLine(std::string_view line, TextEncoding encoding)
+{
+    return parsed([&] { return kvf::ParseFont(line); }, encoding);
+}
+
+bool IsItemLine(std::string_view line, ItemKind *kind)
+{
+    switch (kvf::Classify(line)) {
+    case kvf::LineKind::Label:
+        *kind = ItemKind::Label;
+        return true;
+    case kvf::LineKind::Edit:
+        *kind = ItemKind::Field;
+        return true;
+    case kvf::LineKind::Frame:
+        *kind = ItemKind::Frame;
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString DefaultText(ItemKind kind)
+{
+    switch (kind) {
+    case ItemKind::Field:
+        return QStringLiteral("NAME");
+    case ItemKind::Frame:
+        return QStringLiteral("Frame");
+    case ItemKind::Label:
+        break;
+    }
+    return QStringLiteral("Label");
+}

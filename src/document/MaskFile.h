@@ -1,0 +1,35 @@
+#pragma once
+// The document's values as the lines of a layout file, and back. The rules of the format live
+// in the core (kvf/); here the values meet the bytes, in a document's encoding.
+#include "Document.h"
+#include "TextCodec.h"
+#include "kvf/Layout.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <string_view>
+
+// The encoding a file is written in: the document's own, unless one of the texts has no
+// Windows-1252 byte.
+TextEncoding EncodingFor(TextEncoding preferred, const FormValues &form, const QList<ItemValues> &items);
+
+// The whole file: notes, header, style, caption, font, the items in the given order, END.
+QByteArray MaskText(const FormValues &form, const QList<ItemValues> &items, TextEncoding encoding);
+// The item lines alone, as the file holds them.
+QByteArray ItemLinesText(const QList<ItemValues> &items, TextEncoding encoding);
+
+// The values of one trimmed item line of the given kind (names are the caller's); a field
+// that is not a whole number raises EConvertError with its text.
+ItemValues ItemFromLine(ItemKind kind, std::string_view line, TextEncoding encoding);
+
+// The values of a header and a font line; as ItemFromLine, a number field that is not a whole
+// number raises EConvertError.
+kvf::DialogSize ParseDialogSize(std::string_view line, TextEncoding encoding);
+kvf::FontSpec ParseFontLine(std::string_view line, TextEncoding encoding);
+
+// The kind of item a trimmed line describes, if it is an item line.
+bool IsItemLine(std::string_view line, ItemKind *kind);
+
+// The text an item gets when it is created with an empty one: "Label", "NAME", "Frame".
+QString DefaultText(ItemKind kind);
