@@ -222,6 +222,9 @@ void TfrmMain::createMenus()
     }
     optMarkLabels->setCheckable(true);
     optRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // Nothing to undo or redo yet; the timer keeps both current from now on.
+    optUndo->setEnabled(false);
+    optRedo->setEnabled(false);
     for (const auto &m : menus)
         tidyMenu(this->*(m.menu));
 
@@ -249,6 +252,7 @@ void TfrmMain::createToolbar()
             TToolButton *button = tlbTools->AddButton(QLatin1String(c.buttonName), picture(c.picture),
                                                       QString::fromLatin1(c.hint));
             connect(button, &QToolButton::clicked, this, guardedCall(this, c.handler));
+            button->setEnabled((this->*(c.item))->isEnabled());
             this->*(c.button) = button;
         }
     }

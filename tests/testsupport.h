@@ -3,6 +3,7 @@
 // file dialog, small file helpers, the set-up of the program's windows, and acting on a modal
 // dialog while it runs.
 #include "AppWindows.h"
+#include "Surface.h"
 #include "UserPrompt.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 // ---- The prompt -----------------------------------------------------------------------------
@@ -165,6 +167,36 @@ inline void DestroyTestForms()
 {
     if (frmMain)
         DestroyForms();
+}
+
+// ---- The document --------------------------------------------------------------------------
+
+// Changes the form's values through the history, as the form dialog's Ok does.
+inline void ChangeForm(const std::function<void(FormValues &)> &change)
+{
+    FormValues form = frmMain->document().form();
+    change(form);
+    frmMain->EditForm(form, QStringLiteral("Edit form"));
+}
+
+// The values of the item a control of the surface shows.
+inline const ItemValues &ValuesOf(QWidget *item)
+{
+    return frmMain->document().item(ItemOf(item));
+}
+
+// Makes the item a control shows the current one, alone, as a press on it would (without
+// bringing it to the front).
+inline void SelectItem(QWidget *item)
+{
+    frmMain->selection().select(ItemOf(item));
+}
+
+// The control of the item added last.
+inline QWidget *NewestItem()
+{
+    const QList<ItemId> &order = frmMain->document().order();
+    return order.isEmpty() ? nullptr : frmMain->Surface->widgetOf(*std::max_element(order.begin(), order.end()));
 }
 
 // ---- Modal dialogs --------------------------------------------------------------------------

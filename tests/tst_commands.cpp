@@ -128,7 +128,7 @@ private slots:
         QFETCH(QString, mruTop);
 
         w->tbtnAddLabelClick();
-        w->SetCaption(QStringLiteral("Mine"));
+        ChangeForm([](FormValues &form) { form.caption = QStringLiteral("Mine"); });
         w->FileName = path(startFile);
         w->Saved = startSaved;
         ScriptedPrompt prompt;

@@ -30,18 +30,20 @@ const QByteArray kExample = contentOf(fixture(QStringLiteral("example.kvf")));
 // The reader's starting point: a fresh, cleared window.
 const QString kCleared = QStringLiteral("400x280; New KVF; MS Sans Serif 8; notes[]");
 
-QString describeItem(QWidget *item)
+QString describeItem(const ItemValues &item)
 {
-    const QString where = QStringLiteral("(%1,%2,%3,%4,'%5'").arg(item->x()).arg(item->y()).arg(item->width()).arg(item->height());
-    if (auto *label = dynamic_cast<TStaticText *>(item)) {
-        const char *word = label->Alignment() == taCenter ? "CTEXT" : label->Alignment() == taRightJustify ? "RTEXT" : "LTEXT";
-        return QLatin1String(word) + where.arg(label->Text()) + QLatin1Char(')');
+    const Geometry &g = item.geometry;
+    const QString where = QStringLiteral("(%1,%2,%3,%4,'%5'").arg(g.left).arg(g.top).arg(g.width).arg(g.height).arg(item.text);
+    switch (item.kind) {
+    case ItemKind::Label: {
+        const char *word = item.alignment == taCenter ? "CTEXT" : item.alignment == taRightJustify ? "RTEXT" : "LTEXT";
+        return QLatin1String(word) + where + QLatin1Char(')');
     }
-    if (auto *edit = dynamic_cast<TEdit *>(item))
-        return QStringLiteral("EDIT") + where.arg(edit->Text()) +
-               (edit->Color() == clr::Silver() ? QStringLiteral(",ro)") : QStringLiteral(")"));
-    if (auto *frame = dynamic_cast<TGroupBox *>(item))
-        return QStringLiteral("FRAME") + where.arg(frame->Text()) + QLatin1Char(')');
+    case ItemKind::Field:
+        return QStringLiteral("EDIT") + where + (item.readOnly ? QStringLiteral(",ro)") : QStringLiteral(")"));
+    case ItemKind::Frame:
+        return QStringLiteral("FRAME") + where + QLatin1Char(')');
+    }
     return QStringLiteral("?");
 }
 
@@ -50,9 +52,9 @@ QString describe()
 {
     QStringList parts{QStringLiteral("%1x%2").arg(frmMain->Width()).arg(frmMain->Height()), frmMain->Caption(),
                       QStringLiteral("%1 %2").arg(frmMain->FontName()).arg(frmMain->FontSize()),
-                      QStringLiteral("notes[%1]").arg(frmMain->Notes->join(QLatin1Char('|')))};
-    for (QWidget *item : frmMain->VisibleItems())
-        parts << describeItem(item);
+                      QStringLiteral("notes[%1]").arg(frmMain->Notes().join(QLatin1Char('|')))};
+    for (ItemId id : frmMain->document().order())
+        parts << describeItem(frmMain->document().item(id));
     return parts.join(QStringLiteral("; "));
 }
 
@@ -70,8 +72,11 @@ QString errorOf(Call call)
 
 void buildExample()
 {
-    frmMain->SetSize(400, 300);
-    *frmMain->Notes << QStringLiteral("Address block") << QString();
+    ChangeForm([](FormValues &form) {
+        form.width = 400;
+        form.height = 300;
+        form.notes << QStringLiteral("Address block") << QString();
+    });
     frmMain->AddFrame(6, 6, 300, 150, QStringLiteral("Frame"));
     frmMain->AddLabel(18, 30, 75, 21, taLeftJustify, QStringLiteral("Label"));
     frmMain->AddEdit(100, 30, 150, 21, QStringLiteral("STREET"), false);
@@ -157,18 +162,26 @@ private slots:
     void writesTheEdgeCases()
     {
         createWindows();
-        frmMain->SetSize(449, 292);
-        frmMain->SetCaption(QStringLiteral("Say \"hi\", then"));
-        frmMain->SetFontName(QStringLiteral("Arial"));
-        frmMain->SetFontSize(10);
+        ChangeForm([](FormValues &form) {
+            form.width = 449;
+            form.height = 292;
+            form.caption = QStringLiteral("Say \"hi\", then");
+            form.fontName = QStringLiteral("Arial");
+            form.fontSize = 10;
+        });
+        // Texts emptied afterwards (as a properties dialog may) are written empty.
+        const auto emptyText = [](QWidget *item) {
+            ItemValues values = ValuesOf(item);
+            values.text.clear();
+            frmMain->EditItem(ItemOf(item), values);
+        };
         frmMain->AddLabel(-3, 0, 75, 21, taCenter, QStringLiteral("x"));
-        AsControl(frmMain->VisibleItems().last())->SetText(QString());
+        emptyText(NewestItem());
         frmMain->AddLabel(1, 1, 1, 1, taLeftJustify, QStringLiteral("deleted"));
-        frmMain->VisibleItems().last()->hide();
+        SelectItem(NewestItem());
+        frmMain->tbtnDeleteClick();
         frmMain->AddEdit(11, 11, 75, 21, QStringLiteral("x"), false);
-        auto *edit = dynamic_cast<TEdit *>(frmMain->VisibleItems().last());
-        edit->SetText(QString());
-        edit->SetColor(clr::Gray());
+        emptyText(NewestItem());
         frmMain->AddLabel(5, 7, 9, 11, taLeftJustify, QStringLiteral("Street, No. \"1\""));
         frmMain->AddFrame(3, 3, 75, 21, QStringLiteral("a \"b\", c"));
         QTemporaryDir dir;
@@ -351,7 +364,7 @@ private slots:
         createWindows();
         buildExample();
         // More than one write's worth, so that a later write can fail.
-        *frmMain->Notes << QString(100000, QLatin1Char('n'));
+        ChangeForm([](FormValues &form) { form.notes << QString(100000, QLatin1Char('n')); });
         frmMain->MakeBAK = makeBak;
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
@@ -387,7 +400,7 @@ private slots:
         const QString backup = path + QStringLiteral(".BAK");
         QByteArray versions[3];
         for (int i = 0; i < 3; ++i) {
-            frmMain->SetCaption(QStringLiteral("Version %1").arg(i));
+            ChangeForm([i](FormValues &form) { form.caption = QStringLiteral("Version %1").arg(i); });
             frmMain->SaveKVFFile(path);
             versions[i] = contentOf(path);
             QVERIFY(versions[i].contains(QStringLiteral("CAPTION \"Version %1\"").arg(i).toLatin1()));
@@ -509,7 +522,7 @@ private slots:
         frmMain->ClearKVF();
         if (!opened.isEmpty())
             frmMain->LoadKVFFile(fixture(opened));
-        frmMain->SetCaption(caption);
+        ChangeForm([&](FormValues &form) { form.caption = caption; });
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("saved.kvf"));
         frmMain->SaveKVFFile(path);

@@ -65,6 +65,12 @@ QList<QAction *> commandItems()
     return items;
 }
 
+bool isHistoryCommand(const QObject *command)
+{
+    return command == frmMain->optUndo || command == frmMain->optRedo || command == frmMain->tbtnUndo ||
+           command == frmMain->tbtnRedo;
+}
+
 int countOf(int tag)
 {
     int count = 0;
@@ -171,11 +177,14 @@ void TestMenus::commandTable_data()
     row("optNotes", "mnuView", 1, "&Notes", 'N', "F10", true);
     row("N2", "mnuView", 2, "-", 0, "", false);
     row("optMarkLabels", "mnuView", 3, "&Mark labels", 'M', "Ctrl+M", false);
-    row("optAddLabel", "mnuEdit", 0, "Add a &label", 'L', "Ctrl+L", true);
-    row("optAddField", "mnuEdit", 1, "Add a &field", 'F', "Ctrl+F", true);
-    row("optAddFrame", "mnuEdit", 2, "Add a f&rame", 'R', "Ctrl+R", true);
-    row("N4", "mnuEdit", 3, "-", 0, "", false);
-    row("optDelete", "mnuEdit", 4, "&Delete", 'D', "Del", true);
+    row("optUndo", "mnuEdit", 0, "&Undo", 'U', "Ctrl+Z", true);
+    row("optRedo", "mnuEdit", 1, "R&edo", 'E', "Ctrl+Y", true);
+    row("N6", "mnuEdit", 2, "-", 0, "", false);
+    row("optAddLabel", "mnuEdit", 3, "Add a &label", 'L', "Ctrl+L", true);
+    row("optAddField", "mnuEdit", 4, "Add a &field", 'F', "Ctrl+F", true);
+    row("optAddFrame", "mnuEdit", 5, "Add a f&rame", 'R', "Ctrl+R", true);
+    row("N4", "mnuEdit", 6, "-", 0, "", false);
+    row("optDelete", "mnuEdit", 7, "&Delete", 'D', "Del", true);
     row("optSettings", "mnuTools", 0, "&Settings", 'S', "F12", true);
     row("optAbout", "mnuHelp", 0, "&About...", 'A', "F1", false);
 }
@@ -209,7 +218,9 @@ void TestMenus::commandTable()
     QCOMPARE(action->icon().isNull(), !picture);
     if (picture)
         QVERIFY(!action->icon().pixmap(16, 16).isNull());
-    QVERIFY(action->isEnabled());
+    // Nothing to undo or redo in a new document.
+    const bool history = name == QLatin1String("optUndo") || name == QLatin1String("optRedo");
+    QCOMPARE(action->isEnabled(), !history);
     QCOMPARE(action->isCheckable(), name == QLatin1String("optMarkLabels"));
 }
 
@@ -238,15 +249,16 @@ void TestMenus::itemAndButtonShareHandler()
     QCOMPARE(frmMain->VisibleItems().size(), 2);
 }
 
+// Undo and Redo have nothing to take back in a new document; everything else is enabled.
 void TestMenus::everythingEnabledBeforeTimer()
 {
     QVERIFY(!frmMain->tmrMain->isActive());
     for (QAction *action : commandItems())
-        QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+        QVERIFY2(action->isEnabled() == !isHistoryCommand(action), qPrintable(action->objectName()));
     const QList<TToolButton *> buttons = frmMain->tlbTools->findChildren<TToolButton *>();
-    QCOMPARE(buttons.size(), 10);
+    QCOMPARE(buttons.size(), 12);
     for (TToolButton *button : buttons)
-        QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+        QVERIFY2(button->isEnabled() == !isHistoryCommand(button), qPrintable(button->objectName()));
     QVERIFY(!frmMain->optMarkLabels->isChecked());
 
     showActive();
@@ -291,7 +303,7 @@ void TestMenus::timerStates()
 
     if (selected) {
         frmMain->tbtnAddLabelClick();
-        frmMain->ActiveCtl = frmMain->VisibleItems().constLast();
+        SelectItem(frmMain->VisibleItems().constLast());
     }
     if (markLabels)
         frmMain->optMarkLabels->trigger();
@@ -305,11 +317,14 @@ void TestMenus::timerStates()
     QCOMPARE(frmMain->optDelete->isEnabled(), del);
     QCOMPARE(frmMain->optMarkLabels->isChecked(), markLabels);
     for (QAction *action : commandItems())
-        if (action != frmMain->optSave && action != frmMain->optDelete)
+        if (action != frmMain->optSave && action != frmMain->optDelete && !isHistoryCommand(action))
             QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
     for (TToolButton *button : frmMain->tlbTools->findChildren<TToolButton *>())
-        if (button != frmMain->tbtnSave && button != frmMain->tbtnDelete)
+        if (button != frmMain->tbtnSave && button != frmMain->tbtnDelete && !isHistoryCommand(button))
             QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+    // Undo follows the history: a label added makes it available.
+    QCOMPARE(frmMain->optUndo->isEnabled(), selected);
+    QCOMPARE(frmMain->tbtnUndo->isEnabled(), selected);
 }
 
 void TestMenus::shortcutFromFocusedField_data()
@@ -342,7 +357,7 @@ void TestMenus::shortcutFromFocusedField()
     frmMain->tbtnAddFieldClick();
     auto *field = qobject_cast<QLineEdit *>(frmMain->VisibleItems().constLast());
     QVERIFY(field);
-    frmMain->ActiveCtl = field;
+    SelectItem(field);
     frmMain->tmrMainTimer();
     field->setFocus();
     field->setCursorPosition(0);
@@ -375,7 +390,7 @@ void TestMenus::disabledShortcutSwallowsKey()
     frmMain->tbtnAddFieldClick();
     auto *field = qobject_cast<QLineEdit *>(frmMain->VisibleItems().constLast());
     QVERIFY(field);
-    frmMain->ActiveCtl = nullptr;
+    frmMain->selection().clear();
     frmMain->Saved = false;
     frmMain->tmrMainTimer();
     QVERIFY(!frmMain->optDelete->isEnabled());
@@ -408,7 +423,7 @@ void TestMenus::separatorsWithoutRecentFiles()
     frmMain->MRUFileList->RemoveItem(QStringLiteral("/tmp/one.kvf"));
     QCOMPARE(shape(frmMain->mnuFile), QStringLiteral("xx-xx-x"));
     QCOMPARE(shape(frmMain->mnuView), QStringLiteral("xx-x"));
-    QCOMPARE(shape(frmMain->mnuEdit), QStringLiteral("xxx-x"));
+    QCOMPARE(shape(frmMain->mnuEdit), QStringLiteral("xx-xxx-x"));
 }
 
 void TestMenus::accessKeysWithTenRecentFiles()
@@ -447,7 +462,7 @@ void TestMenus::toolbarContents()
     for (QObject *child : toolbar->children())
         if (child->isWidgetType())
             names << child->objectName();
-    QCOMPARE(names, (QStringList{"tbtnNew", "tbtnOpen", "tbtnSave", "tbtnSaveAs", "ToolbarSep972",
+    QCOMPARE(names, (QStringList{"tbtnNew", "tbtnOpen", "tbtnSave", "tbtnSaveAs", "tbtnUndo", "tbtnRedo", "ToolbarSep972",
                                  "tbtnProperties", "tbtnNotes", "ToolbarSep973", "tbtnAddLabel", "tbtnAddField",
                                  "tbtnAddFrame", "ToolbarSep971", "tbtnDelete"}));
 
@@ -455,6 +470,8 @@ void TestMenus::toolbarContents()
                                                      {frmMain->tbtnOpen, "Open KVF file"},
                                                      {frmMain->tbtnSave, "Save KVF file"},
                                                      {frmMain->tbtnSaveAs, "Save as..."},
+                                                     {frmMain->tbtnUndo, "Undo"},
+                                                     {frmMain->tbtnRedo, "Redo"},
                                                      {frmMain->tbtnProperties, "View / Edit properties"},
                                                      {frmMain->tbtnNotes, "Notes / remarks"},
                                                      {frmMain->tbtnAddLabel, "Add a label"},

@@ -38,6 +38,13 @@ class TestNotes : public QObject
 private:
     ScriptedPrompt m_prompt; // in place of the user for the whole run
 
+    // The document's notes, as a saved document holds them.
+    static void setNotes(const QStringList &notes)
+    {
+        ChangeForm([&](FormValues &form) { form.notes = notes; });
+        frmMain->Saved = true;
+    }
+
     static ModalSession openNotes(const std::function<void()> &act)
     {
         return RunModal(frmNotes, [] { frmMain->tbtnNotesClick(); }, act);
@@ -130,7 +137,7 @@ private slots:
     {
         QFETCH(QStringList, notes);
         QFETCH(QString, text);
-        *frmMain->Notes = notes;
+        setNotes(notes);
         frmMain->Saved = true;
         QString shown = QStringLiteral("unset");
         const ModalSession session = openNotes([&] {
@@ -141,7 +148,7 @@ private slots:
         QVERIFY(!session.leftOpen);
         QCOMPARE(shown, text);
         QVERIFY(!shown.contains(QStringLiteral("Memo1")));
-        QCOMPARE(*frmMain->Notes, notes);
+        QCOMPARE(frmMain->Notes(), notes);
         QVERIFY(frmMain->Saved);
     }
 
@@ -162,7 +169,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QStringList, notes);
-        *frmMain->Notes = QStringList{"old note"};
+        setNotes(QStringList{"old note"});
         frmMain->Saved = true;
         const ModalSession session = openNotes([&] {
             typeInto(frmNotes->Memo1, typed);
@@ -170,7 +177,7 @@ private slots:
         });
         QVERIFY(session.active);
         QVERIFY(!session.leftOpen);
-        QCOMPARE(*frmMain->Notes, notes);
+        QCOMPARE(frmMain->Notes(), notes);
         QVERIFY(!frmMain->Saved);
     }
 
@@ -182,7 +189,7 @@ private slots:
             wide += QStringLiteral("word%1 ").arg(i);
         const QStringList notes{QStringLiteral("short"), QString(), wide.trimmed(),
                                 QStringLiteral("non\u00A0breaking"), QStringLiteral("last")};
-        *frmMain->Notes = notes;
+        setNotes(notes);
         frmMain->Saved = true;
         int rows = 0;
         const ModalSession session = openNotes([&] {
@@ -191,7 +198,7 @@ private slots:
         rows = frmNotes->Memo1->document()->documentLayout()->documentSize().height();
         QVERIFY(!session.leftOpen);
         QVERIFY2(rows > notes.size(), "the wide line wraps on screen");
-        QCOMPARE(*frmMain->Notes, notes);
+        QCOMPARE(frmMain->Notes(), notes);
         QVERIFY(!frmMain->Saved);
     }
 
@@ -206,7 +213,7 @@ private slots:
     {
         QFETCH(bool, closeButton);
         const QStringList notes{QStringLiteral("kept"), QString()};
-        *frmMain->Notes = notes;
+        setNotes(notes);
         frmMain->Saved = true;
         ModalSession session = openNotes([&] {
             typeInto(frmNotes->Memo1, QStringLiteral("typed\nover"));
@@ -217,7 +224,7 @@ private slots:
         });
         QVERIFY(session.active);
         QVERIFY(!session.leftOpen);
-        QCOMPARE(*frmMain->Notes, notes);
+        QCOMPARE(frmMain->Notes(), notes);
         QVERIFY(frmMain->Saved);
         // The text typed before the Cancel never comes back.
         QString shown;
@@ -227,7 +234,7 @@ private slots:
 
     void keysInTheEditor()
     {
-        *frmMain->Notes = QStringList{QStringLiteral("one")};
+        setNotes(QStringList{QStringLiteral("one")});
         frmMain->Saved = true;
         bool openAfterEnter = false, openAfterEscape = false;
         QString focusAfterTab, text;
@@ -251,35 +258,68 @@ private slots:
         QCOMPARE(text, QStringLiteral("one\ntwo\n"));
         // Tab leaves the editor (the editor is last: on to Ok) and types nothing.
         QCOMPARE(focusAfterTab, QStringLiteral("cmdOk"));
-        QCOMPARE(*frmMain->Notes, QStringList{QStringLiteral("one")});
+        QCOMPARE(frmMain->Notes(), QStringList{QStringLiteral("one")});
         QVERIFY(frmMain->Saved);
     }
 
-    // A fresh dialog opens on Ok, the first in the tab order; later on the control that had the
-    // focus when it last closed.
+    // The dialog opens with the focus in the text, at its end, every time, so that typing
+    // goes into the notes; Tab goes on to Ok and Cancel.
     void focusAndTabOrder()
     {
-        TfrmNotes *const global = frmNotes;
-        auto fresh = std::make_unique<TfrmNotes>(frmMain);
-        TfrmNotes *dialog = fresh.get();
+        setNotes({QStringLiteral("first")});
         QString firstFocus, reopenFocus;
+        int cursor = -1;
         QStringList visited;
-        ModalSession session = RunModal(dialog, [&] { dialog->ShowModal(); }, [&] {
-            firstFocus = FocusName(dialog);
+        ModalSession session = openNotes([&] {
+            firstFocus = FocusName(frmNotes);
+            cursor = frmNotes->Memo1->textCursor().position();
             for (int i = 0; i < 3; ++i) {
-                QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
-                visited << FocusName(dialog);
+                QTest::keyClick(frmNotes->focusWidget(), Qt::Key_Tab);
+                visited << FocusName(frmNotes);
             }
-            dialog->Memo1->setFocus();
-            dialog->close();
+            frmNotes->cmdOk->setFocus();
+            frmNotes->close();
         });
         QVERIFY(session.active);
-        session = RunModal(dialog, [&] { dialog->ShowModal(); }, [&] { reopenFocus = FocusName(dialog); });
-        fresh.reset();
-        frmNotes = global;
-        QCOMPARE(firstFocus, QStringLiteral("cmdOk"));
-        QCOMPARE(visited, QStringList({"cmdCancel", "Memo1", "cmdOk"}));
+        session = openNotes([&] { reopenFocus = FocusName(frmNotes); });
+        QCOMPARE(firstFocus, QStringLiteral("Memo1"));
+        QCOMPARE(cursor, QStringLiteral("first\n").size());
+        QCOMPARE(visited, QStringList({"cmdOk", "cmdCancel", "Memo1"}));
         QCOMPARE(reopenFocus, QStringLiteral("Memo1"));
+    }
+
+    // Typed at once after F10, text lands in the notes, not on Ok.
+    void typingAfterOpeningGoesIntoTheNotes()
+    {
+        setNotes({});
+        const ModalSession session = openNotes([&] {
+            QTest::keyClicks(frmNotes->focusWidget(), QStringLiteral("Hello world"));
+            QTest::mouseClick(frmNotes->cmdOk, Qt::LeftButton);
+        });
+        QVERIFY(!session.leftOpen);
+        QCOMPARE(frmMain->Notes(), QStringList{QStringLiteral("Hello world")});
+    }
+
+    // Characters that the editor takes for line breaks come back in their note unchanged.
+    void separatorsInANoteComeBack()
+    {
+        const QStringList notes{QStringLiteral("a\u2028b"), QStringLiteral("c\u2029d"), QStringLiteral("e")};
+        setNotes(notes);
+        QString shown;
+        const ModalSession session = openNotes([&] {
+            shown = frmNotes->Memo1->toPlainText();
+            QTest::mouseClick(frmNotes->cmdOk, Qt::LeftButton);
+        });
+        QVERIFY(!session.leftOpen);
+        QCOMPARE(frmMain->Notes(), notes);
+        // Also when another line was edited.
+        ModalSession again = openNotes([&] {
+            frmNotes->Memo1->moveCursor(QTextCursor::End);
+            QTest::keyClicks(frmNotes->Memo1, QStringLiteral("f"));
+            QTest::mouseClick(frmNotes->cmdOk, Qt::LeftButton);
+        });
+        QVERIFY(!again.leftOpen);
+        QCOMPARE(frmMain->Notes(), notes + QStringList{QStringLiteral("f")});
     }
 };
 

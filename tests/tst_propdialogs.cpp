@@ -54,11 +54,6 @@ Control *control(Kind kind, const char *name)
     return dialogOf(kind)->findChild<Control *>(QLatin1String(name));
 }
 
-QWidget *newestItem(const QString &prefix, int count)
-{
-    return frmMain->Surface->findChild<QWidget *>(prefix + QString::number(count));
-}
-
 // Creates an item of the dialog's kind and selects it (the form dialog: selects nothing);
 // the document counts as saved afterwards.
 QWidget *prepare(Kind kind)
@@ -69,18 +64,19 @@ QWidget *prepare(Kind kind)
         break;
     case Kind::Label:
         frmMain->AddLabel(12, 16, 80, 20, taRightJustify, QStringLiteral("Name:"));
-        item = newestItem(QStringLiteral("QZLabel"), LabelCount);
+        item = NewestItem();
         break;
     case Kind::Field:
         frmMain->AddEdit(40, 48, 100, 21, QStringLiteral("STREET"), true);
-        item = newestItem(QStringLiteral("QZEdit"), EditCount);
+        item = NewestItem();
         break;
     case Kind::Frame:
         frmMain->AddFrame(8, 8, 200, 120, QStringLiteral("Address"));
-        item = newestItem(QStringLiteral("QZFrame"), FrameCount);
+        item = NewestItem();
         break;
     }
-    frmMain->ActiveCtl = item;
+    if (item)
+        SelectItem(item);
     frmMain->Saved = true;
     return item;
 }
@@ -90,18 +86,15 @@ QString stateOf(Kind kind)
 {
     if (kind == Kind::Form)
         return QStringLiteral("%1x%2 %3").arg(frmMain->Width()).arg(frmMain->Height()).arg(frmMain->Caption());
-    QWidget *item = frmMain->ActiveCtl;
-    QString state = QStringLiteral("%1,%2 %3x%4 [%5]")
-                        .arg(item->x())
-                        .arg(item->y())
-                        .arg(item->width())
-                        .arg(item->height())
-                        .arg(AsControl(item)->Text());
-    if (auto *label = dynamic_cast<TStaticText *>(item))
-        state += QStringLiteral(" align %1").arg(label->Alignment());
-    if (auto *field = dynamic_cast<TEdit *>(item))
-        state += QStringLiteral(" colour %1").arg(field->Color().name());
-    return state;
+    const ItemValues &item = ValuesOf(frmMain->ActiveCtl());
+    return QStringLiteral("%1,%2 %3x%4 [%5] align %6 ro %7")
+        .arg(item.geometry.left)
+        .arg(item.geometry.top)
+        .arg(item.geometry.width)
+        .arg(item.geometry.height)
+        .arg(item.text)
+        .arg(item.alignment)
+        .arg(item.readOnly);
 }
 
 QList<QLineEdit *> boxesOf(Kind kind)
@@ -145,8 +138,11 @@ private slots:
     void init()
     {
         frmMain->ClearKVF();
-        frmMain->SetSize(400, 300);
-        MouseMoved = false;
+        ChangeForm([](FormValues &form) {
+            form.width = 400;
+            form.height = 300;
+        });
+        frmMain->MouseMoved = false;
         m_prompt.clear();
     }
 
@@ -321,13 +317,21 @@ private slots:
         QVERIFY(rightShown);
         QVERIFY(othersClear);
         QCOMPARE(item->geometry(), QRect(20, 24, 100, 28));
+        QCOMPARE(ValuesOf(item).geometry, (Geometry{20, 24, 100, 28}));
         QCOMPARE(label->Text(), QStringLiteral(" Street & No. "));
+        QCOMPARE(ValuesOf(item).alignment, taCenter);
         QCOMPARE(label->Alignment(), taCenter);
         QVERIFY(!frmMain->Saved);
         // The pads follow the item at once.
         QCOMPARE(frmMain->shpPad2->x(), 120);
         QCOMPARE(frmMain->shpPad4->y(), 52);
         QVERIFY(m_prompt.texts().isEmpty());
+        // One step of the history, which brings everything back.
+        QCOMPARE(frmMain->history().undoText(), QStringLiteral("Edit label"));
+        frmMain->tbtnUndoClick();
+        QCOMPARE(item->geometry(), QRect(12, 16, 80, 20));
+        QCOMPARE(label->Text(), QStringLiteral("Name:"));
+        QCOMPARE(label->Alignment(), taRightJustify);
     }
 
     void fieldRoundTrip_data()
@@ -341,7 +345,10 @@ private slots:
     {
         QFETCH(bool, readOnly);
         auto *field = dynamic_cast<TEdit *>(prepare(Kind::Field));
-        field->SetColor(readOnly ? clr::Silver() : clr::Window());
+        ItemValues values = ValuesOf(field);
+        values.readOnly = readOnly;
+        frmMain->EditItem(ItemOf(field), values);
+        frmMain->Saved = true;
         TfrmPropEdit *dialog = frmPropEdit;
         QStringList shown;
         bool ticked = !readOnly;
@@ -353,7 +360,7 @@ private slots:
             dialog->fldTop->setText(QStringLiteral("0"));
             dialog->fldWdt->setText(QStringLiteral("0"));
             dialog->fldHgt->setText(QStringLiteral("30"));
-            dialog->fldCpt->setText(QString());
+            dialog->fldCpt->setText(QStringLiteral("CITY"));
             QTest::mouseClick(dialog->chkReadOnly, Qt::LeftButton);
             clickOk(Kind::Field);
         });
@@ -361,9 +368,11 @@ private slots:
         QVERIFY(!session.leftOpen);
         QCOMPARE(shown, QStringList({"40", "48", "100", "21", "STREET"}));
         QCOMPARE(ticked, readOnly);
-        // Applied as typed: a negative position, a zero width, an empty name.
+        // Applied as typed: a negative position, a zero width.
+        QCOMPARE(ValuesOf(field).geometry, (Geometry{-8, 0, 0, 30}));
         QCOMPARE(field->geometry(), QRect(-8, 0, 0, 30));
-        QCOMPARE(field->Text(), QString());
+        QCOMPARE(field->Text(), QStringLiteral("CITY"));
+        QCOMPARE(ValuesOf(field).readOnly, !readOnly);
         QCOMPARE(field->Color(), readOnly ? clr::Window() : clr::Silver());
         QVERIFY(!frmMain->Saved);
     }
@@ -394,7 +403,7 @@ private slots:
     void formRoundTrip()
     {
         prepare(Kind::Form);
-        frmMain->SetCaption(QStringLiteral("Customer"));
+        ChangeForm([](FormValues &form) { form.caption = QStringLiteral("Customer"); });
         frmMain->FileName = QStringLiteral("/data/masks/customer.kvf");
         TfrmPropForm *dialog = frmPropForm;
         QStringList shown;
@@ -429,44 +438,65 @@ private slots:
         QVERIFY(!frmMain->Saved);
     }
 
-    void badWidthStopsOkThere()
+    // A box that is refused keeps the dialog open at that box, with nothing applied; once it
+    // is corrected, Ok applies everything as one step.
+    void refusedBoxKeepsDialogOpen_data()
     {
-        auto *label = dynamic_cast<TStaticText *>(prepare(Kind::Label));
-        TfrmPropLabel *dialog = frmPropLabel;
-        const ModalSession session = openProperties(Kind::Label, [&] {
-            dialog->fldLft->setText(QStringLiteral("40"));
-            dialog->fldTop->setText(QStringLiteral("44"));
-            dialog->fldWdt->setText(QStringLiteral("wide"));
-            dialog->fldHgt->setText(QStringLiteral("30"));
-            dialog->fldCpt->setText(QStringLiteral("Changed"));
-            dialog->rdiCenter->setChecked(true);
-            clickOk(Kind::Label);
-        });
-        QVERIFY(session.shown);
-        QVERIFY2(!session.leftOpen, "the dialog closes after the error report");
-        QCOMPARE(m_prompt.texts(), QStringList({"'wide' is not a valid integer value."}));
-        QCOMPARE(m_prompt.captions(), QStringList({"KVF Editor"}));
-        QCOMPARE(label->geometry(), QRect(40, 44, 80, 20));
-        QCOMPARE(label->Text(), QStringLiteral("Name:"));
-        QCOMPARE(label->Alignment(), taRightJustify);
-        QVERIFY(frmMain->Saved);
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("label width") << Kind::Label << "fldWdt" << "wide" << "'wide' is not a valid integer value.";
+        QTest::newRow("form height") << Kind::Form << "fldHgt" << "350 " << "'350 ' is not a valid integer value.";
+        QTest::newRow("frame top") << Kind::Frame << "fldTop" << "" << "'' is not a valid integer value.";
+        QTest::newRow("field without a name")
+            << Kind::Field << "fldCpt" << ""
+            << "The field needs a name: the file cannot keep a field without one.";
+        QTest::newRow("field name with a comma")
+            << Kind::Field << "fldCpt" << "first name, \"x\""
+            << "'first name, \"x\"' cannot be a field's name: the file cannot keep a comma in it.";
     }
 
-    void badHeightKeepsNewFormWidth()
+    void refusedBoxKeepsDialogOpen()
     {
-        prepare(Kind::Form);
-        TfrmPropForm *dialog = frmPropForm;
-        const ModalSession session = openProperties(Kind::Form, [&] {
-            dialog->fldWdt->setText(QStringLiteral("480"));
-            dialog->fldHgt->setText(QStringLiteral("350 "));
-            dialog->fldCpt->setText(QStringLiteral("Changed"));
-            clickOk(Kind::Form);
+        QFETCH(Kind, kind);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        prepare(kind);
+        const QString before = stateOf(kind);
+        QDialog *dialog = dialogOf(kind);
+        auto *refused = control<QLineEdit>(kind, box.toLatin1().constData());
+        bool openAfterError = false, focused = false, selected = false;
+        QString stateWhileOpen;
+        const ModalSession session = openProperties(kind, [&] {
+            // Every other box changed too: none of it may be applied.
+            for (QLineEdit *other : boxesOf(kind))
+                if (other != refused)
+                    other->setText(other == control<QLineEdit>(kind, "fldCpt") ? QStringLiteral("Changed")
+                                                                               : QStringLiteral("44"));
+            refused->setText(text);
+            clickOk(kind);
+            openAfterError = dialog->isVisible();
+            focused = dialog->focusWidget() == refused;
+            selected = refused->selectedText() == text;
+            stateWhileOpen = stateOf(kind);
+            refused->setText(box == QLatin1String("fldCpt") ? QStringLiteral("CITY") : QStringLiteral("60"));
+            clickOk(kind);
         });
+        QVERIFY(session.shown);
+        QVERIFY(openAfterError);
+        QVERIFY(focused);
+        QVERIFY(selected);
+        QCOMPARE(stateWhileOpen, before);
+        QCOMPARE(m_prompt.texts(), QStringList{message});
+        QCOMPARE(m_prompt.captions(), QStringList({"KVF Editor"}));
+        // The corrected Ok closed the dialog and applied every box.
         QVERIFY(!session.leftOpen);
-        QCOMPARE(m_prompt.texts(), QStringList({"'350 ' is not a valid integer value."}));
-        QCOMPARE(frmMain->Width(), 480);
-        QCOMPARE(frmMain->Height(), 300);
-        QCOMPARE(frmMain->Caption(), QStringLiteral("New KVF"));
+        QVERIFY(stateOf(kind) != before);
+        QVERIFY(!frmMain->Saved);
+        frmMain->tbtnUndoClick();
+        QCOMPARE(stateOf(kind), before);
     }
 
     void numberForms_data()
@@ -492,14 +522,15 @@ private slots:
             frmPropLabel->fldLft->setText(text);
             clickOk(Kind::Label);
         });
-        QVERIFY(!session.leftOpen);
         if (accepted) {
+            QVERIFY(!session.leftOpen);
             QVERIFY2(m_prompt.texts().isEmpty(), qPrintable(m_prompt.texts().join(QLatin1Char('|'))));
-            QCOMPARE(label->x(), value);
+            QCOMPARE(ValuesOf(label).geometry.left, value);
             QVERIFY(!frmMain->Saved);
         } else {
+            QVERIFY(session.leftOpen); // the dialog stayed open at the box
             QCOMPARE(m_prompt.texts(), QStringList(QStringLiteral("'%1' is not a valid integer value.").arg(text)));
-            QCOMPARE(label->x(), 12);
+            QCOMPARE(ValuesOf(label).geometry.left, 12);
             QVERIFY(frmMain->Saved);
         }
     }
@@ -615,6 +646,7 @@ private slots:
         QVERIFY(session.leftOpen);
         QVERIFY(open);
         QVERIFY(ticked);
+        QVERIFY(ValuesOf(field).readOnly);
         QCOMPARE(field->Color(), clr::Silver());
     }
 

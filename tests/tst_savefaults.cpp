@@ -97,11 +97,11 @@ public:
         CreateForms(options);
         frmMain->FormActivate();
         frmMain->MakeBAK = makeBak;
-        frmMain->SetCaption(QStringLiteral("Address"));
+        ChangeForm([](FormValues &f) { f.caption = QStringLiteral("Address"); });
         frmMain->AddLabel(8, 8, 76, 20, 0, QStringLiteral("Street"));
         frmMain->AddEdit(88, 8, 152, 20, QStringLiteral("STREET"), false);
         // Several writes' worth, so that the first, a middle and the last write differ.
-        *frmMain->Notes << QString(200000, QLatin1Char('n'));
+        ChangeForm([](FormValues &f) { f.notes << QString(200000, QLatin1Char('n')); });
         frmMain->FileName = form;
         frmMain->Saved = false;
         frmMain->MRUFileList->AddItem(dir.filePath(QStringLiteral("b.kvf")));

@@ -101,7 +101,10 @@ private slots:
 
         frmMain->MakeBAK = false;
         frmMain->RasterStep = 12;
-        frmMain->SetSize(500, 333);
+        ChangeForm([](FormValues &form) {
+            form.width = 500;
+            form.height = 333;
+        });
         frmMain->move(-20, 60);
         frmMain->tlbTools->move(7, 9);
         DestroyForms();
@@ -268,14 +271,20 @@ private slots:
         QFETCH(QString, message);
         CreateForms(StoredFormOptions());
         frmMain->RasterStep = 8;
-        withSettingsDialog([&] {
+        bool open = false, focused = false;
+        const ModalSession session = RunModal(frmSettings, [] { frmMain->optSettingsClick(); }, [&] {
             changeEveryField(typed);
             QTest::mouseClick(frmSettings->cmdOk, Qt::LeftButton);
+            open = frmSettings->isVisible();
+            focused = frmSettings->focusWidget() == frmSettings->fldRaster &&
+                      frmSettings->fldRaster->selectedText() == typed;
         });
         QCOMPARE(m_prompt.texts(), QStringList{message});
-        // The raster switch was written before the step; the step and everything after it
-        // keep their values.
-        QCOMPARE(frmMain->RasterOn, false);
+        // The dialog stays open at the step, and nothing is applied.
+        QVERIFY(open);
+        QVERIFY(focused);
+        QVERIFY(session.leftOpen);
+        QCOMPARE(frmMain->RasterOn, true);
         QCOMPARE(frmMain->RasterStep, 8);
         QCOMPARE(frmMain->MarkLabels, false);
         QCOMPARE(frmMain->MakeBAK, true);

@@ -5,6 +5,7 @@
 #include "testsupport.h"
 #include "uQZTools.h"
 
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -15,13 +16,24 @@ class SurfaceTest : public QObject
 private:
     TfrmMain *w = nullptr;
 
+    // The control of the item added last.
     QWidget *lastChild() const
     {
-        return qobject_cast<QWidget *>(w->Surface->children().constLast());
+        const QList<ItemId> &order = w->document().order();
+        return order.isEmpty() ? nullptr : w->Surface->widgetOf(*std::max_element(order.begin(), order.end()));
     }
+    Geometry geometryOf(QWidget *item) const { return w->document().item(ItemOf(item)).geometry; }
     QList<QWidget *> items() const { return w->VisibleItems(); }
     // Presses, optionally moves (in the sender's own coordinates) and releases, as the
     // surface's handlers see it.
+    // A resize of the window that the program did not ask for, once the window system's
+    // answers to the program's own requests are over.
+    void resizeAsUser(QSize size)
+    {
+        QTest::qWait(1100);
+        w->resize(size);
+        QCOMPARE(w->size(), size);
+    }
     void drag(QWidget *sender, QPoint down, QPoint to)
     {
         w->CtlMouseDown(sender, Qt::LeftButton, down.x(), down.y());
@@ -34,7 +46,7 @@ private slots:
     {
         QVERIFY(ShowTestForms());
         w = frmMain;
-        MouseMoved = false;
+        w->MouseMoved = false;
         QVERIFY(w->Saved);
     }
     void cleanup()
@@ -106,7 +118,8 @@ private slots:
         QCOMPARE(AsControl(item)->Text(), text);
         QCOMPARE(TagOf(item), tag);
         QVERIFY(!w->Saved);
-        QVERIFY(!w->ActiveCtl); // a new item is not selected
+        QCOMPARE(w->ActiveCtl(), item); // a new item is the current one, with its pads
+        QVERIFY(!w->shpPad1->isHidden());
         QCOMPARE(item->font(), w->Surface->font());
         if (auto *field = dynamic_cast<TEdit *>(item))
             QCOMPARE(field->Color(), clr::Window());
@@ -131,7 +144,7 @@ private slots:
 
     void namesNeverRepeat()
     {
-        const int first = LabelCount + 1;
+        const int first = w->LabelCount + 1;
         w->tbtnAddLabelClick();
         w->tbtnAddLabelClick();
         w->tbtnAddLabelClick();
@@ -139,7 +152,7 @@ private slots:
         w->tbtnAddLabelClick();
         QCOMPARE(items().size(), 1);
         QCOMPARE(items().constFirst()->objectName(), QStringLiteral("QZLabel%1").arg(first + 3));
-        const int field = EditCount + 1;
+        const int field = w->EditCount + 1;
         w->tbtnAddFieldClick();
         w->tbtnAddFieldClick();
         QCOMPARE(items().at(1)->objectName(), QStringLiteral("QZEdit%1").arg(field));
@@ -159,7 +172,7 @@ private slots:
         // Frames behind everything, the newest frame first.
         QCOMPARE(TagOf(order.at(0)), 3);
         QCOMPARE(TagOf(order.at(1)), 3);
-        QCOMPARE(order.at(0)->objectName(), QStringLiteral("QZFrame%1").arg(FrameCount));
+        QCOMPARE(order.at(0)->objectName(), QStringLiteral("QZFrame%1").arg(w->FrameCount));
         QCOMPARE(order.at(2), label1);
         QCOMPARE(order.at(3), field);
         // Where a frame and the newer items overlap, the front-most item gets the press.
@@ -174,7 +187,7 @@ private slots:
         w->CtlMouseDown(frame, Qt::LeftButton, 1, 1);
         w->CtlMouseUp(frame);
         QCOMPARE(items().at(1), frame);
-        QCOMPARE(w->ActiveCtl.data(), frame);
+        QCOMPARE(w->ActiveCtl(), frame);
     }
 
     void selectionAndPads()
@@ -184,7 +197,7 @@ private slots:
         QVERIFY(w->shpPad1->isHidden());
         w->CtlMouseDown(label, Qt::LeftButton, 3, 3);
         w->CtlMouseUp(label);
-        QCOMPARE(w->ActiveCtl.data(), label);
+        QCOMPARE(w->ActiveCtl(), label);
         QCOMPARE(w->shpPad1->geometry(), QRect(35, 47, 5, 5));
         QCOMPARE(w->shpPad2->geometry(), QRect(116, 47, 5, 5));
         QCOMPARE(w->shpPad3->geometry(), QRect(75, 35, 5, 5));
@@ -196,11 +209,11 @@ private slots:
         // A press on a pad keeps the selection; a press on the bare surface clears it.
         w->CtlMouseDown(w->shpPad2, Qt::LeftButton, 1, 1);
         w->CtlMouseUp(w->shpPad2);
-        QCOMPARE(w->ActiveCtl.data(), label);
+        QCOMPARE(w->ActiveCtl(), label);
         w->CtlMouseDown(w->Surface, Qt::LeftButton, 300, 200);
-        QVERIFY(!w->ActiveCtl);
+        QVERIFY(!w->ActiveCtl());
         QVERIFY(w->shpPad1->isHidden() && w->shpPad2->isHidden() && w->shpPad3->isHidden() && w->shpPad4->isHidden());
-        QVERIFY(!Dragging); // the bare surface never starts a drag
+        QVERIFY(!w->Dragging); // the bare surface never starts a drag
     }
 
     void dragMovesOnRaster()
@@ -212,7 +225,7 @@ private slots:
         QCOMPARE(label->pos(), QPoint(16, 8));
         QVERIFY(!w->Saved);
         QCOMPARE(w->shpPad1->pos(), QPoint(11, 15)); // the pads followed
-        QVERIFY(!Dragging);
+        QVERIFY(!w->Dragging);
     }
 
     void dragLimits_data()
@@ -271,7 +284,7 @@ private slots:
         drag(pads[pad], {2, 2}, QPoint(2, 2) + delta);
         QCOMPARE(field->geometry(), expected);
         QVERIFY(!w->Saved);
-        QCOMPARE(w->ActiveCtl.data(), field);
+        QCOMPARE(w->ActiveCtl(), field);
         // After the drag the pads lie in front of every item, in their order.
         const QObjectList children = w->Surface->children();
         QCOMPARE(children.mid(children.size() - 4),
@@ -288,16 +301,20 @@ private slots:
         w->CtlMouseUp(label);
         w->CtlMouseDown(w->Surface, Qt::LeftButton, 200, 200);
         QVERIFY(w->Saved);
-        // Resizing before the mouse ever moved: unchanged.
-        w->SetSize(420, 300);
+        // The window resized before the mouse ever moved: the window system placing it; the
+        // document keeps its size and stays saved.
+        resizeAsUser(QSize(420, 300));
         QVERIFY(w->Saved);
+        QCOMPARE(QSize(w->Width(), w->Height()), QSize(400, 280));
         // A move with no button changes nothing but MouseMoved and the pads.
         w->CtlMouseMove(w->Surface, 3, 3);
-        QVERIFY(MouseMoved);
+        QVERIFY(w->MouseMoved);
         QVERIFY(w->Saved);
-        // From now on every resize counts, even by one pixel.
-        w->SetSize(421, 300);
+        // From now on every resize by the user counts, even by one pixel, and the dialog takes
+        // the window's size.
+        resizeAsUser(QSize(421, 300));
         QVERIFY(!w->Saved);
+        QCOMPARE(QSize(w->Width(), w->Height()), QSize(421, 300));
         w->Saved = true;
         // A drag move that does not change the snapped position still counts.
         w->CtlMouseDown(label, Qt::LeftButton, 5, 5);
@@ -313,7 +330,7 @@ private slots:
     void padMoveWithoutSelection()
     {
         w->Saved = true;
-        MouseMoved = true;
+        w->MouseMoved = true;
         drag(w->shpPad2, {1, 1}, {9, 1});
         QVERIFY(w->Saved); // no item selected: nothing to resize
     }
@@ -323,6 +340,7 @@ private slots:
         w->tbtnAddLabelClick();
         w->tbtnAddFrameClick();
         QWidget *label = items().constLast();
+        w->selection().clear();
         w->Saved = true;
         w->tbtnDeleteClick(); // nothing selected: nothing changes
         QVERIFY(w->Saved);
@@ -331,22 +349,26 @@ private slots:
         w->CtlMouseUp(label);
         w->tbtnDeleteClick();
         QCOMPARE(items().size(), 1);
-        QVERIFY(!w->ActiveCtl);
+        QVERIFY(!w->ActiveCtl());
         QVERIFY(!w->Saved);
         QVERIFY(w->shpPad1->isHidden());
 
-        w->SetCaption(QStringLiteral("Address"));
+        FormValues form = w->document().form();
+        form.caption = QStringLiteral("Address");
+        form.notes << QStringLiteral("note");
+        form.width = 300;
+        form.height = 200;
+        w->EditForm(form, QStringLiteral("Edit form"));
         w->FileName = QStringLiteral("/tmp/x.kvf");
-        w->Notes->append(QStringLiteral("note"));
-        w->SetSize(300, 200);
         w->CtlMouseDown(items().constFirst(), Qt::LeftButton, 1, 1);
         w->CtlMouseUp(items().constFirst());
         w->ClearKVF();
         QVERIFY(items().isEmpty());
         QCOMPARE(w->Caption(), QStringLiteral("New KVF"));
         QVERIFY(w->FileName.isEmpty());
-        QVERIFY(w->Notes->isEmpty());
-        QVERIFY(!w->ActiveCtl);
+        QVERIFY(w->Notes().isEmpty());
+        QVERIFY(!w->history().canUndo()); // a new document starts a new history
+        QVERIFY(!w->ActiveCtl());
         QVERIFY(w->Saved);
         QCOMPARE(QSize(w->Width(), w->Height()), QSize(300, 200)); // the size stays
     }
@@ -379,30 +401,40 @@ private slots:
         QCOMPARE(label->Color(), clr::BtnFace());
     }
 
-    void windowSizeReadsBack_data()
+    // The document keeps the size as given; the window shows it as far as the screen can.
+    void windowShowsTheFormSize_data()
     {
         QTest::addColumn<QSize>("size");
         QTest::addRow("tiny") << QSize(2, 2);
         QTest::addRow("default") << QSize(400, 280);
         QTest::addRow("odd") << QSize(449, 292);
         QTest::addRow("large") << QSize(3000, 2000);
+        QTest::addRow("negative") << QSize(-20, 100);
+        QTest::addRow("largest") << QSize(2147483647, 2147483647);
     }
-    void windowSizeReadsBack()
+    void windowShowsTheFormSize()
     {
         QFETCH(QSize, size);
-        w->SetSize(size.width(), size.height());
+        FormValues form = w->document().form();
+        form.width = size.width();
+        form.height = size.height();
+        w->EditForm(form, QStringLiteral("Edit form"));
         QCOMPARE(QSize(w->Width(), w->Height()), size);
+        const QSize screen = w->screen()->availableGeometry().size();
+        const QSize shown(qBound(1, size.width(), screen.width()), qBound(1, size.height(), screen.height()));
+        QCOMPARE(w->size(), shown);
     }
 
     // Real Qt mouse events: the handlers see them through the window's event routing, and the
     // pressed control keeps the pointer while it is held down.
     void realMouseDrag()
     {
+        w->MouseMoved = true;
         w->tbtnAddLabelClick(); // at 8, 8
         QWidget *label = lastChild();
         w->Saved = true;
         QTest::mousePress(label, Qt::LeftButton, {}, QPoint(10, 5));
-        QCOMPARE(w->ActiveCtl.data(), label);
+        QCOMPARE(w->ActiveCtl(), label);
         QTest::mouseMove(label, QPoint(17, 6));
         QCOMPARE(label->pos(), QPoint(16, 8));
         // Well outside the label (now at 16, 8): it still gets the moves. 16 + 57 - 10 = 63
@@ -411,14 +443,14 @@ private slots:
         QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(57, 30));
         QCOMPARE(label->pos(), QPoint(64, 32));
         QVERIFY(!w->Saved);
-        QVERIFY(!Dragging);
+        QVERIFY(!w->Dragging);
     }
     void realPadResize()
     {
         w->AddEdit(40, 40, 100, 20, QString(), false);
         QWidget *field = lastChild();
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(3, 3));
-        QCOMPARE(w->ActiveCtl.data(), field);
+        QCOMPARE(w->ActiveCtl(), field);
         QTest::mousePress(w->shpPad2, Qt::LeftButton, {}, QPoint(2, 2));
         QTest::mouseMove(w->shpPad2, QPoint(22, 2));
         QTest::mouseRelease(w->shpPad2, Qt::LeftButton, {}, QPoint(22, 2));
@@ -429,7 +461,7 @@ private slots:
         w->tbtnAddLabelClick();
         QWidget *label = lastChild();
         QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(3, 3));
-        QVERIFY(w->ActiveCtl);
+        QVERIFY(w->ActiveCtl());
         // The form properties dialog opens modally: close it from inside its loop.
         bool opened = false;
         QTimer::singleShot(0, [&] {
@@ -440,7 +472,7 @@ private slots:
         });
         w->CtlMouseDown(w->Surface, Qt::RightButton, 300, 200);
         QVERIFY(opened);
-        QVERIFY(!w->ActiveCtl);
+        QVERIFY(!w->ActiveCtl());
         QVERIFY(w->shpPad1->isHidden());
     }
 };
