@@ -1,6 +1,7 @@
 // Prints the editor's performance figures. Each figure is a ratio of two things measured side
 // by side in the same run, so that a busy machine moves both alike.
 #include "AppWindows.h"
+#include "Surface.h"
 #include "kvf/Layout.h"
 #include "kvf/Lines.h"
 #include "kvf/Number.h"
@@ -12,10 +13,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUiLoader>
+#include <QUndoStack>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -184,6 +187,112 @@ void benchDragging()
     }
 }
 
+// Undo then redo of one drag, with itemCount items on the surface.
+double undoRedoCost(int itemCount)
+{
+    frmMain->ClearKVF();
+    settle();
+    for (int i = 0; i < itemCount; ++i)
+        frmMain->AddLabel(8 + (i * 4) % 200, 8 + (i * 8) % 150, 40, 20, 0, QString());
+    frmMain->AddLabel(100, 100, 40, 20, 0, QStringLiteral("Dragged"));
+    QWidget *dragged = frmMain->VisibleItems().constLast();
+    frmMain->CtlMouseDown(dragged, Qt::LeftButton, 5, 5);
+    frmMain->CtlMouseMove(dragged, 25, 25);
+    frmMain->CtlMouseUp(dragged);
+    const int rounds = 2000;
+    const double ms = medianMs(5, [&] {
+        for (int i = 0; i < rounds; ++i) {
+            frmMain->tbtnUndoClick();
+            frmMain->tbtnRedoClick();
+        }
+    });
+    return ms * 1000.0 / rounds;
+}
+
+// Bytes the program holds on the heap now.
+size_t heapBytes()
+{
+    return mallinfo2().uordblks;
+}
+
+// The history's memory after a number of drags of one label among 1,000 items, in bytes.
+double historyBytes(int drags)
+{
+    frmMain->ClearKVF();
+    settle();
+    for (int i = 0; i < 1000; ++i)
+        frmMain->AddLabel(8 + (i * 4) % 200, 8 + (i * 8) % 150, 40, 20, 0, QString());
+    frmMain->history().clear();
+    settle();
+    settle();
+    QWidget *dragged = frmMain->VisibleItems().constLast();
+    const size_t before = heapBytes();
+    for (int i = 0; i < drags; ++i) {
+        frmMain->CtlMouseDown(dragged, Qt::LeftButton, 5, 5);
+        frmMain->CtlMouseMove(dragged, i % 2 ? -3 : 13, 5);
+        frmMain->CtlMouseUp(dragged);
+    }
+    settle();
+    if (frmMain->history().count() != drags)
+        qFatal("each drag should be one step");
+    return double(heapBytes()) - double(before);
+}
+
+void benchHistory()
+{
+    // Nothing is painted in between, so that the heap holds the history and little else.
+    frmMain->hide();
+    const double few = undoRedoCost(10);
+    const double many = undoRedoCost(5000);
+    std::printf("5. Undo and redo of a drag: %.2f us with 5,000 items, %.2f us with 10: ratio %.2f (goal <= 1.2)\n",
+                many, few, many / few);
+    const double small = historyBytes(100);
+    const double large = historyBytes(10000);
+    std::printf("6. The history's memory among 1,000 items: %.0f KiB after 10,000 drags, %.1f KiB after 100: "
+                "%.0f and %.0f bytes a step, ratio %.2f (goal: under 1 KiB a step, in proportion to the steps)\n",
+                large / 1024, small / 1024, large / 10000, small / 100, (large / 10000) / (small / 100));
+    frmMain->show();
+}
+
+// Reading files of many frames or many labels, and files of many font lines.
+void benchReading(const QString &folder)
+{
+    const auto itemsFile = [&](const QString &name, int count, int kind, int fontLines) {
+        std::string text = kvf::FormatHeaderLine(200, 150);
+        for (int i = 0; i < count; ++i) {
+            const kvf::Box box{(i * 7) % 180, (i * 13) % 130, 40, 10};
+            text += kind == 3 ? kvf::FormatFrameLine({"F", box}) : kvf::FormatLabelLine({kvf::Alignment::Left, "L", box});
+        }
+        for (int i = 0; i < fontLines; ++i)
+            text += kvf::FormatFontLine(8 + i % 3, "Arial");
+        const QString path = folder + QLatin1Char('/') + name;
+        writeFile(path, QByteArray::fromStdString(text));
+        return path;
+    };
+    // Reading alone, as the headless check does: the window is not painted in between.
+    frmMain->hide();
+    const auto readMs = [&](const QString &path, int runs) {
+        return medianMs(runs, [&] {
+            frmMain->ClearKVF();
+            settle();
+            frmMain->LoadKVFFile(path);
+            settle();
+        });
+    };
+    const double frames = readMs(itemsFile(QStringLiteral("frames.kvf"), 200000, 3, 0), 3);
+    const double labels = readMs(itemsFile(QStringLiteral("labels.kvf"), 200000, 1, 0), 3);
+    std::printf("7. Reading 200,000 frames %.0f ms, 200,000 labels %.0f ms: ratio %.2f (goal <= 1.5)\n", frames,
+                labels, frames / labels);
+    const double fewPlain = readMs(itemsFile(QStringLiteral("few.kvf"), 10, 1, 0), 9);
+    const double fewFonts = readMs(itemsFile(QStringLiteral("few-fonts.kvf"), 10, 1, 1000), 9);
+    const double manyPlain = readMs(itemsFile(QStringLiteral("many.kvf"), 10000, 1, 0), 5);
+    const double manyFonts = readMs(itemsFile(QStringLiteral("many-fonts.kvf"), 10000, 1, 1000), 5);
+    std::printf("8. 1,000 font lines cost %.1f ms with 10 labels and %.1f ms with 10,000 labels "
+                "(reading 10,000 labels alone: %.0f ms)\n",
+                fewFonts - fewPlain, manyFonts - manyPlain, manyPlain);
+    frmMain->show();
+}
+
 void benchSession(const QString &folder)
 {
     const QString path = folder + QStringLiteral("/session.kvf");
@@ -279,6 +388,10 @@ int main(int argc, char **argv)
         benchSession(folder.path());
     if (which.isEmpty() || which == QLatin1String("core"))
         benchCore();
+    if (which.isEmpty() || which == QLatin1String("history"))
+        benchHistory();
+    if (which.isEmpty() || which == QLatin1String("reading"))
+        benchReading(folder.path());
     DestroyForms();
     return 0;
 }

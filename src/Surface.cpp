@@ -119,9 +119,14 @@ QWidget *TSurface::createWidget(ItemId id, const ItemValues &values)
 // the ones before it, so that a document of any size is built in one pass.
 void TSurface::rebuild()
 {
-    for (QWidget *widget : std::as_const(m_widgets)) {
-        widget->hide();
-        widget->deleteLater();
+    // The old controls go in the order of the surface's children, from which each removes
+    // itself at once (in any other order each would search the list).
+    for (QObject *child : children()) {
+        if (ItemOf(child) && m_widgets.value(ItemOf(child)) == child) {
+            auto *widget = static_cast<QWidget *>(child);
+            widget->hide();
+            widget->deleteLater();
+        }
     }
     m_widgets.clear();
     if (!m_document)

@@ -120,7 +120,7 @@ void DocumentCommand::setForm(const FormValues &form)
     if (m_form)
         m_form->second = form;
     else
-        m_form.emplace(m_document.form(), form);
+        m_form = std::make_unique<std::pair<FormValues, FormValues>>(m_document.form(), form);
     if (m_form->first == m_form->second)
         m_form.reset();
 }
@@ -220,7 +220,7 @@ bool DocumentCommand::mergeWith(const QUndoCommand *other)
         if (m_form)
             m_form->second = next->m_form->second;
         else
-            m_form = next->m_form;
+            m_form = std::make_unique<std::pair<FormValues, FormValues>>(*next->m_form);
     }
     m_after = next->m_after;
     // Steps that came back to where they started change nothing; a merged command that

@@ -7,7 +7,7 @@
 #include <QElapsedTimer>
 #include <QUndoCommand>
 
-#include <optional>
+#include <memory>
 #include <vector>
 
 // One step of a command, replayed in order by redo and backwards by undo.
@@ -62,7 +62,8 @@ private:
     Document &m_document;
     Selection &m_selection;
     std::vector<ItemStep> m_steps;
-    std::optional<std::pair<FormValues, FormValues>> m_form;
+    // The form before and after, for the few commands that change it.
+    std::unique_ptr<std::pair<FormValues, FormValues>> m_form;
     SelectionState m_before;
     SelectionState m_after;
     Merge m_merge = Merge::Never;
