@@ -167,10 +167,10 @@ void TfrmMain::FormActivate()
         if (readWhole) {
             FileName = argument;
             RedrawAll();
-            Saved = true;
+            MarkSaved();
         }
     } else {
-        Saved = true;
+        MarkSaved();
     }
     tmrMain->start();
 }

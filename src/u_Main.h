@@ -138,6 +138,8 @@ public:
     void EditItem(ItemId id, const ItemValues &values);
     // Ok of the form or notes dialog: the form takes the values, as one step named text.
     void EditForm(const FormValues &values, const QString &text);
+    // The document as it stands is the saved one (also for the history).
+    void MarkSaved();
     void tbtnUndoClick();
     void tbtnRedoClick();
 

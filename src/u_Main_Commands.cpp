@@ -64,7 +64,7 @@ void TfrmMain::OpenKVFFile(const QString &fileName)
     FileName = fileName;
     MRUFileList->AddItem(fileName);
     RedrawAll();
-    Saved = true;
+    MarkSaved();
 }
 
 void TfrmMain::MRUFileListMRUItemClick(const QString &AFilename)
@@ -83,8 +83,7 @@ void TfrmMain::tbtnSaveClick()
         return;
     }
     SaveKVFFile(FileName);
-    Saved = true;
-    m_history->setClean();
+    MarkSaved();
 }
 
 void TfrmMain::tbtnSaveAsClick()
@@ -95,8 +94,7 @@ void TfrmMain::tbtnSaveAsClick()
     SaveKVFFile(chosen);
     FileName = chosen;
     MRUFileList->AddItem(chosen);
-    Saved = true;
-    m_history->setClean();
+    MarkSaved();
 }
 
 void TfrmMain::FormCloseQuery(bool &CanClose)

@@ -41,6 +41,12 @@ void TfrmMain::EditForm(const FormValues &values, const QString &text)
     Saved = false;
 }
 
+void TfrmMain::MarkSaved()
+{
+    Saved = true;
+    m_history->setClean();
+}
+
 // Undo and redo bring back the values and the selection of a step; the document is saved
 // exactly when the history stands where it stood at the last save.
 void TfrmMain::tbtnUndoClick()

@@ -160,7 +160,6 @@ void TfrmMain::tbtnDeleteClick()
             command->removeItem(place.second);
         command->setSelectionAfter({});
         Execute(std::move(command));
-        Saved = false;
     }
     PlacePads();
 }
@@ -178,7 +177,7 @@ void TfrmMain::ClearKVF()
     m_document->reset(form, {}, {});
     m_history->clear();
     DocumentEncoding = TextEncoding::Windows1252;
-    Saved = true;
+    MarkSaved();
 }
 
 void TfrmMain::RedrawAll()
