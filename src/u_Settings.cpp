@@ -73,10 +73,13 @@ void TfrmSettings::createControls()
     for (QCheckBox *checkBox : {chkRaster, chkMrkLbl, chkBAK})
         FitWidthToText(checkBox);
     FitCaptionColumn({Label1}, {fldRaster}, 8);
-    // The groups grow alike, the second keeping at least 12 pixels from the first.
+    // The raster switch's box, at its right end, stays straight above the raster step's box.
+    chkRaster->resize(qMax(chkRaster->width(), fldRaster->x() + fldRaster->width() - chkRaster->x()),
+                      chkRaster->height());
+    // The groups grow alike, the second keeping at least 8 pixels from the first.
     const int groupWidth = qMax(WidthToHold(GroupBox1, 6), WidthToHold(GroupBox2, 6));
     GroupBox1->resize(groupWidth, GroupBox1->height());
-    GroupBox2->setGeometry(qMax(GroupBox2->x(), GroupBox1->x() + groupWidth + 12), GroupBox2->y(), groupWidth,
+    GroupBox2->setGeometry(qMax(GroupBox2->x(), GroupBox1->x() + groupWidth + 8), GroupBox2->y(), groupWidth,
                            GroupBox2->height());
 
     setTabOrder(cmdOk, fldRaster);
