@@ -64,10 +64,9 @@ void TfrmAbout::fitToText()
 {
     // The links move rather than their captions, which stand next to their pictures.
     FitCaptionColumn({Comments, Label2}, {lblE_mail, lblHttp}, Comments->x());
+    const QList<QWidget *> texts = {ProductName, lblVsnVsn, lblE_mail, lblHttp, Copyright};
     int textRight = 0;
-    for (QWidget *text : {static_cast<QWidget *>(ProductName), static_cast<QWidget *>(lblVsnVsn),
-                          static_cast<QWidget *>(lblE_mail), static_cast<QWidget *>(lblHttp),
-                          static_cast<QWidget *>(Copyright)})
+    for (const QWidget *text : texts)
         textRight = qMax(textRight, text->x() + text->width());
     const int frameWidth = qMax(285, textRight + 20 - Bevel2->x());
     Bevel2->resize(frameWidth, Bevel2->height());

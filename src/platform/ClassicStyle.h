@@ -1,7 +1,7 @@
 #pragma once
 // The classic look shared by the items on the design surface and the program's own dialogs:
-// sunken edit boxes, group boxes with their caption on the frame line, flat grey buttons, as
-// in the dialogs that the masks describe.
+// sunken edit boxes, raised buttons, group boxes with their caption on the frame line, as in
+// the dialogs that the masks describe.
 class QStyle;
 class QWidget;
 
@@ -10,6 +10,6 @@ class QWidget;
 QStyle *ClassicStyle();
 
 // Draws root and every widget inside it in the classic style. A widget's style is not passed
-// on to its children, so this runs once the controls exist; controls that are sized to their
-// text are sized again afterwards, as the style decides their margins.
+// on to its children, so this runs once the controls exist, and before anything is sized to
+// its text, as the style decides the margins.
 void UseClassicStyle(QWidget *root);
