@@ -1,5 +1,7 @@
 #include "PropItemDialog.h"
 
+#include "ClassicStyle.h"
+#include "DialogLayout.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -29,6 +31,11 @@ TPropItemDialog::TPropItemDialog(QWidget *parent, const TItemDialogDesign &desig
     fldCpt = MakeBox(this, "fldCpt", QStringLiteral("..."), 68, 100 + dy, 257, 21);
     cmdOk = MakeButton(this, "cmdOk", QStringLiteral("&Ok"), 92, 141 + dy, 65, 25);
     cmdCancel = MakeButton(this, "cmdCancel", QStringLiteral("&Cancel"), 192, 141 + dy, 65, 25);
+    UseClassicStyle(this);
+    // A caption too wide for its place moves its column left: the first as far as 8 pixels
+    // inside the bevel, the second as far as 8 pixels after the boxes before it.
+    FitCaptionColumn({Label4, Label5, Label3}, {fldLft, fldTop, fldCpt}, Bevel1->x() + 8);
+    FitCaptionColumn({Label1, Label2}, {fldWdt, fldHgt}, fldLft->x() + fldLft->width() + 8);
     BindOk(cmdOk);
     BindCancel(cmdCancel);
 }

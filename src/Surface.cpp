@@ -1,5 +1,6 @@
 #include "Surface.h"
 
+#include "ClassicStyle.h"
 #include "Controls.h"
 
 #include <QApplication>
@@ -12,19 +13,6 @@ namespace {
 
 // The largest place or size a widget can hold.
 constexpr int kWidgetLimit = QWIDGETSIZE_MAX;
-
-// The items are drawn in the classic style of the dialogs the masks describe: sunken edit
-// boxes, group boxes with their caption on the frame line.
-QStyle *classicStyle()
-{
-    static QStyle *style = [] {
-        QStyle *classic = QStyleFactory::create(QStringLiteral("Windows"));
-        if (classic)
-            classic->setParent(qApp);
-        return classic;
-    }();
-    return style;
-}
 
 void showItem(QWidget *widget, const ItemValues &values, const QColor &labelColor)
 {
@@ -105,7 +93,8 @@ QWidget *TSurface::createWidget(ItemId id, const ItemValues &values)
     control->Tag = int(values.kind);
     control->Item = id;
     widget->setObjectName(values.name);
-    if (QStyle *style = classicStyle())
+    // The items are drawn in the classic style of the dialogs the masks describe.
+    if (QStyle *style = ClassicStyle())
         widget->setStyle(style);
     widget->setCursor(Qt::DragMoveCursor);
     widget->setMouseTracking(true);

@@ -1,6 +1,8 @@
 #include "u_About.h"
 
 #include "BuildInfo.h"
+#include "ClassicStyle.h"
+#include "DialogLayout.h"
 #include "Guard.h"
 #include "VerView.h"
 
@@ -50,8 +52,28 @@ TfrmAbout::TfrmAbout(QWidget *parent) : TModalDialog(parent)
     font.setPixelSize(11);
     setFont(font);
     createControls();
+    UseClassicStyle(this);
+    fitToText();
     BindOk(OKButton);
-    setFixedSize(367, 176);
+}
+
+// The texts come from the build and the font from the desktop: the frame widens for the
+// longest line, keeping the designed 20 pixels between the texts and its right edge, and the
+// divider, the button and the box follow it.
+void TfrmAbout::fitToText()
+{
+    // The links move rather than their captions, which stand next to their pictures.
+    FitCaptionColumn({Comments, Label2}, {lblE_mail, lblHttp}, Comments->x());
+    const QList<QWidget *> texts = {ProductName, lblVsnVsn, lblE_mail, lblHttp, Copyright};
+    int textRight = 0;
+    for (const QWidget *text : texts)
+        textRight = qMax(textRight, text->x() + text->width());
+    const int frameWidth = qMax(285, textRight + 20 - Bevel2->x());
+    Bevel2->resize(frameWidth, Bevel2->height());
+    Bevel1->resize(frameWidth - 40, Bevel1->height());
+    Bevel1->setFrameRect(QRect(0, 8, Bevel1->width(), 2));
+    OKButton->move(Bevel2->x() + frameWidth + 7, OKButton->y());
+    setFixedSize(OKButton->x() + OKButton->width() + 6, 176);
 }
 
 void TfrmAbout::createControls()
@@ -88,7 +110,6 @@ void TfrmAbout::createControls()
     Bevel1 = place(new QFrame(this), "Bevel1", 28, 124);
     Bevel1->resize(245, 10);
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    Bevel1->setFrameRect(QRect(0, 8, 245, 2));
 
     Copyright = createText(this, "Copyright", QStringLiteral(KVF_COPYRIGHT), 28, 144);
 

@@ -36,6 +36,7 @@ protected:
 
 private:
     void createControls();
+    void fitToText();
     QLabel *createLink(const char *name, const QString &text, int left, int top);
 };
 

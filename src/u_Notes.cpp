@@ -1,5 +1,6 @@
 #include "u_Notes.h"
 
+#include "ClassicStyle.h"
 #include "u_Main.h"
 
 #include <QLabel>
@@ -40,6 +41,9 @@ TfrmNotes::TfrmNotes(QWidget *parent) : TModalDialog(parent)
     SetTabOrder({cmdOk, cmdCancel, Memo1});
     BindOk(cmdOk);
     BindCancel(cmdCancel);
+    UseClassicStyle(this);
+    // Narrower than this, the prompt or the Cancel button would be cut off.
+    setMinimumWidth(qMax(Label1->x() + Label1->width(), cmdCancel->x() + cmdCancel->width()) + 8);
     resize(406, 305);
     move(385, 183);
 }

@@ -1,5 +1,8 @@
 #include "u_PropEdit.h"
 
+#include "ClassicStyle.h"
+#include "DialogLayout.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +17,8 @@ TfrmPropEdit::TfrmPropEdit(QWidget *parent)
     chkReadOnly = new QCheckBox(QStringLiteral("Read-only"), this);
     chkReadOnly->setObjectName(QStringLiteral("chkReadOnly"));
     chkReadOnly->setGeometry(244, 60, 81, 17);
+    UseClassicStyle(chkReadOnly);
+    FitWidthToText(chkReadOnly);
     SetTabOrder({fldLft, fldTop, fldWdt, fldHgt, chkReadOnly, fldCpt, cmdOk, cmdCancel});
 }
 

@@ -1,5 +1,7 @@
 #include "u_PropForm.h"
 
+#include "ClassicStyle.h"
+#include "DialogLayout.h"
 #include "u_Main.h"
 
 #include <QFrame>
@@ -27,9 +29,17 @@ TfrmPropForm::TfrmPropForm(QWidget *parent) : TModalDialog(parent)
     Label3 = MakeLabel(this, "Label3", QStringLiteral("Caption"), 24, 96);
     fldCpt = MakeBox(this, "fldCpt", QStringLiteral("..."), 68, 92, 257, 21);
     Label4 = MakeLabel(this, "Label4", QStringLiteral("File:"), 24, 124);
-    lblFileName = MakeLabel(this, "lblFileName", QStringLiteral("..."), 72, 124);
+    lblFileName = new TElidedLabel(this);
+    lblFileName->setObjectName(QStringLiteral("lblFileName"));
+    lblFileName->setText(QStringLiteral("..."));
+    lblFileName->move(72, 124);
     cmdOk = MakeButton(this, "cmdOk", QStringLiteral("&Ok"), 92, 153, 65, 25);
     cmdCancel = MakeButton(this, "cmdCancel", QStringLiteral("&Cancel"), 192, 153, 65, 25);
+    UseClassicStyle(this);
+    FitCaptionColumn({Label1, Label2, Label3, Label4}, {fldWdt, fldHgt, fldCpt, lblFileName}, Bevel1->x() + 8);
+    // A long path is shortened rather than run past the bevel: it ends where the caption box ends.
+    lblFileName->setMaximumWidth(fldCpt->x() + fldCpt->width() - lblFileName->x());
+    lblFileName->adjustSize();
     SetTabOrder({fldWdt, fldHgt, fldCpt, cmdOk, cmdCancel});
     BindOk(cmdOk);
     BindCancel(cmdCancel);

@@ -1,5 +1,8 @@
 #include "u_PropLabel.h"
 
+#include "ClassicStyle.h"
+#include "DialogLayout.h"
+
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,7 +16,8 @@ QRadioButton *makeRadio(QWidget *parent, const char *name, const QString &captio
 {
     auto *radio = new QRadioButton(caption, parent);
     radio->setObjectName(QLatin1String(name));
-    radio->setGeometry(12, top, 69, 17);
+    // 16 high, so that the buttons 16 pixels apart stack without overlapping.
+    radio->setGeometry(12, top, 69, 16);
     return radio;
 }
 
@@ -31,6 +35,10 @@ TfrmPropLabel::TfrmPropLabel(QWidget *parent)
     rdiLeft = makeRadio(GroupBox1, "rdiLeft", QStringLiteral("&Left"), 16);
     rdiCenter = makeRadio(GroupBox1, "rdiCenter", QStringLiteral("&Center"), 32);
     rdiRight = makeRadio(GroupBox1, "rdiRight", QStringLiteral("&Right"), 48);
+    UseClassicStyle(GroupBox1);
+    for (QRadioButton *radio : {rdiLeft, rdiCenter, rdiRight})
+        FitWidthToText(radio);
+    GroupBox1->resize(WidthToHold(GroupBox1, 4), GroupBox1->height());
     SetTabOrder({fldLft, fldTop, fldWdt, fldHgt, fldCpt, GroupBox1, cmdOk, cmdCancel});
 }
 

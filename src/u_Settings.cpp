@@ -1,5 +1,7 @@
 #include "u_Settings.h"
 
+#include "ClassicStyle.h"
+#include "DialogLayout.h"
 #include "Errors.h"
 #include "u_Main.h"
 
@@ -21,12 +23,6 @@ Control *place(Control *control, const char *name, int left, int top, int width,
     return control;
 }
 
-// A caption drawn in a wider font than the dialog was laid out for still shows whole.
-void fitWidthToText(QWidget *control)
-{
-    control->resize(qMax(control->width(), control->sizeHint().width()), control->height());
-}
-
 } // namespace
 
 TfrmSettings::TfrmSettings(QWidget *parent) : TModalDialog(parent)
@@ -41,7 +37,7 @@ TfrmSettings::TfrmSettings(QWidget *parent) : TModalDialog(parent)
     BindOk(cmdOk);
     BindCancel(cmdCancel);
     DisableDefaultButtons();
-    resize(334, 204);
+    resize(qMax(334, GroupBox2->x() + GroupBox2->width() + 24), 204);
     move(254, 149);
 }
 
@@ -54,14 +50,24 @@ void TfrmSettings::createControls()
     // The caption stands at the left of the box.
     chkRaster->setLayoutDirection(Qt::RightToLeft);
     Label1 = place(new QLabel(QStringLiteral("Raster step:"), GroupBox1), "Label1", 12, 56, 0, 0);
-    Label1->adjustSize();
     cmdCancel = place(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel", 184, 140, 65, 25);
-    GroupBox2 = place(new QGroupBox(QStringLiteral("Settings"), this), "GroupBox2", 172, 28, 133, 85);
-    chkMrkLbl = place(new QCheckBox(QStringLiteral("&Mark labels"), GroupBox2), "chkMrkLbl", 12, 32, 109, 17);
-    chkBAK = place(new QCheckBox(QStringLiteral("Make &BAK copies"), GroupBox2), "chkBAK", 12, 52, 105, 17);
+    // Both groups stand at one top and one height, their check boxes on the same rows.
+    GroupBox2 = place(new QGroupBox(QStringLiteral("Settings"), this), "GroupBox2", 172, 24, 133, 89);
+    chkMrkLbl = place(new QCheckBox(QStringLiteral("&Mark labels"), GroupBox2), "chkMrkLbl", 12, 28, 109, 17);
+    chkBAK = place(new QCheckBox(QStringLiteral("Make &BAK copies"), GroupBox2), "chkBAK", 12, 54, 105, 17);
 
-    for (QWidget *checkBox : {chkRaster, chkMrkLbl, chkBAK})
-        fitWidthToText(checkBox);
+    UseClassicStyle(this);
+    for (QCheckBox *checkBox : {chkRaster, chkMrkLbl, chkBAK})
+        FitWidthToText(checkBox);
+    FitCaptionColumn({Label1}, {fldRaster}, 8);
+    // The raster switch's box, at its right end, stays straight above the raster step's box.
+    chkRaster->resize(qMax(chkRaster->width(), fldRaster->x() + fldRaster->width() - chkRaster->x()),
+                      chkRaster->height());
+    // The groups grow alike, the second keeping at least 8 pixels from the first.
+    const int groupWidth = qMax(WidthToHold(GroupBox1, 6), WidthToHold(GroupBox2, 6));
+    GroupBox1->resize(groupWidth, GroupBox1->height());
+    GroupBox2->setGeometry(qMax(GroupBox2->x(), GroupBox1->x() + groupWidth + 8), GroupBox2->y(), groupWidth,
+                           GroupBox2->height());
 
     setTabOrder(cmdOk, fldRaster);
     setTabOrder(fldRaster, chkRaster);

@@ -161,7 +161,13 @@ private slots:
     {
         CreateForms(TestFormOptions());
         QCOMPARE(frmAbout->windowTitle(), QStringLiteral("About"));
-        QCOMPARE(frmAbout->size(), QSize(367, 176));
+        // The frame is as designed, or wider for a longer line in the desktop's font; the
+        // button and the box follow it.
+        QCOMPARE(frmAbout->Bevel2->pos(), QPoint(8, 8));
+        QCOMPARE(frmAbout->Bevel2->height(), 161);
+        QVERIFY(frmAbout->Bevel2->width() >= 285);
+        QCOMPARE(frmAbout->OKButton->geometry(), QRect(8 + frmAbout->Bevel2->width() + 7, 8, 61, 25));
+        QCOMPARE(frmAbout->size(), QSize(frmAbout->OKButton->geometry().right() + 1 + 6, 176));
         QCOMPARE(frmAbout->minimumSize(), frmAbout->maximumSize());
         QCOMPARE(frmAbout->ProductName->text(), QStringLiteral("KVF Editor"));
         QVERIFY(frmAbout->ProductName->font().bold());
@@ -174,9 +180,7 @@ private slots:
         QCOMPARE(frmAbout->lblHttp->text(), QStringLiteral(KVF_WEB_SITE));
         QCOMPARE(frmAbout->Copyright->text(), QStringLiteral(KVF_COPYRIGHT));
         QCOMPARE(frmAbout->OKButton->text(), QStringLiteral("&Ok"));
-        QCOMPARE(frmAbout->OKButton->geometry(), QRect(300, 8, 61, 25));
         QVERIFY(frmAbout->OKButton->isDefault());
-        QCOMPARE(frmAbout->Bevel2->geometry(), QRect(8, 8, 285, 161));
         QVERIFY(!frmAbout->ProgramIcon->pixmap().isNull());
         QVERIFY(!frmAbout->Image1->pixmap().isNull());
         QVERIFY(!frmAbout->Image2->pixmap().isNull());

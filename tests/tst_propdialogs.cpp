@@ -201,7 +201,7 @@ private slots:
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("parentName");
         QTest::addColumn<QString>("caption"); // checked when not null
-        QTest::addColumn<QRect>("geometry");  // labels size themselves: only their place counts
+        QTest::addColumn<QRect>("geometry");  // labels size themselves: only their place counts, see below
 
         struct Row
         {
@@ -228,9 +228,9 @@ private slots:
                           {"Label3", "QLabel", dlg, "Caption", 24, 104, 0, 0},
                           {"fldCpt", "QLineEdit", dlg, nullptr, 68, 100, 257, 21},
                           {"GroupBox1", "QGroupBox", dlg, "Alignment", 236, 20, 89, 69},
-                          {"rdiLeft", "QRadioButton", "GroupBox1", "&Left", 12, 16, 69, 17},
-                          {"rdiCenter", "QRadioButton", "GroupBox1", "&Center", 12, 32, 69, 17},
-                          {"rdiRight", "QRadioButton", "GroupBox1", "&Right", 12, 48, 69, 17},
+                          {"rdiLeft", "QRadioButton", "GroupBox1", "&Left", 12, 16, 69, 16},
+                          {"rdiCenter", "QRadioButton", "GroupBox1", "&Center", 12, 32, 69, 16},
+                          {"rdiRight", "QRadioButton", "GroupBox1", "&Right", 12, 48, 69, 16},
                           {"cmdOk", "QPushButton", dlg, "&Ok", 92, 141, 65, 25},
                           {"cmdCancel", "QPushButton", dlg, "&Cancel", 192, 141, 65, 25}});
         // The field and frame dialogs: the label dialog's boxes 4 pixels higher up.
@@ -286,9 +286,15 @@ private slots:
                 shown = group->title();
             QCOMPARE(shown, caption);
         }
-        QCOMPARE(widget->pos(), geometry.topLeft());
-        if (!qobject_cast<QLabel *>(widget))
-            QCOMPARE(widget->size(), geometry.size());
+        if (qobject_cast<QLabel *>(widget)) {
+            // A column of captions too wide for its place in the desktop's font moves left,
+            // never further than the boxes before it or the bevel's margin allow.
+            QCOMPARE(widget->y(), geometry.top());
+            QVERIFY2(widget->x() <= geometry.left() && widget->x() >= geometry.left() - 11,
+                     qPrintable(QString::number(widget->x())));
+        } else {
+            QCOMPARE(widget->geometry(), geometry);
+        }
     }
 
     void labelRoundTrip()

@@ -188,8 +188,12 @@ private slots:
         QCOMPARE(frmSettings->chkBAK->parentWidget(), frmSettings->GroupBox2);
         QCOMPARE(frmSettings->cmdOk->geometry(), QRect(84, 140, 65, 25));
         QCOMPARE(frmSettings->fldRaster->geometry(), QRect(84, 52, 37, 21));
-        QCOMPARE(frmSettings->chkMrkLbl->pos(), QPoint(12, 32));
+        QCOMPARE(frmSettings->chkMrkLbl->pos(), QPoint(12, 28));
         QVERIFY(frmSettings->chkMrkLbl->width() >= 109);
+        // The two groups side by side, aligned.
+        QCOMPARE(frmSettings->GroupBox1->y(), frmSettings->GroupBox2->y());
+        QCOMPARE(frmSettings->GroupBox1->size(), frmSettings->GroupBox2->size());
+        QCOMPARE(frmSettings->chkMrkLbl->y(), frmSettings->chkRaster->y());
         QVERIFY(!frmSettings->cmdOk->isDefault() && !frmSettings->cmdOk->autoDefault());
         QVERIFY(!frmSettings->cmdCancel->isDefault() && !frmSettings->cmdCancel->autoDefault());
 
