@@ -4,8 +4,9 @@
 #include "Controls.h"
 
 #include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QStyle>
-#include <QStyleFactory>
 
 #include <algorithm>
 
@@ -42,6 +43,9 @@ TSurface::TSurface(QWidget *parent) : QWidget(parent), m_labelColor(clr::BtnFace
 {
     setAutoFillBackground(true);
     setMouseTracking(true);
+    // The surface takes the keys that move, size and select items.
+    setFocusPolicy(Qt::StrongFocus);
+    m_marks = new TSurfaceMarks(this);
 }
 
 void TSurface::setDocument(const Document *document)
@@ -123,12 +127,14 @@ void TSurface::rebuild()
     m_widgets.reserve(m_document->count());
     for (ItemId id : m_document->order())
         createWidget(id, m_document->item(id));
+    raiseMarks();
 }
 
 void TSurface::insertWidget(ItemId id, int index)
 {
     createWidget(id, m_document->item(id));
     restack(id, index);
+    raiseMarks();
 }
 
 void TSurface::removeWidget(ItemId id)
@@ -160,10 +166,69 @@ void TSurface::restack(ItemId id, int to)
         return;
     if (to + 1 >= m_document->count()) {
         widget->raise();
+        raiseMarks();
         return;
     }
     if (QWidget *next = m_widgets.value(m_document->order().at(to + 1)))
         widget->stackUnder(next);
+}
+
+void TSurface::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_marks->setGeometry(rect());
+}
+
+void TSurface::raiseMarks()
+{
+    if (!m_marks->isHidden())
+        m_marks->raise();
+}
+
+void TSurface::setSelectionMarks(const QList<QRect> &rects)
+{
+    m_marks->setSelection(rects);
+    m_marks->setGeometry(rect());
+    m_marks->setVisible(!m_marks->isEmpty());
+    raiseMarks();
+}
+
+TSurfaceMarks::TSurfaceMarks(QWidget *surface) : QWidget(surface)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setObjectName(QStringLiteral("SurfaceMarks"));
+    hide();
+}
+
+void TSurfaceMarks::setSelection(const QList<QRect> &rects)
+{
+    if (rects == m_selection)
+        return;
+    for (const QRect &r : std::as_const(m_selection))
+        update(r.adjusted(-3, -3, 3, 3));
+    m_selection = rects;
+    for (const QRect &r : std::as_const(m_selection))
+        update(r.adjusted(-3, -3, 3, 3));
+}
+
+// Each selected item that is not the current one: a thin dark outline and hollow squares at its
+// corners, unlike the current item's red pads.
+void TSurfaceMarks::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    for (const QRect &r : std::as_const(m_selection)) {
+        const QRect outline = r.adjusted(-1, -1, 0, 0);
+        if (!outline.adjusted(-3, -3, 3, 3).intersects(dirty))
+            continue;
+        painter.setPen(QPen(QColor(64, 64, 64), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(outline);
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::white);
+        for (const QPoint &corner : {outline.topLeft(), outline.topRight(), outline.bottomLeft(), outline.bottomRight()})
+            painter.drawRect(QRect(corner - QPoint(2, 2), QSize(4, 4)));
+    }
 }
 
 void TSurface::setLabelColor(const QColor &color)

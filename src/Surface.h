@@ -12,6 +12,8 @@
 // The font of the dialog being designed, which every item shows.
 QFont MaskFont(const FormValues &form);
 
+class TSurfaceMarks;
+
 class TSurface : public QWidget
 {
     Q_OBJECT
@@ -33,9 +35,16 @@ public:
     // The colour of every label: grey while labels are marked.
     void setLabelColor(const QColor &color);
 
+    // The selected items besides the current one, marked over all items (the current one has
+    // the sizing pads).
+    void setSelectionMarks(const QList<QRect> &rects);
+
     // What a control can show of an item's place and size: a negative size shows as empty,
     // and nothing lies beyond what a widget can hold.
     static QRect shownRect(const Geometry &geometry);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QWidget *createWidget(ItemId id, const ItemValues &values);
@@ -43,8 +52,28 @@ private:
     void insertWidget(ItemId id, int index);
     void removeWidget(ItemId id);
     void restack(ItemId id, int to);
+    // The marks lie over every item.
+    void raiseMarks();
 
     const Document *m_document = nullptr;
+    TSurfaceMarks *m_marks = nullptr;
     QHash<ItemId, QWidget *> m_widgets;
     QColor m_labelColor;
+};
+
+// A layer over the items that draws marks on them and lets the mouse through.
+class TSurfaceMarks : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TSurfaceMarks(QWidget *surface);
+
+    void setSelection(const QList<QRect> &rects);
+    bool isEmpty() const { return m_selection.isEmpty(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QList<QRect> m_selection;
 };

@@ -294,7 +294,7 @@ void TfrmMain::optExitClick()
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (handleShortcutKey(watched, event))
+    if (handleShortcutKey(watched, event) || handleSurfaceKey(watched, event))
         return true;
     auto *widget = qobject_cast<QWidget *>(watched);
     if (widget && (widget == Surface || widget->parentWidget() == Surface))

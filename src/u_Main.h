@@ -10,6 +10,7 @@
 // files), u_Main_Commands.cpp (New, Open, Save), u_Main_Edit.cpp (undo, redo, the commands that
 // change items and the form), u_Main_Menus.cpp (menus, toolbar, timer), u_Main_Settings.cpp
 // (stored settings and layout), u_Main_Dialogs.cpp (the commands that open dialogs).
+#include "Arrange.h"
 #include "Commands.h"
 #include "Controls.h"
 #include "Document.h"
@@ -23,12 +24,14 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
 
 class QAction;
 class QMenu;
+class QRubberBand;
 class QTimer;
 class QUndoStack;
 class TMRUFileList;
@@ -97,8 +100,14 @@ public:
             *N5 = nullptr, *N1 = nullptr, *optExit = nullptr;
     QAction *optProperties = nullptr, *optNotes = nullptr, *N2 = nullptr, *optMarkLabels = nullptr;
     QAction *optUndo = nullptr, *optRedo = nullptr, *N6 = nullptr;
+    QAction *optCut = nullptr, *optCopy = nullptr, *optPaste = nullptr, *optDuplicate = nullptr, *N7 = nullptr;
     QAction *optAddLabel = nullptr, *optAddField = nullptr, *optAddFrame = nullptr, *N4 = nullptr,
-            *optDelete = nullptr;
+            *optDelete = nullptr, *optSelectAll = nullptr, *N8 = nullptr;
+    QMenu *mnuAlign = nullptr; // the Edit menu's "Align" submenu
+    QAction *optAlign = nullptr;
+    QAction *optAlignLeft = nullptr, *optAlignRight = nullptr, *optAlignTop = nullptr, *optAlignBottom = nullptr,
+            *optCentreHorizontally = nullptr, *optCentreVertically = nullptr, *optSameWidth = nullptr,
+            *optSameHeight = nullptr, *optSameSize = nullptr, *optSpaceAcross = nullptr, *optSpaceDown = nullptr;
     QAction *optSettings = nullptr, *optAbout = nullptr;
     TToolButton *tbtnNew = nullptr, *tbtnOpen = nullptr, *tbtnSave = nullptr, *tbtnSaveAs = nullptr,
             *tbtnUndo = nullptr, *tbtnRedo = nullptr, *tbtnProperties = nullptr, *tbtnNotes = nullptr,
@@ -168,8 +177,43 @@ public:
     // The items' controls in stacking order, back-most first.
     QList<QWidget *> VisibleItems() const;
 
+    // ---- Many items at once (u_Main_Arrange.cpp, u_Main_Clipboard.cpp) ---------------------------
+    void optSelectAllClick();
+    // Lines up the selected items on the current one (with none current, the first selected
+    // in the file's order), gives them its size, or spaces them evenly: one step.
+    void ArrangeSelection(Arrangement arrangement);
+    void optAlignLeftClick() { ArrangeSelection(Arrangement::LeftEdges); }
+    void optAlignRightClick() { ArrangeSelection(Arrangement::RightEdges); }
+    void optAlignTopClick() { ArrangeSelection(Arrangement::TopEdges); }
+    void optAlignBottomClick() { ArrangeSelection(Arrangement::BottomEdges); }
+    void optCentreHorizontallyClick() { ArrangeSelection(Arrangement::CentreHorizontally); }
+    void optCentreVerticallyClick() { ArrangeSelection(Arrangement::CentreVertically); }
+    void optSameWidthClick() { ArrangeSelection(Arrangement::SameWidth); }
+    void optSameHeightClick() { ArrangeSelection(Arrangement::SameHeight); }
+    void optSameSizeClick() { ArrangeSelection(Arrangement::SameSize); }
+    void optSpaceAcrossClick() { ArrangeSelection(Arrangement::SpaceAcross); }
+    void optSpaceDownClick() { ArrangeSelection(Arrangement::SpaceDown); }
+    // Moves the selected items by dx, dy, or sizes them by dw, dh: consecutive steps of one
+    // kind on the same items become one step of the history.
+    void NudgeSelection(int dx, int dy);
+    void GrowSelection(int dw, int dh);
+    // Makes the next (or previous) item in the file's order the current one, alone.
+    void SelectNextItem(bool forward);
+    void tbtnCutClick();
+    void tbtnCopyClick();
+    void tbtnPasteClick();
+    void optDuplicateClick();
+    // The selected items' lines, as the file holds them.
+    QString SelectionText() const;
+    // Adds the items of text's item lines (as the reader takes them) on top, as one step named
+    // what; a line that the reader stops at raises its error and nothing is added.
+    void PasteText(const QString &text, const QString &what);
+
     // ---- Mouse editing (u_Main_Surface.cpp) --------------------------------------------------
-    void CtlMouseDown(QWidget *Sender, Qt::MouseButton Button, int X, int Y);
+    // Shift or Ctrl with a press on an item adds it to the selection or takes it out; on the
+    // bare surface they keep the selection that a rubber band adds to.
+    void CtlMouseDown(QWidget *Sender, Qt::MouseButton Button, int X, int Y,
+                      Qt::KeyboardModifiers Shift = Qt::NoModifier);
     void CtlMouseMove(QWidget *Sender, int X, int Y);
     void CtlMouseUp(QWidget *Sender);
     void PlacePads();
@@ -226,6 +270,7 @@ private:
         QPointer<QWidget> sender;
         quint64 serial = 0;
         bool pad = false;
+        bool collapse = false; // a click without a move selects the pressed item alone
         QHash<ItemId, Geometry> start;
         QHash<ItemId, Geometry> shown;
     };
@@ -250,6 +295,21 @@ private:
     std::unique_ptr<TRegIniFile> openSettingsKey() const;
     bool handleMouseEvent(QWidget *sender, QEvent *event);
     bool handleShortcutKey(QObject *watched, QEvent *event);
+    // The keys that move, size and select items while the surface has the focus.
+    bool handleSurfaceKey(QObject *watched, QEvent *event);
+    // The rubber band on the bare surface: every item it touches is selected on release.
+    void updateBand(const QPoint &to);
+    void finishBand();
+    // The selected items in the file's order; the first of items in the file's order, or 0.
+    QList<ItemId> selectedInOrder() const;
+    ItemId selectedIn(const QList<ItemId> &items) const;
+    void showSelectionMarks();
+    // Changes the geometry of the selected items as one step.
+    void changeSelectedGeometry(const QString &text, const std::function<Geometry(const Geometry &)> &change,
+                                DocumentCommand::Merge merge, quint64 key);
+    // Adds items above everything (frames behind everything), each under a new name, and selects
+    // them, as one step.
+    void addItems(QList<ItemValues> items, const QString &what);
     void connectSessionManager();
 
     QString nextName(ItemKind kind);
@@ -279,6 +339,10 @@ private:
     std::optional<Gesture> m_gesture;
     quint64 m_gestureSerial = 0;
     std::optional<Reading> m_reading;
+    QRubberBand *m_band = nullptr;
+    QPoint m_bandOrigin;
+    SelectionState m_bandBase; // the selection a band with Shift or Ctrl adds to
+    bool m_banding = false;
     bool m_notesReady = false;
     QSize m_lastSize;      // the size FormResize last saw, so that one resize counts once
     QSize m_requestedSize; // the size the program last asked the window system for

@@ -65,6 +65,15 @@ const std::vector<Command> &commandTable()
         {&M::mnuEdit, &M::optRedo, "optRedo", "R&edo", Qt::CTRL | Qt::Key_Y, &M::tbtnRedoClick, "redo", &M::tbtnRedo,
          "tbtnRedo", "Redo"},
         {&M::mnuEdit, &M::N6, "N6", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {&M::mnuEdit, &M::optCut, "optCut", "Cu&t", Qt::CTRL | Qt::Key_X, &M::tbtnCutClick, nullptr, nullptr,
+         nullptr, nullptr},
+        {&M::mnuEdit, &M::optCopy, "optCopy", "&Copy", Qt::CTRL | Qt::Key_C, &M::tbtnCopyClick, nullptr, nullptr,
+         nullptr, nullptr},
+        {&M::mnuEdit, &M::optPaste, "optPaste", "&Paste", Qt::CTRL | Qt::Key_V, &M::tbtnPasteClick, nullptr,
+         nullptr, nullptr, nullptr},
+        {&M::mnuEdit, &M::optDuplicate, "optDuplicate", "Dupl&icate", Qt::CTRL | Qt::Key_D, &M::optDuplicateClick,
+         nullptr, nullptr, nullptr, nullptr},
+        {&M::mnuEdit, &M::N7, "N7", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
         {&M::mnuEdit, &M::optAddLabel, "optAddLabel", "Add a &label", Qt::CTRL | Qt::Key_L, &M::tbtnAddLabelClick,
          "label", &M::tbtnAddLabel, "tbtnAddLabel", "Add a label"},
         {&M::mnuEdit, &M::optAddField, "optAddField", "Add a &field", Qt::CTRL | Qt::Key_F, &M::tbtnAddFieldClick,
@@ -74,6 +83,31 @@ const std::vector<Command> &commandTable()
         {&M::mnuEdit, &M::N4, "N4", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
         {&M::mnuEdit, &M::optDelete, "optDelete", "&Delete", Qt::Key_Delete, &M::tbtnDeleteClick, "delete",
          &M::tbtnDelete, "tbtnDelete", "Delete the control"},
+        {&M::mnuEdit, &M::optSelectAll, "optSelectAll", "Select &all", Qt::CTRL | Qt::Key_A, &M::optSelectAllClick,
+         nullptr, nullptr, nullptr, nullptr},
+        {&M::mnuEdit, &M::N8, "N8", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {&M::mnuAlign, &M::optAlignLeft, "optAlignLeft", "&Left edges", Qt::CTRL | Qt::SHIFT | Qt::Key_Left,
+         &M::optAlignLeftClick, nullptr, nullptr, nullptr, nullptr},
+        {&M::mnuAlign, &M::optAlignRight, "optAlignRight", "&Right edges", Qt::CTRL | Qt::SHIFT | Qt::Key_Right,
+         &M::optAlignRightClick, nullptr, nullptr, nullptr, nullptr},
+        {&M::mnuAlign, &M::optAlignTop, "optAlignTop", "&Top edges", Qt::CTRL | Qt::SHIFT | Qt::Key_Up,
+         &M::optAlignTopClick, nullptr, nullptr, nullptr, nullptr},
+        {&M::mnuAlign, &M::optAlignBottom, "optAlignBottom", "&Bottom edges", Qt::CTRL | Qt::SHIFT | Qt::Key_Down,
+         &M::optAlignBottomClick, nullptr, nullptr, nullptr, nullptr},
+        {&M::mnuAlign, &M::optCentreHorizontally, "optCentreHorizontally", "Centre &horizontally", {},
+         &M::optCentreHorizontallyClick, nullptr, nullptr, nullptr, nullptr},
+        {&M::mnuAlign, &M::optCentreVertically, "optCentreVertically", "Centre &vertically", {},
+         &M::optCentreVerticallyClick, nullptr, nullptr, nullptr, nullptr},
+        {&M::mnuAlign, &M::optSameWidth, "optSameWidth", "Same &width", {}, &M::optSameWidthClick, nullptr, nullptr,
+         nullptr, nullptr},
+        {&M::mnuAlign, &M::optSameHeight, "optSameHeight", "Same h&eight", {}, &M::optSameHeightClick, nullptr,
+         nullptr, nullptr, nullptr},
+        {&M::mnuAlign, &M::optSameSize, "optSameSize", "Same &size", {}, &M::optSameSizeClick, nullptr, nullptr,
+         nullptr, nullptr},
+        {&M::mnuAlign, &M::optSpaceAcross, "optSpaceAcross", "Space &across", {}, &M::optSpaceAcrossClick, nullptr,
+         nullptr, nullptr, nullptr},
+        {&M::mnuAlign, &M::optSpaceDown, "optSpaceDown", "Space &down", {}, &M::optSpaceDownClick, nullptr, nullptr,
+         nullptr, nullptr},
         {&M::mnuTools, &M::optSettings, "optSettings", "&Settings", Qt::Key_F12, &M::optSettingsClick, "settings",
          nullptr, nullptr, nullptr},
         {&M::mnuHelp, &M::optAbout, "optAbout", "&About...", Qt::Key_F1, &M::optAboutClick, nullptr, nullptr, nullptr,
@@ -204,6 +238,8 @@ void TfrmMain::createMenus()
         menu->setObjectName(QLatin1String(m.name));
         this->*(m.menu) = menu;
     }
+    mnuAlign = new QMenu(QStringLiteral("Ali&gn"), this);
+    mnuAlign->setObjectName(QStringLiteral("mnuAlign"));
 
     for (const Command &c : commandTable()) {
         QMenu *menu = this->*(c.menu);
@@ -220,13 +256,20 @@ void TfrmMain::createMenus()
         action->setObjectName(QLatin1String(c.name));
         this->*(c.item) = action;
     }
+    // The Align submenu ends the Edit menu.
+    optAlign = mnuEdit->addMenu(mnuAlign);
+    optAlign->setObjectName(QStringLiteral("optAlign"));
     optMarkLabels->setCheckable(true);
     optRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    // Nothing to undo or redo yet; the timer keeps both current from now on.
-    optUndo->setEnabled(false);
-    optRedo->setEnabled(false);
+    // Nothing to undo or redo yet, and no item to cut, copy or line up; the timer keeps these
+    // current from now on.
+    for (QAction *item : {optUndo, optRedo, optCut, optCopy, optDuplicate, optSelectAll, optAlign})
+        item->setEnabled(false);
+    for (QAction *item : mnuAlign->actions())
+        item->setEnabled(false);
     for (const auto &m : menus)
         tidyMenu(this->*(m.menu));
+    tidyMenu(mnuAlign);
 
     MRUFileList = new TMRUFileList(this);
     MRUFileList->setObjectName(QStringLiteral("MRUFileList"));
@@ -302,8 +345,29 @@ void TfrmMain::tmrMainTimer()
              m_history->redoText());
     tbtnSave->setEnabled(!Saved && !FileName.isEmpty());
     optSave->setEnabled(tbtnSave->isEnabled());
-    tbtnDelete->setEnabled(!m_selection->isEmpty());
+    const qsizetype selected = m_selection->items().size();
+    tbtnDelete->setEnabled(selected > 0);
     optDelete->setEnabled(tbtnDelete->isEnabled());
+    for (QAction *item : {optCut, optCopy, optDuplicate})
+        item->setEnabled(selected > 0);
+    optSelectAll->setEnabled(m_document->count() > 0);
+    const struct {
+        QAction *item;
+        Arrangement arrangement;
+    } arrangements[] = {{optAlignLeft, Arrangement::LeftEdges},
+                        {optAlignRight, Arrangement::RightEdges},
+                        {optAlignTop, Arrangement::TopEdges},
+                        {optAlignBottom, Arrangement::BottomEdges},
+                        {optCentreHorizontally, Arrangement::CentreHorizontally},
+                        {optCentreVertically, Arrangement::CentreVertically},
+                        {optSameWidth, Arrangement::SameWidth},
+                        {optSameHeight, Arrangement::SameHeight},
+                        {optSameSize, Arrangement::SameSize},
+                        {optSpaceAcross, Arrangement::SpaceAcross},
+                        {optSpaceDown, Arrangement::SpaceDown}};
+    for (const auto &a : arrangements)
+        a.item->setEnabled(selected >= MinimumItems(a.arrangement));
+    optAlign->setEnabled(selected >= 2);
     optMarkLabels->setChecked(MarkLabels);
 }
 

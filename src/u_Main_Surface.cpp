@@ -9,6 +9,7 @@
 #include "uQZTools.h"
 
 #include <QMouseEvent>
+#include <QRubberBand>
 #include <QUndoStack>
 
 namespace {
@@ -204,7 +205,7 @@ bool TfrmMain::handleMouseEvent(QWidget *sender, QEvent *event)
         if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton)
             return true;
         const QPoint at = mouse->position().toPoint();
-        Guarded([&] { CtlMouseDown(sender, button, at.x(), at.y()); });
+        Guarded([&] { CtlMouseDown(sender, button, at.x(), at.y(), mouse->modifiers()); });
         return true;
     }
     case QEvent::MouseMove: {
@@ -217,8 +218,8 @@ bool TfrmMain::handleMouseEvent(QWidget *sender, QEvent *event)
         return true;
     }
     case QEvent::MouseButtonRelease:
-        // The bare surface reports no release, but a drag ends wherever its button goes up.
-        if (sender != Surface || Dragging)
+        // The bare surface reports no release, but a drag or a band ends wherever its button goes up.
+        if (sender != Surface || Dragging || m_banding)
             Guarded([&] { CtlMouseUp(sender); });
         return true;
     case QEvent::ContextMenu:
@@ -231,39 +232,72 @@ bool TfrmMain::handleMouseEvent(QWidget *sender, QEvent *event)
     }
 }
 
-void TfrmMain::CtlMouseDown(QWidget *Sender, Qt::MouseButton Button, int X, int Y)
+void TfrmMain::CtlMouseDown(QWidget *Sender, Qt::MouseButton Button, int X, int Y, Qt::KeyboardModifiers Shift)
 {
     if (m_gesture)
         commitGesture();
+    // The keys that move and select items go to the surface from now on.
+    Surface->setFocus(Qt::MouseFocusReason);
     const int tag = TagOf(Sender);
+    const bool adding = Button == Qt::LeftButton && (Shift & (Qt::ShiftModifier | Qt::ControlModifier));
+    bool collapse = false;
     if (tag == 0) {
-        m_selection->clear();
+        if (!adding)
+            m_selection->clear();
+        if (Button == Qt::LeftButton) {
+            m_banding = true;
+            m_bandOrigin = QPoint(X, Y);
+            m_bandBase = m_selection->state();
+        }
     } else {
         DownX = X;
         DownY = Y;
         if (isItemTag(tag)) {
             const ItemId id = ItemOf(Sender);
             ++m_gestureSerial;
-            const int index = m_document->indexOf(id);
-            // A pressed label or field comes to the front; a frame keeps its place.
-            if (tag != int(ItemKind::Frame) && index >= 0 && index + 1 < m_document->count()) {
-                std::unique_ptr<DocumentCommand> command =
-                    NewCommand(QStringLiteral("Bring %1 to front").arg(KindName(ItemKind(tag))));
-                command->moveItem(id, m_document->count() - 1);
-                command->setSelectionAfter({{id}, id});
-                command->setMerge(DocumentCommand::Merge::Gesture, m_gestureSerial);
-                Execute(std::move(command));
+            if (adding) {
+                // In or out of the selection; an item added becomes the current one.
+                SelectionState state = m_selection->state();
+                if (state.items.removeAll(id)) {
+                    if (state.current == id)
+                        state.current = state.items.isEmpty() ? 0 : state.items.constLast();
+                } else {
+                    state.items << id;
+                    state.current = id;
+                }
+                m_selection->set(state);
             } else {
-                m_selection->select(id);
+                // A press on one of several selected items keeps them for a drag of them all;
+                // a click without a move then selects it alone.
+                SelectionState after{{id}, id};
+                if (Button == Qt::LeftButton && m_selection->contains(id) && m_selection->items().size() > 1) {
+                    after = m_selection->state();
+                    after.current = id;
+                    collapse = true;
+                }
+                const int index = m_document->indexOf(id);
+                // A pressed label or field comes to the front; a frame keeps its place.
+                if (tag != int(ItemKind::Frame) && index >= 0 && index + 1 < m_document->count()) {
+                    std::unique_ptr<DocumentCommand> command =
+                        NewCommand(QStringLiteral("Bring %1 to front").arg(KindName(ItemKind(tag))));
+                    command->moveItem(id, m_document->count() - 1);
+                    command->setSelectionAfter(after);
+                    command->setMerge(DocumentCommand::Merge::Gesture, m_gestureSerial);
+                    Execute(std::move(command));
+                } else {
+                    m_selection->set(after);
+                }
             }
         }
         const ItemId current = m_selection->current();
-        if (Button == Qt::LeftButton && current) {
+        const bool pad = isPadTag(tag);
+        if (Button == Qt::LeftButton && current && (pad || m_selection->contains(ItemOf(Sender)))) {
             Gesture gesture;
             gesture.sender = Sender;
             gesture.serial = m_gestureSerial;
-            gesture.pad = isPadTag(tag);
-            const QList<ItemId> moving = gesture.pad ? QList<ItemId>{current} : m_selection->items();
+            gesture.pad = pad;
+            gesture.collapse = collapse;
+            const QList<ItemId> moving = pad ? QList<ItemId>{current} : m_selection->items();
             for (ItemId id : moving) {
                 gesture.start.insert(id, m_document->item(id).geometry);
                 gesture.shown.insert(id, m_document->item(id).geometry);
@@ -291,6 +325,8 @@ void TfrmMain::CtlMouseMove(QWidget *Sender, int X, int Y)
 {
     MouseMoved = true;
     const int tag = TagOf(Sender);
+    if (m_banding && tag == 0)
+        updateBand(Sender->mapTo(Surface, QPoint(X, Y)));
     if (Dragging && m_gesture && Sender == m_gesture->sender && tag != 0) {
         Gesture &gesture = *m_gesture;
         const ItemId current = m_selection->current();
@@ -339,11 +375,49 @@ void TfrmMain::CtlMouseMove(QWidget *Sender, int X, int Y)
 
 void TfrmMain::CtlMouseUp(QWidget *)
 {
+    if (m_banding)
+        finishBand();
     if (Dragging) {
+        // A click on one of several selected items, without a move, selects it alone.
+        if (m_gesture && m_gesture->collapse && m_gesture->shown == m_gesture->start) {
+            const ItemId pressed = ItemOf(m_gesture->sender);
+            m_gesture.reset();
+            m_selection->select(pressed);
+        }
         commitGesture();
         raisePads();
     }
     Dragging = false;
+}
+
+void TfrmMain::updateBand(const QPoint &to)
+{
+    if (!m_band) {
+        m_band = new QRubberBand(QRubberBand::Rectangle, Surface);
+        m_band->setObjectName(QStringLiteral("Band"));
+        m_band->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    m_band->setGeometry(QRect(m_bandOrigin, to).normalized());
+    m_band->show();
+    m_band->raise();
+}
+
+// Every item the band touches is selected, added to the selection the band started from (which
+// is empty unless Shift or Ctrl was held).
+void TfrmMain::finishBand()
+{
+    m_banding = false;
+    if (!m_band || m_band->isHidden())
+        return;
+    const QRect band = m_band->geometry();
+    m_band->hide();
+    SelectionState state = m_bandBase;
+    for (ItemId id : m_document->order())
+        if (!state.items.contains(id) && TSurface::shownRect(m_document->item(id).geometry).intersects(band))
+            state.items << id;
+    if (!state.items.contains(state.current))
+        state.current = selectedIn(state.items);
+    m_selection->set(state);
 }
 
 void TfrmMain::raisePads()
@@ -400,6 +474,7 @@ void TfrmMain::cancelGesture()
 
 void TfrmMain::PlacePads()
 {
+    showSelectionMarks();
     const ItemId current = m_selection->current();
     TPanel *pads[] = {shpPad1, shpPad2, shpPad3, shpPad4};
     if (!current || !m_document->contains(current)) {
@@ -412,4 +487,13 @@ void TfrmMain::PlacePads()
         pads[i]->move(TSurface::shownRect(places[i]).topLeft());
         pads[i]->show();
     }
+}
+
+void TfrmMain::showSelectionMarks()
+{
+    QList<QRect> marks;
+    for (ItemId id : m_selection->items())
+        if (id != m_selection->current() && m_document->contains(id))
+            marks << TSurface::shownRect(shownGeometry(id));
+    Surface->setSelectionMarks(marks);
 }

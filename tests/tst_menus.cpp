@@ -71,6 +71,20 @@ bool isHistoryCommand(const QObject *command)
            command == frmMain->tbtnRedo;
 }
 
+// The commands that need items, or a selection of them, besides Delete.
+bool isSelectionCommand(const QObject *command)
+{
+    const auto *action = qobject_cast<const QAction *>(command);
+    return command == frmMain->optCut || command == frmMain->optCopy || command == frmMain->optDuplicate ||
+           command == frmMain->optSelectAll || command == frmMain->optAlign ||
+           (action && frmMain->mnuAlign->actions().contains(const_cast<QAction *>(action)));
+}
+
+bool isStateCommand(const QObject *command)
+{
+    return isHistoryCommand(command) || isSelectionCommand(command);
+}
+
 int countOf(int tag)
 {
     int count = 0;
@@ -180,11 +194,30 @@ void TestMenus::commandTable_data()
     row("optUndo", "mnuEdit", 0, "&Undo", 'U', "Ctrl+Z", true);
     row("optRedo", "mnuEdit", 1, "R&edo", 'E', "Ctrl+Y", true);
     row("N6", "mnuEdit", 2, "-", 0, "", false);
-    row("optAddLabel", "mnuEdit", 3, "Add a &label", 'L', "Ctrl+L", true);
-    row("optAddField", "mnuEdit", 4, "Add a &field", 'F', "Ctrl+F", true);
-    row("optAddFrame", "mnuEdit", 5, "Add a f&rame", 'R', "Ctrl+R", true);
-    row("N4", "mnuEdit", 6, "-", 0, "", false);
-    row("optDelete", "mnuEdit", 7, "&Delete", 'D', "Del", true);
+    row("optCut", "mnuEdit", 3, "Cu&t", 'T', "Ctrl+X", false);
+    row("optCopy", "mnuEdit", 4, "&Copy", 'C', "Ctrl+C", false);
+    row("optPaste", "mnuEdit", 5, "&Paste", 'P', "Ctrl+V", false);
+    row("optDuplicate", "mnuEdit", 6, "Dupl&icate", 'I', "Ctrl+D", false);
+    row("N7", "mnuEdit", 7, "-", 0, "", false);
+    row("optAddLabel", "mnuEdit", 8, "Add a &label", 'L', "Ctrl+L", true);
+    row("optAddField", "mnuEdit", 9, "Add a &field", 'F', "Ctrl+F", true);
+    row("optAddFrame", "mnuEdit", 10, "Add a f&rame", 'R', "Ctrl+R", true);
+    row("N4", "mnuEdit", 11, "-", 0, "", false);
+    row("optDelete", "mnuEdit", 12, "&Delete", 'D', "Del", true);
+    row("optSelectAll", "mnuEdit", 13, "Select &all", 'A', "Ctrl+A", false);
+    row("N8", "mnuEdit", 14, "-", 0, "", false);
+    row("optAlign", "mnuEdit", 15, "Ali&gn", 'G', "", false);
+    row("optAlignLeft", "mnuAlign", 0, "&Left edges", 'L', "Ctrl+Shift+Left", false);
+    row("optAlignRight", "mnuAlign", 1, "&Right edges", 'R', "Ctrl+Shift+Right", false);
+    row("optAlignTop", "mnuAlign", 2, "&Top edges", 'T', "Ctrl+Shift+Up", false);
+    row("optAlignBottom", "mnuAlign", 3, "&Bottom edges", 'B', "Ctrl+Shift+Down", false);
+    row("optCentreHorizontally", "mnuAlign", 4, "Centre &horizontally", 'H', "", false);
+    row("optCentreVertically", "mnuAlign", 5, "Centre &vertically", 'V', "", false);
+    row("optSameWidth", "mnuAlign", 6, "Same &width", 'W', "", false);
+    row("optSameHeight", "mnuAlign", 7, "Same h&eight", 'E', "", false);
+    row("optSameSize", "mnuAlign", 8, "Same &size", 'S', "", false);
+    row("optSpaceAcross", "mnuAlign", 9, "Space &across", 'A', "", false);
+    row("optSpaceDown", "mnuAlign", 10, "Space &down", 'D', "", false);
     row("optSettings", "mnuTools", 0, "&Settings", 'S', "F12", true);
     row("optAbout", "mnuHelp", 0, "&About...", 'A', "F1", false);
 }
@@ -218,9 +251,8 @@ void TestMenus::commandTable()
     QCOMPARE(action->icon().isNull(), !picture);
     if (picture)
         QVERIFY(!action->icon().pixmap(16, 16).isNull());
-    // Nothing to undo or redo in a new document.
-    const bool history = name == QLatin1String("optUndo") || name == QLatin1String("optRedo");
-    QCOMPARE(action->isEnabled(), !history);
+    // Nothing to undo or redo in a new document, no item to cut, copy or align.
+    QCOMPARE(action->isEnabled(), !isStateCommand(action));
     QCOMPARE(action->isCheckable(), name == QLatin1String("optMarkLabels"));
 }
 
@@ -254,7 +286,7 @@ void TestMenus::everythingEnabledBeforeTimer()
 {
     QVERIFY(!frmMain->tmrMain->isActive());
     for (QAction *action : commandItems())
-        QVERIFY2(action->isEnabled() == !isHistoryCommand(action), qPrintable(action->objectName()));
+        QVERIFY2(action->isEnabled() || isStateCommand(action), qPrintable(action->objectName()));
     const QList<TToolButton *> buttons = frmMain->tlbTools->findChildren<TToolButton *>();
     QCOMPARE(buttons.size(), 12);
     for (TToolButton *button : buttons)
@@ -317,8 +349,10 @@ void TestMenus::timerStates()
     QCOMPARE(frmMain->optDelete->isEnabled(), del);
     QCOMPARE(frmMain->optMarkLabels->isChecked(), markLabels);
     for (QAction *action : commandItems())
-        if (action != frmMain->optSave && action != frmMain->optDelete && !isHistoryCommand(action))
+        if (action != frmMain->optSave && action != frmMain->optDelete && !isStateCommand(action))
             QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+    QCOMPARE(frmMain->optCopy->isEnabled(), selected);
+    QCOMPARE(frmMain->optAlignLeft->isEnabled(), false); // one item: nothing to align it with
     for (TToolButton *button : frmMain->tlbTools->findChildren<TToolButton *>())
         if (button != frmMain->tbtnSave && button != frmMain->tbtnDelete && !isHistoryCommand(button))
             QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
@@ -423,7 +457,7 @@ void TestMenus::separatorsWithoutRecentFiles()
     frmMain->MRUFileList->RemoveItem(QStringLiteral("/tmp/one.kvf"));
     QCOMPARE(shape(frmMain->mnuFile), QStringLiteral("xx-xx-x"));
     QCOMPARE(shape(frmMain->mnuView), QStringLiteral("xx-x"));
-    QCOMPARE(shape(frmMain->mnuEdit), QStringLiteral("xx-xxx-x"));
+    QCOMPARE(shape(frmMain->mnuEdit), QStringLiteral("xx-xxxx-xxx-xx-x"));
 }
 
 void TestMenus::accessKeysWithTenRecentFiles()

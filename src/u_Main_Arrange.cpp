@@ -1,0 +1,172 @@
+// Many items at once: selecting them all, lining them up, giving them one size, spacing them,
+// and the keys that move, size and select items on the surface.
+#include "u_Main.h"
+
+#include "Guard.h"
+#include "Surface.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QRubberBand>
+
+QList<ItemId> TfrmMain::selectedInOrder() const
+{
+    QList<ItemId> items = m_selection->items();
+    std::sort(items.begin(), items.end(),
+              [this](ItemId a, ItemId b) { return m_document->indexOf(a) < m_document->indexOf(b); });
+    return items;
+}
+
+ItemId TfrmMain::selectedIn(const QList<ItemId> &items) const
+{
+    for (ItemId id : m_document->order())
+        if (items.contains(id))
+            return id;
+    return 0;
+}
+
+void TfrmMain::optSelectAllClick()
+{
+    if (m_document->count() == 0)
+        return;
+    SelectionState state{m_document->order(), m_selection->current()};
+    if (!state.current)
+        state.current = m_document->order().constFirst();
+    m_selection->set(state);
+}
+
+void TfrmMain::changeSelectedGeometry(const QString &text, const std::function<Geometry(const Geometry &)> &change,
+                                      DocumentCommand::Merge merge, quint64 key)
+{
+    const QList<ItemId> items = selectedInOrder();
+    if (items.isEmpty())
+        return;
+    std::unique_ptr<DocumentCommand> command = NewCommand(text.arg(ItemsText(*m_document, items)));
+    for (ItemId id : items) {
+        ItemValues values = m_document->item(id);
+        values.geometry = change(values.geometry);
+        command->setItem(id, values);
+    }
+    command->setMerge(merge, key);
+    Execute(std::move(command));
+}
+
+void TfrmMain::ArrangeSelection(Arrangement arrangement)
+{
+    const QList<ItemId> items = selectedInOrder();
+    if (items.size() < MinimumItems(arrangement))
+        return;
+    const ItemId current = m_selection->current();
+    const int reference = current ? int(items.indexOf(current)) : 0;
+    QList<Geometry> places;
+    for (ItemId id : items)
+        places << m_document->item(id).geometry;
+    const QList<Geometry> arranged = Arranged(arrangement, places, std::max(reference, 0));
+    static const char *const names[] = {"Align left edges", "Align right edges", "Align top edges",
+                                        "Align bottom edges", "Centre horizontally", "Centre vertically",
+                                        "Same width", "Same height", "Same size", "Space across", "Space down"};
+    std::unique_ptr<DocumentCommand> command = NewCommand(QString::fromLatin1(names[int(arrangement)]));
+    for (int i = 0; i < items.size(); ++i) {
+        ItemValues values = m_document->item(items[i]);
+        values.geometry = arranged[i];
+        command->setItem(items[i], values);
+    }
+    Execute(std::move(command));
+}
+
+// The key of a run of nudges: the same items, the same kind of step.
+static quint64 nudgeKey(const QList<ItemId> &items, bool sizing)
+{
+    return (quint64(qHashRange(items.begin(), items.end())) << 1) | (sizing ? 1 : 0);
+}
+
+void TfrmMain::NudgeSelection(int dx, int dy)
+{
+    changeSelectedGeometry(QStringLiteral("Move %1"), [&](const Geometry &g) { return Nudged(g, dx, dy); },
+                           DocumentCommand::Merge::Nudge, nudgeKey(selectedInOrder(), false));
+}
+
+void TfrmMain::GrowSelection(int dw, int dh)
+{
+    changeSelectedGeometry(QStringLiteral("Resize %1"), [&](const Geometry &g) { return Grown(g, dw, dh); },
+                           DocumentCommand::Merge::Nudge, nudgeKey(selectedInOrder(), true));
+}
+
+void TfrmMain::SelectNextItem(bool forward)
+{
+    const QList<ItemId> &order = m_document->order();
+    if (order.isEmpty())
+        return;
+    const int at = int(order.indexOf(m_selection->current()));
+    const int count = int(order.size());
+    const int next = at < 0 ? (forward ? 0 : count - 1) : (at + (forward ? 1 : count - 1)) % count;
+    m_selection->select(order.at(next));
+}
+
+// While the surface has the focus: the arrows move the selection by a raster step (a pixel
+// with the raster off or Ctrl held), Shift with an arrow sizes it, Tab and Shift+Tab walk the
+// items in the file's order, Escape ends a band and the selection. None of them reaches an item.
+bool TfrmMain::handleSurfaceKey(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return false;
+    if (watched != Surface || QApplication::activeModalWidget())
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    const bool shift = modifiers & Qt::ShiftModifier;
+    const int step = ctrl || !RasterOn || RasterStep < 1 ? 1 : RasterStep;
+    int dx = 0, dy = 0;
+    switch (key->key()) {
+    case Qt::Key_Left:
+        dx = -step;
+        break;
+    case Qt::Key_Right:
+        dx = step;
+        break;
+    case Qt::Key_Up:
+        dy = -step;
+        break;
+    case Qt::Key_Down:
+        dy = step;
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+        break;
+    default:
+        return false;
+    }
+    // Ctrl+Shift with an arrow is an alignment command of the menu.
+    if ((dx || dy) && ctrl && shift)
+        return false;
+    event->accept();
+    if (event->type() == QEvent::ShortcutOverride)
+        return true;
+    Guarded([&] {
+        if (Dragging)
+            CtlMouseUp(nullptr);
+        switch (key->key()) {
+        case Qt::Key_Tab:
+            SelectNextItem(true);
+            break;
+        case Qt::Key_Backtab:
+            SelectNextItem(false);
+            break;
+        case Qt::Key_Escape:
+            if (m_band)
+                m_band->hide();
+            m_banding = false;
+            m_selection->clear();
+            break;
+        default:
+            if (shift)
+                GrowSelection(dx, dy);
+            else
+                NudgeSelection(dx, dy);
+            break;
+        }
+    });
+    return true;
+}
