@@ -227,6 +227,12 @@ private slots:
                                                << QStringLiteral("400x280; Main DIALOG; MS Sans Serif 8; notes[]") << none;
         QTest::newRow("hand-written header") << QByteArray("IDD_ABOUT DIALOGEX 0, 0, 200, 100\r\n")
                                              << QStringLiteral("400x200; New KVF; MS Sans Serif 8; notes[]") << none;
+        QTest::newRow("dialogs named after keywords")
+            << QByteArray("FONTDLG DIALOG DISCARDABLE  0, 0, 100, 60\r\nCAPTION \"Font\"\r\nBEGIN\r\n"
+                          "  LTEXT     \"Size\",ID_STATIC,3,3,37,10\r\nEND\r\n"
+                          "CAPTIONBOX DIALOG DISCARDABLE  0, 0, 110, 70\r\nEDITTEXTDLG DIALOG 0, 0, 120, 80\r\n"
+                          "XTEXTDLG DIALOG 0, 0, 130, 90\r\n")
+            << QStringLiteral("260x180; Font; MS Sans Serif 8; notes[]; LTEXT(6,6,74,20,'Size')") << none;
         QTest::newRow("header without numbers") << QByteArray("KVF_FORM DIALOG DISCARDABLE\r\n")
                                                 << QStringLiteral("150x42; New KVF; MS Sans Serif 8; notes[]") << none;
         QTest::newRow("header with zero width") << QByteArray("X DIALOG DISCARDABLE 0,0,0,50\r\n") << kCleared << none;
