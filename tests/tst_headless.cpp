@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Run
@@ -157,6 +159,29 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(contentOf(out), QByteArray("KEEP\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.kvf")});
+    }
+
+    // Only regular files are read: a named pipe with no writer, a device and a folder are
+    // refused at once, and the files after them are still checked.
+    void checkRefusesWhatIsNotAFile()
+    {
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath(QStringLiteral("pipe.kvf"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+        const QString example = fixture(QStringLiteral("example.kvf"));
+        QProcess process;
+        process.start(QStringLiteral(KVF_EXE), {QStringLiteral("--check"), pipe, QStringLiteral("/dev/null"), dir.path(), example});
+        const bool finished = process.waitForFinished(20000);
+        if (!finished) {
+            process.kill();
+            process.waitForFinished();
+        }
+        QVERIFY2(finished, "--check of a named pipe came to an end");
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
+                 QStringLiteral("%1: File access denied.\n/dev/null: File access denied.\n%2: File access denied.\n")
+                     .arg(pipe, dir.path()));
+        QVERIFY(QFileInfo(pipe).isFile() == false && QFileInfo::exists(pipe));
     }
 
     // The headless modes use the default settings and store nothing.

@@ -10,13 +10,19 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -295,6 +301,8 @@ private slots:
         QTest::newRow("missing file") << "missing.kvf" << -1 << 0 << "File not found";
         QTest::newRow("missing folder") << "missing/x.kvf" << -1 << 0 << "Path not found";
         QTest::newRow("a folder") << "folder" << -1 << 0 << "File access denied";
+        QTest::newRow("a named pipe") << "pipe.kvf" << -1 << 0 << "File access denied";
+        QTest::newRow("a device") << "/dev/null" << -1 << 0 << "File access denied";
         QTest::newRow("no permission") << "file.kvf" << int(FileStep::Open) << EACCES << "File access denied";
         QTest::newRow("read error") << "file.kvf" << int(FileStep::Read) << EIO << "Disk read error";
         QTest::newRow("other error") << "file.kvf" << int(FileStep::Read) << ELOOP
@@ -311,10 +319,30 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
         writeFile(dir.filePath(QStringLiteral("file.kvf")), kExample);
+        const QByteArray pipe = QFile::encodeName(dir.filePath(QStringLiteral("pipe.kvf")));
+        QCOMPARE(::mkfifo(pipe.constData(), 0644), 0);
         if (step >= 0)
             SetFileFaultHook(failAt(FileStep(step), 1, err));
         frmMain->ClearKVF();
-        QCOMPARE(errorOf([&] { frmMain->LoadKVFFile(dir.filePath(name)); }), message);
+        // A reader that waits for a writer of the pipe is set free after a while, so that the
+        // wait shows as a failure, not as a test that never ends.
+        std::atomic<bool> done{false};
+        std::thread writer([&] {
+            for (int i = 0; i < 300 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        const QString path = name.startsWith(QLatin1Char('/')) ? name : dir.filePath(name);
+        const QString raised = errorOf([&] { frmMain->LoadKVFFile(path); });
+        const qint64 took = clock.elapsed();
+        done = true;
+        writer.join();
+        QCOMPARE(raised, message);
+        QVERIFY2(took < 2000, "the error is given at once");
         QCOMPARE(describe(), kCleared);
     }
 

@@ -257,18 +257,27 @@ FileFaultHook SetFileFaultHook(FileFaultHook hook)
 QByteArray ReadTextFile(const QString &fileName)
 {
     const QByteArray path = QFile::encodeName(fileName);
-    const int fd = runStep(FileStep::Open, [&] { return ::open(path.constData(), O_RDONLY | O_CLOEXEC); });
+    // Without O_NONBLOCK the open of a named pipe waits for a writer, perhaps for ever; what it
+    // opened is looked at before anything is read.
+    const int fd = runStep(FileStep::Open, [&] {
+        return ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    });
     if (fd < 0)
         raiseFileError(errno, fileName, false);
     FileDescriptor file(fd);
     struct stat info {};
     if (::fstat(fd, &info) != 0)
         raiseFileError(errno, fileName, false);
+    // Only a regular file is a layout file: a pipe, a device or a socket may never end.
     if (S_ISDIR(info.st_mode))
         raiseFileError(EISDIR, fileName, false);
+    if (!S_ISREG(info.st_mode))
+        raiseFileError(EACCES, fileName, false);
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1)
+        raiseFileError(errno, fileName, false);
     QByteArray bytes;
-    if (S_ISREG(info.st_mode))
-        bytes.reserve(static_cast<qsizetype>(info.st_size));
+    bytes.reserve(static_cast<qsizetype>(info.st_size));
     char buffer[kChunk];
     for (;;) {
         const ssize_t got = runStep(FileStep::Read, [&] { return ::read(fd, buffer, sizeof buffer); });

@@ -5,8 +5,9 @@
 #include <QString>
 #include <functional>
 
-// The whole content of a file. Raises EInOutError ("File not found", "Path not found",
-// "File access denied", "Disk read error", ...).
+// The whole content of a regular file. Raises EInOutError ("File not found", "Path not found",
+// "File access denied", "Disk read error", ...); a folder, a named pipe, a device or a socket
+// gives "File access denied" at once, without waiting for a writer or reading a stream.
 QByteArray ReadTextFile(const QString &fileName);
 
 // Makes bytes the whole content of fileName. The bytes go to a temporary file in the same
