@@ -358,8 +358,9 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("target is a folder") << "folder" << -1 << 0 << 0 << true << "File access denied";
         QTest::newRow("folder missing") << "missing/x.kvf" << -1 << 0 << 0 << true << "Path not found";
-        QTest::newRow("temporary file refused") << "file.kvf" << int(FileStep::CreateTemp) << 1 << EACCES << true
-                                                << "File access denied";
+        // An existing file is then written in place (tst_savefaults); a new one cannot be made.
+        QTest::newRow("temporary file refused, new file") << "new.kvf" << int(FileStep::CreateTemp) << 1 << EACCES << true
+                                                          << "File access denied";
         QTest::newRow("read-only file system") << "file.kvf" << int(FileStep::CreateTemp) << 1 << EROFS << false
                                                << "File access denied";
         QTest::newRow("disk full on the first write") << "file.kvf" << int(FileStep::Write) << 1 << ENOSPC << true
