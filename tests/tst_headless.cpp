@@ -22,9 +22,10 @@ struct Run
 };
 
 // Runs the program where no display can be reached: the headless modes must not need one.
-Run runProgram(const QStringList &arguments)
+Run runProgram(const QStringList &arguments, const QString &workingDirectory = QString())
 {
     QProcess process;
+    process.setWorkingDirectory(workingDirectory);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -159,6 +160,27 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(contentOf(out), QByteArray("KEEP\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.kvf")});
+    }
+
+    // Files named like Qt's own options are files here too: Qt never sees the arguments.
+    void fileNamesLikeQtOptions()
+    {
+        QTemporaryDir dir;
+        const QByteArray example = contentOf(fixture(QStringLiteral("example.kvf")));
+        writeFile(dir.filePath(QStringLiteral("-reverse")), contentOf(fixture(QStringLiteral("malformed.kvf"))));
+        writeFile(dir.filePath(QStringLiteral("-style")), example);
+        writeFile(dir.filePath(QStringLiteral("-platform")), example);
+
+        const Run check = runProgram({"--check", "-style", "-reverse", "-platform", "-qwindowtitle", "-session"}, dir.path());
+        QCOMPARE(check.exitCode, 1);
+        QCOMPARE(QString::fromLocal8Bit(check.err),
+                 QStringLiteral("-reverse: 'z' is not a valid integer value.\n-qwindowtitle: File not found.\n"
+                                "-session: File not found.\n"));
+
+        const Run convert = runProgram({"--convert", "-style", "-reverse"}, dir.path());
+        QCOMPARE(convert.exitCode, 0);
+        QCOMPARE(convert.err, QByteArray());
+        QCOMPARE(contentOf(dir.filePath(QStringLiteral("-reverse"))), example);
     }
 
     // Only regular files are read: a named pipe with no writer, a device and a folder are
