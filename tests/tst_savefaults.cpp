@@ -497,6 +497,19 @@ private slots:
         QCOMPARE(frmMain->FileName, target);
     }
 
+    // Written in place, a shorter version leaves nothing of the longer previous one behind.
+    void inPlaceShorter()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("form.kvf"));
+        writeFile(target, bigLayout());
+        SetFileFaultHook([](FileStep step) { return step == FileStep::CreateTemp ? EACCES : 0; });
+        SaveTextFile(target, kPrevious, true);
+        SetFileFaultHook({});
+        QCOMPARE(contentOf(target), kPrevious);
+        QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("form.kvf")});
+    }
+
     // A write in place that fails puts the previous content back: the folder holds what it
     // held, byte for byte, the user reads the error, the document stays unsaved.
     void inPlaceFails_data()
