@@ -152,6 +152,38 @@ void checkSplitting(std::string_view text)
     }
 }
 
+// ---- Line kinds -------------------------------------------------------------------------------
+
+// A keyword at the 0-based position from that ends there: the next character is a blank, a tab,
+// a comma, a double quote, or there is none.
+bool keywordAt(std::string_view line, size_t from, std::string_view word)
+{
+    if (line.size() < from + word.size() || line.substr(from, word.size()) != word)
+        return false;
+    const size_t end = from + word.size();
+    return end == line.size() || line[end] == ' ' || line[end] == '\t' || line[end] == ',' || line[end] == '"';
+}
+
+// A second reading of a trimmed line's kind, written independently of the core's.
+kvf::LineKind referenceKind(std::string_view line)
+{
+    if (line.substr(0, 2) == "//")
+        return kvf::LineKind::Comment;
+    if (keywordAt(line, 0, "FONT"))
+        return kvf::LineKind::Font;
+    if (keywordAt(line, 0, "CAPTION"))
+        return kvf::LineKind::Caption;
+    if (keywordAt(line, 1, "TEXT"))
+        return kvf::LineKind::Label;
+    if (keywordAt(line, 0, "EDITTEXT"))
+        return kvf::LineKind::Edit;
+    if (keywordAt(line, 0, "GROUPBOX"))
+        return kvf::LineKind::Frame;
+    if (line.find("DIALOG") != std::string_view::npos)
+        return kvf::LineKind::Header;
+    return kvf::LineKind::Comment;
+}
+
 // ---- Writing back -----------------------------------------------------------------------------
 
 // A written line is one line with its CR LF; returns it trimmed, as the reader sees it.
@@ -344,6 +376,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (trimmed.empty())
             continue;
         checkSplitting(trimmed);
+        require(kvf::Classify(trimmed) == referenceKind(trimmed), "Classify agrees with the reference reading");
         checkLine(trimmed);
     }
     require(pos == readable.size(), "the lines cover the readable part");

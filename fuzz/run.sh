@@ -26,7 +26,7 @@ work="${KVF_FUZZ_WORK:-/tmp/kvf-fuzz}"
 regressions="$root/tests/fixtures/fuzz-regressions"
 
 for tool in clang clang++ cmake; do
-    command -v "$tool" >/dev/null || { echo "$0: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
+    command -v "$tool" >/dev/null || { echo "$0: $tool is missing (scripts/setup.sh tests installs it)" >&2; exit 1; }
 done
 
 if [ ! -f "$build/CMakeCache.txt" ]; then

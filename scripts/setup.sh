@@ -1,23 +1,52 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need (Debian packages), quietly when all is there,
-# then configures and builds into build/.
+# Installs the Debian packages a task needs when some are missing, then configures and builds
+# into build/.
+#
+#   scripts/setup.sh [editor]   what the editor needs to build and run; builds the editor only
+#   scripts/setup.sh tests      also the test tools; builds everything
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev xvfb xdotool x11-utils imagemagick
-          clang libclang-rt-14-dev)
+# The compiler, CMake, Qt with its build tools, and the OpenGL headers Qt's CMake files ask for.
+editor_packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev)
+# clang and its sanitizer runtime for the fuzz run; an X server, a window manager, input and
+# clipboard tools and a screenshot tool for the end-to-end runs; dpkg-dev and file for the
+# Debian package and its dependency list.
+test_packages=(clang libclang-rt-14-dev xvfb openbox xdotool x11-utils xclip imagemagick dpkg-dev file)
+
+mode="${1:-editor}"
+case "$mode" in
+editor)
+    packages=("${editor_packages[@]}")
+    targets=(--target kvfedit)
+    what="the editor"
+    ;;
+tests)
+    packages=("${editor_packages[@]}" "${test_packages[@]}")
+    targets=()
+    what="the editor and every test program"
+    ;;
+*)
+    echo "usage: $0 [editor|tests]" >&2
+    exit 2
+    ;;
+esac
+
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
+    echo "setup: installing ${#missing[@]} Debian packages with apt-get (a few minutes on a fresh machine): ${missing[*]}"
     SUDO=""
     [ "$(id -u)" -eq 0 ] || SUDO="sudo"
     export DEBIAN_FRONTEND=noninteractive
+    echo "setup: reading the package lists"
     $SUDO apt-get update -qq
-    $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
+echo "setup: configuring build/"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo ${KVF_CMAKE_ARGS:-} >/dev/null
-cmake --build build -j"$(nproc)"
+echo "setup: building $what"
+cmake --build build -j"$(nproc)" "${targets[@]}"

@@ -22,7 +22,8 @@ constexpr const char *kUsage =
     "       kvfedit --version\n"
     "       kvfedit --help\n"
     "\n"
-    "Without an option the editor starts, with the layout file FILE when one is given.\n"
+    "Without an option the editor starts, with the layout file FILE when one is given; the\n"
+    "first argument is that file whatever its name, and further arguments are ignored.\n"
     "  --check FILE...   read each file as Open does; each that fails is reported as\n"
     "                    \"FILE: message\" on standard error; exit status 1 when any failed\n"
     "  --convert IN OUT  read IN as Open does and write it to OUT as Save As does (no .BAK copy);\n"
@@ -50,6 +51,29 @@ bool argumentsFit(Mode mode, int argc)
 {
     return mode == Mode::Check ? argc >= 3 : argc == 4;
 }
+
+// The arguments after the program's name, decoded from the system's 8-bit encoding.
+QStringList userArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// Qt is given the program's name only: it would take its own options (-style, -reverse,
+// -platform, ...) out of the user's arguments, and the first argument is always the file.
+class QtArguments
+{
+public:
+    explicit QtArguments(char *programName) : m_argv{programName, nullptr} {}
+    int &argc() { return m_argc; }
+    char **argv() { return m_argv; }
+
+private:
+    int m_argc = 1;
+    char *m_argv[2];
+};
 
 // Without a display no box is shown: the texts the error boxes would show are kept for the
 // report on standard error, and any question is cancelled.
@@ -130,9 +154,10 @@ int runHeadless(Mode mode, int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(dropQtNotices);
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
-    QApplication app(argc, argv);
+    QtArguments qtArguments(argv[0]);
+    QApplication app(qtArguments.argc(), qtArguments.argv());
     QApplication::setApplicationName(QStringLiteral("KVF Editor"));
-    const QStringList arguments = QApplication::arguments().mid(2);
+    const QStringList arguments = userArguments(argc, argv).mid(1);
 
     ConsolePrompt prompt;
     IUserPrompt *previous = SetUserPrompt(&prompt);
@@ -155,11 +180,12 @@ int runEditor(int argc, char *argv[])
     // The masks are designed at 96 dots per inch; fonts in points map to the same pixels
     // everywhere.
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
-    QApplication app(argc, argv);
+    QtArguments qtArguments(argv[0]);
+    QApplication app(qtArguments.argc(), qtArguments.argv());
     QApplication::setApplicationName(QStringLiteral("KVF Editor"));
 
     TMainOptions options;
-    options.arguments = QApplication::arguments().mid(1);
+    options.arguments = userArguments(argc, argv);
     CreateForms(options);
     frmMain->show();
     const int rc = QApplication::exec();

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Run
@@ -20,9 +22,10 @@ struct Run
 };
 
 // Runs the program where no display can be reached: the headless modes must not need one.
-Run runProgram(const QStringList &arguments)
+Run runProgram(const QStringList &arguments, const QString &workingDirectory = QString())
 {
     QProcess process;
+    process.setWorkingDirectory(workingDirectory);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -157,6 +160,50 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(contentOf(out), QByteArray("KEEP\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.kvf")});
+    }
+
+    // Files named like Qt's own options are files here too: Qt never sees the arguments.
+    void fileNamesLikeQtOptions()
+    {
+        QTemporaryDir dir;
+        const QByteArray example = contentOf(fixture(QStringLiteral("example.kvf")));
+        writeFile(dir.filePath(QStringLiteral("-reverse")), contentOf(fixture(QStringLiteral("malformed.kvf"))));
+        writeFile(dir.filePath(QStringLiteral("-style")), example);
+        writeFile(dir.filePath(QStringLiteral("-platform")), example);
+
+        const Run check = runProgram({"--check", "-style", "-reverse", "-platform", "-qwindowtitle", "-session"}, dir.path());
+        QCOMPARE(check.exitCode, 1);
+        QCOMPARE(QString::fromLocal8Bit(check.err),
+                 QStringLiteral("-reverse: 'z' is not a valid integer value.\n-qwindowtitle: File not found.\n"
+                                "-session: File not found.\n"));
+
+        const Run convert = runProgram({"--convert", "-style", "-reverse"}, dir.path());
+        QCOMPARE(convert.exitCode, 0);
+        QCOMPARE(convert.err, QByteArray());
+        QCOMPARE(contentOf(dir.filePath(QStringLiteral("-reverse"))), example);
+    }
+
+    // Only regular files are read: a named pipe with no writer, a device and a folder are
+    // refused at once, and the files after them are still checked.
+    void checkRefusesWhatIsNotAFile()
+    {
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath(QStringLiteral("pipe.kvf"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+        const QString example = fixture(QStringLiteral("example.kvf"));
+        QProcess process;
+        process.start(QStringLiteral(KVF_EXE), {QStringLiteral("--check"), pipe, QStringLiteral("/dev/null"), dir.path(), example});
+        const bool finished = process.waitForFinished(20000);
+        if (!finished) {
+            process.kill();
+            process.waitForFinished();
+        }
+        QVERIFY2(finished, "--check of a named pipe came to an end");
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
+                 QStringLiteral("%1: File access denied.\n/dev/null: File access denied.\n%2: File access denied.\n")
+                     .arg(pipe, dir.path()));
+        QVERIFY(QFileInfo(pipe).isFile() == false && QFileInfo::exists(pipe));
     }
 
     // The headless modes use the default settings and store nothing.

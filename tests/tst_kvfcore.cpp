@@ -125,6 +125,24 @@ private slots:
         QTest::newRow("lower-case dialog") << QByteArray("x dialog 0,0,1,1") << K::Comment;
         QTest::newRow("TEXT alone") << QByteArray("TEXT") << K::Comment;
         QTest::newRow("other control") << QByteArray("PUSHBUTTON \"OK\",IDOK,1,2,3,4") << K::Comment;
+        // Dialog names that begin with a keyword are names, not keywords.
+        QTest::newRow("dialog named FONTDLG") << QByteArray("FONTDLG DIALOG DISCARDABLE  0, 0, 200, 150") << K::Header;
+        QTest::newRow("dialog named CAPTIONBOX") << QByteArray("CAPTIONBOX DIALOGEX 0, 0, 200, 150") << K::Header;
+        QTest::newRow("dialog named EDITTEXTDLG") << QByteArray("EDITTEXTDLG DIALOG 0, 0, 200, 150") << K::Header;
+        QTest::newRow("dialog named GROUPBOXES") << QByteArray("GROUPBOXES DIALOG 0, 0, 200, 150") << K::Header;
+        QTest::newRow("dialog named XTEXTDLG") << QByteArray("XTEXTDLG DIALOG 0, 0, 200, 150") << K::Header;
+        QTest::newRow("longer word, no DIALOG") << QByteArray("FONTS 8") << K::Comment;
+        QTest::newRow("LTEXTX") << QByteArray("LTEXTX \"a\",ID_STATIC,1,2,3,4") << K::Comment;
+        // What may end a keyword: a blank, a tab, a comma, a double quote, the end of the line.
+        QTest::newRow("font, tab") << QByteArray("FONT\t8") << K::Font;
+        QTest::newRow("font, comma") << QByteArray("FONT,8") << K::Font;
+        QTest::newRow("caption, quote") << QByteArray("CAPTION\"x\"") << K::Caption;
+        QTest::newRow("caption alone") << QByteArray("CAPTION") << K::Caption;
+        QTest::newRow("label, tab") << QByteArray("RTEXT\t\"a\",ID_STATIC,1,2,3,4") << K::Label;
+        QTest::newRow("label, quote") << QByteArray("CTEXT\"a\",ID_STATIC,1,2,3,4") << K::Label;
+        QTest::newRow("field, comma") << QByteArray("EDITTEXT,1,2,3,4") << K::Edit;
+        QTest::newRow("frame, quote") << QByteArray("GROUPBOX\"F\",ID_STATIC,1,2,3,4") << K::Frame;
+        QTest::newRow("frame, other character") << QByteArray("GROUPBOX_2 \"F\",ID_STATIC,1,2,3,4") << K::Comment;
     }
 
     void classify()

@@ -10,13 +10,19 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -240,6 +246,12 @@ private slots:
                                                << QStringLiteral("400x280; Main DIALOG; MS Sans Serif 8; notes[]") << none;
         QTest::newRow("hand-written header") << QByteArray("IDD_ABOUT DIALOGEX 0, 0, 200, 100\r\n")
                                              << QStringLiteral("400x200; New KVF; MS Sans Serif 8; notes[]") << none;
+        QTest::newRow("dialogs named after keywords")
+            << QByteArray("FONTDLG DIALOG DISCARDABLE  0, 0, 100, 60\r\nCAPTION \"Font\"\r\nBEGIN\r\n"
+                          "  LTEXT     \"Size\",ID_STATIC,3,3,37,10\r\nEND\r\n"
+                          "CAPTIONBOX DIALOG DISCARDABLE  0, 0, 110, 70\r\nEDITTEXTDLG DIALOG 0, 0, 120, 80\r\n"
+                          "XTEXTDLG DIALOG 0, 0, 130, 90\r\n")
+            << QStringLiteral("260x180; Font; MS Sans Serif 8; notes[]; LTEXT(6,6,74,20,'Size')") << none;
         QTest::newRow("header without numbers") << QByteArray("KVF_FORM DIALOG DISCARDABLE\r\n")
                                                 << QStringLiteral("150x42; New KVF; MS Sans Serif 8; notes[]") << none;
         QTest::newRow("header with zero width") << QByteArray("X DIALOG DISCARDABLE 0,0,0,50\r\n") << kCleared << none;
@@ -302,6 +314,8 @@ private slots:
         QTest::newRow("missing file") << "missing.kvf" << -1 << 0 << "File not found";
         QTest::newRow("missing folder") << "missing/x.kvf" << -1 << 0 << "Path not found";
         QTest::newRow("a folder") << "folder" << -1 << 0 << "File access denied";
+        QTest::newRow("a named pipe") << "pipe.kvf" << -1 << 0 << "File access denied";
+        QTest::newRow("a device") << "/dev/null" << -1 << 0 << "File access denied";
         QTest::newRow("no permission") << "file.kvf" << int(FileStep::Open) << EACCES << "File access denied";
         QTest::newRow("read error") << "file.kvf" << int(FileStep::Read) << EIO << "Disk read error";
         QTest::newRow("other error") << "file.kvf" << int(FileStep::Read) << ELOOP
@@ -318,10 +332,30 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
         writeFile(dir.filePath(QStringLiteral("file.kvf")), kExample);
+        const QByteArray pipe = QFile::encodeName(dir.filePath(QStringLiteral("pipe.kvf")));
+        QCOMPARE(::mkfifo(pipe.constData(), 0644), 0);
         if (step >= 0)
             SetFileFaultHook(failAt(FileStep(step), 1, err));
         frmMain->ClearKVF();
-        QCOMPARE(errorOf([&] { frmMain->LoadKVFFile(dir.filePath(name)); }), message);
+        // A reader that waits for a writer of the pipe is set free after a while, so that the
+        // wait shows as a failure, not as a test that never ends.
+        std::atomic<bool> done{false};
+        std::thread writer([&] {
+            for (int i = 0; i < 300 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        const QString path = name.startsWith(QLatin1Char('/')) ? name : dir.filePath(name);
+        const QString raised = errorOf([&] { frmMain->LoadKVFFile(path); });
+        const qint64 took = clock.elapsed();
+        done = true;
+        writer.join();
+        QCOMPARE(raised, message);
+        QVERIFY2(took < 2000, "the error is given at once");
         QCOMPARE(describe(), kCleared);
     }
 
@@ -337,8 +371,9 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("target is a folder") << "folder" << -1 << 0 << 0 << true << "File access denied";
         QTest::newRow("folder missing") << "missing/x.kvf" << -1 << 0 << 0 << true << "Path not found";
-        QTest::newRow("temporary file refused") << "file.kvf" << int(FileStep::CreateTemp) << 1 << EACCES << true
-                                                << "File access denied";
+        // An existing file is then written in place (tst_savefaults); a new one cannot be made.
+        QTest::newRow("temporary file refused, new file") << "new.kvf" << int(FileStep::CreateTemp) << 1 << EACCES << true
+                                                          << "File access denied";
         QTest::newRow("read-only file system") << "file.kvf" << int(FileStep::CreateTemp) << 1 << EROFS << false
                                                << "File access denied";
         QTest::newRow("disk full on the first write") << "file.kvf" << int(FileStep::Write) << 1 << ENOSPC << true

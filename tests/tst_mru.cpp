@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -75,6 +76,9 @@ private slots:
     void mainWindowKeepsListAcrossRuns();
     void pickInMainWindow_data();
     void pickInMainWindow();
+    void twoCopiesOfTheEditor_data();
+    void twoCopiesOfTheEditor();
+    void storeOpenedBeforeTheOtherCopyWrote();
 };
 
 void TestMRU::cleanup()
@@ -351,5 +355,141 @@ void TestMRU::pickInMainWindow()
     DestroyForms();
 }
 
-KVF_TEST_MAIN(TestMRU)
+namespace {
+
+// Runs a second copy of the editor, a process of its own with this one's settings, which opens
+// the files and ends; true when it ended well.
+bool runSecondCopy(const QStringList &files)
+{
+    QProcess copy;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("KVF_TEST_SECOND_COPY"), QStringLiteral("1"));
+    copy.setProcessEnvironment(environment);
+    copy.start(QCoreApplication::applicationFilePath(), files);
+    return copy.waitForFinished(60000) && copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0;
+}
+
+} // namespace
+
+// Two copies of the editor run at once, the other one a real second process: each writes the
+// list it has at its end, whole, and nothing of the other's list stays in the store.
+void TestMRU::twoCopiesOfTheEditor_data()
+{
+    QTest::addColumn<QStringList>("stored");  // at the start of both copies
+    QTest::addColumn<QStringList>("other");   // opened in the other copy, which ends first
+    QTest::addColumn<QStringList>("added");   // opened in this copy, which ends last
+    QTest::addColumn<QStringList>("removed"); // taken out in this copy
+    QTest::addColumn<QStringList>("expected");
+    const QStringList five{"/b/1.kvf", "/b/2.kvf", "/b/3.kvf", "/b/4.kvf", "/b/5.kvf"};
+    QTest::newRow("both start empty") << QStringList() << five << QStringList{"/a/1.kvf", "/a/2.kvf"} << QStringList()
+                                      << QStringList{"/a/2.kvf", "/a/1.kvf"};
+    QTest::newRow("both start with the stored list")
+        << QStringList{"/s/1.kvf", "/s/2.kvf"} << five << QStringList{"/a/1.kvf"} << QStringList()
+        << QStringList{"/a/1.kvf", "/s/1.kvf", "/s/2.kvf"};
+    QTest::newRow("this copy empties its list")
+        << QStringList{"/s/1.kvf"} << five << QStringList() << QStringList{"/s/1.kvf"} << QStringList();
+}
+
+void TestMRU::twoCopiesOfTheEditor()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, other);
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, removed);
+    QFETCH(QStringList, expected);
+    {
+        auto key = TRegIniFile::OpenUserKey();
+        TMRUFileList list(nullptr);
+        for (auto it = stored.crbegin(); it != stored.crend(); ++it)
+            list.AddItem(*it);
+        list.SaveTo(*key);
+        key->Flush();
+    }
+    ScriptedPrompt prompt;
+    CreateForms(StoredFormOptions());
+    QCOMPARE(frmMain->MRUFileList->Items, stored);
+
+    QVERIFY(runSecondCopy(other));
+    QStringList written = stored;
+    for (const QString &path : other)
+        written.prepend(path);
+    QCOMPARE(loaded(), written.mid(0, 10));
+
+    for (const QString &path : added)
+        frmMain->MRUFileList->AddItem(path);
+    for (const QString &path : removed)
+        frmMain->MRUFileList->RemoveItem(path);
+    DestroyForms();
+    QCOMPARE(loaded(), expected);
+    QSettings file(settingsFile(), QSettings::IniFormat);
+    file.beginGroup(QStringLiteral("MRU Items"));
+    QCOMPARE(file.childKeys().size(), expected.size());
+    QVERIFY(prompt.boxes.isEmpty());
+}
+
+// The list goes to a store that was read before the other copy wrote its longer list: the
+// whole group as it is now in the file is replaced, not only the entries the store knew.
+void TestMRU::storeOpenedBeforeTheOtherCopyWrote()
+{
+    {
+        auto key = TRegIniFile::OpenUserKey();
+        TMRUFileList list(nullptr);
+        list.AddItem(QStringLiteral("/s/2.kvf"));
+        list.AddItem(QStringLiteral("/s/1.kvf"));
+        list.SaveTo(*key);
+        key->Flush();
+    }
+    auto key = TRegIniFile::OpenUserKey();
+    const QString path = key->FilePath();
+    TMRUFileList list(nullptr);
+    list.LoadFrom(*key);
+    QCOMPARE(list.Items, (QStringList{"/s/1.kvf", "/s/2.kvf"}));
+
+    QVERIFY(runSecondCopy({"/b/1.kvf", "/b/2.kvf", "/b/3.kvf", "/b/4.kvf"}));
+    // Read as bytes: any other settings object of this process would refresh the key's view.
+    QCOMPARE(contentOf(path).count("/b/"), 4);
+
+    list.RemoveItem(QStringLiteral("/s/2.kvf"));
+    list.AddItem(QStringLiteral("/a/1.kvf"));
+    list.SaveTo(*key);
+    key->Flush();
+    QCOMPARE(loaded(), (QStringList{"/a/1.kvf", "/s/1.kvf"}));
+}
+
 #include "tst_mru.moc"
+
+namespace {
+
+// The second copy of the editor of runSecondCopy: it shares the settings of the test
+// that started it, opens the files named on its command line (as the recent-files list sees an
+// open) and ends as the editor ends.
+int secondCopyMain(int argc, char **argv)
+{
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    QApplication app(argc, argv);
+    ScriptedPrompt prompt;
+    CreateForms(StoredFormOptions());
+    for (const QString &path : QCoreApplication::arguments().mid(1))
+        frmMain->MRUFileList->AddItem(path);
+    DestroyForms();
+    return prompt.boxes.isEmpty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet("KVF_TEST_SECOND_COPY"))
+        return secondCopyMain(argc, argv);
+    testenv::isolate();
+    int rc;
+    {
+        QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+        QApplication app(argc, argv);
+        TestMRU tc;
+        QTEST_SET_MAIN_SOURCE_PATH
+        rc = QTest::qExec(&tc, argc, argv);
+    }
+    testenv::cleanup();
+    return rc;
+}

@@ -23,13 +23,56 @@ private slots:
         QTest::newRow("blank sorts before the stop") << "Trailing " << "Trailing ";
         QTest::newRow("digit sorts after the stop") << "I/O error 5" << "I/O error 5.";
         QTest::newRow("empty") << "" << "";
-        QTest::newRow("very long is cut") << QString(5000, QLatin1Char('x')) << QString(1000, QLatin1Char('x')) + "...";
+        QTest::newRow("exactly 1000 stays whole") << "'" + QString(998, QLatin1Char('9')) + "'"
+                                                  << "'" + QString(998, QLatin1Char('9')) + "'";
+        // Longer texts are cut to 1000 characters in the middle of the quoted part, so that the
+        // message's own words stay.
+        const QString number = QString(2000, QLatin1Char('1')) + QString(2000, QLatin1Char('2'));
+        QTest::newRow("quoted number") << EConvertError::notAnInteger(number).Message
+                                       << "'" + QString(483, QLatin1Char('1')) + "..." + QString(483, QLatin1Char('2')) +
+                                              "' is not a valid integer value.";
+        QTest::newRow("quoted name") << "Failed to set data for '" + QString(1200, QLatin1Char('a')) + "'"
+                                     << "Failed to set data for '" + QString(486, QLatin1Char('a')) + "..." +
+                                            QString(486, QLatin1Char('a')) + "'";
+        QTest::newRow("apostrophes inside the quoted part")
+            << "'it's " + QString(2000, QLatin1Char('x')) + " isn't' is not a valid raster step"
+            << "'it's " + QString(479, QLatin1Char('x')) + "..." + QString(478, QLatin1Char('x')) +
+                   " isn't' is not a valid raster step.";
+        QTest::newRow("very long is cut") << QString(5000, QLatin1Char('x'))
+                                          << QString(499, QLatin1Char('x')) + "..." + QString(498, QLatin1Char('x')) + ".";
+        QTest::newRow("no quoted part") << QString(2500, QLatin1Char('x')) + " end"
+                                        << QString(499, QLatin1Char('x')) + "..." + QString(494, QLatin1Char('x')) + " end.";
+        QTest::newRow("quoted part too short") << "'ab' " + QString(2000, QLatin1Char('w'))
+                                               << "'ab' " + QString(494, QLatin1Char('w')) + "..." + QString(498, QLatin1Char('w')) + ".";
     }
     void reportText()
     {
         QFETCH(QString, message);
         QFETCH(QString, shown);
-        QCOMPARE(ErrorReportText(message), shown);
+        const QString text = ErrorReportText(message);
+        QCOMPARE(text, shown);
+        QVERIFY(text.size() <= 1001);
+    }
+
+    // A character outside the basic plane is never split by the cut.
+    void reportTextKeepsCharactersWhole()
+    {
+        const QString face = QString::fromUcs4(U"\U0001F600");
+        for (int extra = 0; extra < 4; ++extra) {
+            const QString message = "'" + QString(extra, QLatin1Char('x')) + face.repeated(1500) + "' is not a valid integer value";
+            const QString text = ErrorReportText(message);
+            QVERIFY(text.endsWith(QStringLiteral("' is not a valid integer value.")));
+            QVERIFY(text.contains(QStringLiteral("...")));
+            QVERIFY(text.size() <= 1001);
+            QCOMPARE(QString::fromUtf8(text.toUtf8()), text);
+            QVERIFY(!text.contains(QChar::ReplacementCharacter));
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                if (text.at(i).isHighSurrogate())
+                    QVERIFY(i + 1 < text.size() && text.at(i + 1).isLowSurrogate());
+                if (text.at(i).isLowSurrogate())
+                    QVERIFY(i > 0 && text.at(i - 1).isHighSurrogate());
+            }
+        }
     }
 
     void reportBox()
@@ -41,6 +84,19 @@ private slots:
         QCOMPARE(prompt.boxes.at(0).caption, QStringLiteral("KVF Editor"));
         QCOMPARE(prompt.boxes.at(0).icon, MsgIcon::Error);
         QCOMPARE(prompt.boxes.at(0).buttons, MsgButtons::Ok);
+    }
+
+    // What the user reads of a number too long for a field: the start and end of the number and
+    // the whole reason.
+    void longReportBox()
+    {
+        ScriptedPrompt prompt;
+        Guarded([] { throw EConvertError::notAnInteger(QStringLiteral("12345") + QString(100000, QLatin1Char('9'))); });
+        QCOMPARE(prompt.boxes.size(), 1);
+        const QString text = prompt.boxes.at(0).text;
+        QVERIFY2(text.startsWith(QStringLiteral("'12345999")), qPrintable(text.left(20)));
+        QVERIFY2(text.endsWith(QStringLiteral("999' is not a valid integer value.")), qPrintable(text.right(40)));
+        QCOMPARE(text.size(), 1001);
     }
 
     void errnoTexts_data()

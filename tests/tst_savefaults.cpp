@@ -20,6 +20,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -204,6 +205,67 @@ QByteArray bigLayout()
 
 constexpr rlim_t kSizeLimit = 64 * 1024;
 
+// A folder in which no new file can be made while this lives: it loses its write permission.
+// Root passes over permissions, so a test running as root saves as the user nobody, who is
+// given the files that are to be written.
+class FolderWithoutNewFiles
+{
+public:
+    static constexpr uid_t kNobody = 65534;
+
+    FolderWithoutNewFiles(const QString &folder, const QStringList &writable) : m_folder(QFile::encodeName(folder))
+    {
+        m_root = ::geteuid() == 0;
+        for (const QString &file : writable)
+            if (m_root && ::chown(QFile::encodeName(file).constData(), kNobody, gid_t(-1)) != 0)
+                qWarning("chown failed");
+        ::chmod(m_folder.constData(), 0555);
+    }
+
+    ~FolderWithoutNewFiles() { ::chmod(m_folder.constData(), 0700); }
+
+    FolderWithoutNewFiles(const FolderWithoutNewFiles &) = delete;
+    FolderWithoutNewFiles &operator=(const FolderWithoutNewFiles &) = delete;
+
+    // Runs call with the rights the save has.
+    template <class Call>
+    void run(Call call)
+    {
+        if (m_root && ::seteuid(kNobody) != 0)
+            qFatal("cannot act as the user nobody");
+        call();
+        if (m_root && ::seteuid(0) != 0)
+            qFatal("cannot act as root again");
+    }
+
+    // For a forked child that saves: takes the rights for good.
+    void becomeUser()
+    {
+        if (m_root && ::setuid(kNobody) != 0)
+            ::_exit(3);
+    }
+
+    // True when a new file cannot be made there with the rights the save has.
+    bool refusesNewFiles()
+    {
+        bool refused = false;
+        run([&] {
+            const QByteArray probe = m_folder + "/probe";
+            const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            refused = fd < 0 && (errno == EACCES || errno == EPERM);
+            if (fd >= 0) {
+                ::close(fd);
+                ::unlink(probe.constData());
+            }
+        });
+        return refused;
+    }
+
+private:
+    QByteArray m_folder;
+    bool m_root = false;
+};
+
 } // namespace
 
 class TestSaveFaults : public QObject
@@ -236,8 +298,9 @@ private slots:
             int occurrence;
             int err;
             const char *shown;
+            bool newFileOnly; // an existing file is written in place instead (inPlace*)
         } points[] = {
-            {"temporary file refused", FileStep::CreateTemp, 1, EACCES, "File access denied."},
+            {"temporary file refused", FileStep::CreateTemp, 1, EACCES, "File access denied.", true},
             {"temporary file, read-only file system", FileStep::CreateTemp, 1, EROFS, "File access denied."},
             {"first write, disk full", FileStep::Write, 1, ENOSPC, "Disk write error."},
             {"middle write, device error", FileStep::Write, kMiddleWrite, EIO, "Disk write error."},
@@ -250,7 +313,8 @@ private slots:
         for (const Command command : {Save, SaveAsNew, SaveAsExisting})
             for (const bool makeBak : {true, false})
                 for (const auto &point : points)
-                    QTest::addRow("%s, %s, %s", commandName(command), makeBak ? ".BAK on" : ".BAK off", point.name)
+                    if (!point.newFileOnly || command == SaveAsNew)
+                        QTest::addRow("%s, %s, %s", commandName(command), makeBak ? ".BAK on" : ".BAK off", point.name)
                         << int(command) << makeBak << int(point.step) << point.occurrence << point.err
                         << QString::fromLatin1(point.shown);
     }
@@ -371,6 +435,217 @@ private slots:
         if (command != Save)
             recent.prepend(target);
         QCOMPARE(frmMain->MRUFileList->Items, recent);
+    }
+
+    // ---- Writing in place -------------------------------------------------------------------
+
+    // A folder that takes no new file (every temporary file refused), or one whose sticky bit
+    // lets the file be written but not replaced: the file is written where it is, keeps its
+    // permissions, and the save succeeds. The backup is a copy where the folder allows one.
+    void inPlace_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("makeBak");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("err");
+        QTest::addColumn<int>("backup");
+        for (const Command command : {Save, SaveAsExisting})
+            for (const bool makeBak : {true, false}) {
+                const char *bak = makeBak ? ".BAK on" : ".BAK off";
+                QTest::addRow("%s, %s, no new file in the folder", commandName(command), bak)
+                    << int(command) << makeBak << int(FileStep::CreateTemp) << EACCES << int(Backup::KeptOlder);
+                QTest::addRow("%s, %s, no new file, not permitted", commandName(command), bak)
+                    << int(command) << makeBak << int(FileStep::CreateTemp) << EPERM << int(Backup::KeptOlder);
+                QTest::addRow("%s, %s, file may not be replaced", commandName(command), bak)
+                    << int(command) << makeBak << int(FileStep::Commit) << EPERM
+                    << int(makeBak ? Backup::Previous : Backup::KeptOlder);
+            }
+    }
+
+    void inPlace()
+    {
+        QFETCH(int, command);
+        QFETCH(bool, makeBak);
+        QFETCH(int, step);
+        QFETCH(int, err);
+        QFETCH(int, backup);
+        Session session(makeBak);
+        const QByteArray bytes = documentBytes().first;
+        const QString target = session.target(Command(command));
+        const QString backupName = target + QStringLiteral(".BAK");
+        const auto before = snapshot(session.dir.path());
+        const QByteArray previous = before.value(QFileInfo(target).fileName());
+        // No temporary file can be made at all; or the new version cannot take the file's name,
+        // while the backup copy can take its own.
+        int runs = 0;
+        SetFileFaultHook([&](FileStep at) {
+            return at == FileStep(step) && (at == FileStep::CreateTemp || ++runs == 1) ? err : 0;
+        });
+        session.run(Command(command));
+
+        QCOMPARE(session.prompt.errors(), QStringList());
+        QCOMPARE(contentOf(target), bytes);
+        QCOMPARE(modeOf(target), int(kMode));
+        auto expected = before;
+        expected.insert(QFileInfo(target).fileName(), bytes);
+        if (backup == int(Backup::Previous)) {
+            expected.insert(QFileInfo(backupName).fileName(), previous);
+            QCOMPARE(modeOf(backupName), int(kMode));
+        }
+        QCOMPARE(snapshot(session.dir.path()), expected);
+        QCOMPARE(frmMain->Saved, true);
+        QCOMPARE(frmMain->FileName, target);
+    }
+
+    // Written in place, a shorter version leaves nothing of the longer previous one behind.
+    void inPlaceShorter()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("form.kvf"));
+        writeFile(target, bigLayout());
+        SetFileFaultHook([](FileStep step) { return step == FileStep::CreateTemp ? EACCES : 0; });
+        SaveTextFile(target, kPrevious, true);
+        SetFileFaultHook({});
+        QCOMPARE(contentOf(target), kPrevious);
+        QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("form.kvf")});
+    }
+
+    // A write in place that fails puts the previous content back: the folder holds what it
+    // held, byte for byte, the user reads the error, the document stays unsaved.
+    void inPlaceFails_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("occurrence");
+        QTest::addColumn<int>("err");
+        QTest::addColumn<QString>("shown");
+        const struct
+        {
+            const char *name;
+            FileStep step;
+            int occurrence;
+            int err;
+            const char *shown;
+        } points[] = {
+            {"opening the file", FileStep::OpenInPlace, 1, EACCES, "File access denied."},
+            {"reading the previous content", FileStep::Read, 1, EIO, "Disk read error."},
+            {"first write, disk full", FileStep::Write, 1, ENOSPC, "Disk write error."},
+            {"middle write, device error", FileStep::Write, kMiddleWrite, EIO, "Disk write error."},
+            {"last write, file too large", FileStep::Write, kLastWrite, EFBIG, "Disk write error."},
+            {"cutting the rest", FileStep::Truncate, 1, EIO, "Disk write error."},
+            {"flush", FileStep::Flush, 1, EIO, "Disk write error."},
+        };
+        for (const Command command : {Save, SaveAsExisting})
+            for (const auto &point : points)
+                QTest::addRow("%s, %s", commandName(command), point.name)
+                    << int(command) << int(point.step) << point.occurrence << point.err << QString::fromLatin1(point.shown);
+    }
+
+    void inPlaceFails()
+    {
+        QFETCH(int, command);
+        QFETCH(int, step);
+        QFETCH(int, occurrence);
+        QFETCH(int, err);
+        QFETCH(QString, shown);
+        for (const bool makeBak : {true, false}) {
+            Session session(makeBak);
+            const int writes = documentBytes().second;
+            if (occurrence == kMiddleWrite)
+                occurrence = (writes + 1) / 2;
+            else if (occurrence == kLastWrite)
+                occurrence = writes;
+            const QString target = session.target(Command(command));
+            const auto before = snapshot(session.dir.path());
+            int runs = 0;
+            SetFileFaultHook([&](FileStep at) {
+                if (at == FileStep::CreateTemp)
+                    return EACCES;
+                return at == FileStep(step) && ++runs == occurrence ? err : 0;
+            });
+            session.run(Command(command));
+
+            QVERIFY(runs >= occurrence);
+            QCOMPARE(session.prompt.errors(), QStringList{shown});
+            QCOMPARE(snapshot(session.dir.path()), before);
+            QCOMPARE(modeOf(target), int(kMode));
+            QCOMPARE(frmMain->Saved, false);
+            QCOMPARE(frmMain->FileName, session.form);
+            QCOMPARE(frmMain->MRUFileList->Items, session.recent);
+        }
+    }
+
+    // A real folder where no new file can be made, with a file in it that can be written: the
+    // save goes through, with and without .BAK copies, and the folder gets nothing new.
+    void folderWithoutNewFiles_data()
+    {
+        QTest::addColumn<bool>("makeBak");
+        QTest::newRow(".BAK on") << true;
+        QTest::newRow(".BAK off") << false;
+    }
+
+    void folderWithoutNewFiles()
+    {
+        QFETCH(bool, makeBak);
+        Session session(makeBak);
+        const QByteArray bytes = documentBytes().first;
+        const auto before = snapshot(session.dir.path());
+        {
+            FolderWithoutNewFiles folder(session.dir.path(), {session.form});
+            QVERIFY2(folder.refusesNewFiles(), "the folder takes no new file");
+            folder.run([&] { session.run(Save); });
+        }
+        QCOMPARE(session.prompt.errors(), QStringList());
+        QCOMPARE(contentOf(session.form), bytes);
+        QCOMPARE(modeOf(session.form), int(kMode));
+        auto expected = before;
+        expected.insert(QStringLiteral("form.kvf"), bytes);
+        QCOMPARE(snapshot(session.dir.path()), expected);
+        QCOMPARE(frmMain->Saved, true);
+    }
+
+    // The same folder and a file-size limit smaller than the new content, in a forked child: the
+    // write in place fails for real, and the previous content is back.
+    void folderWithoutNewFilesAndSizeLimit()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("form.kvf"));
+        writeFile(target, kPrevious);
+        writeFile(target + QStringLiteral(".BAK"), kOlder);
+        const auto before = snapshot(dir.path());
+        const QByteArray bytes = bigLayout();
+        FolderWithoutNewFiles folder(dir.path(), {target});
+        QVERIFY2(folder.refusesNewFiles(), "the folder takes no new file");
+
+        int channel[2];
+        QCOMPARE(::pipe(channel), 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            ::close(channel[0]);
+            folder.becomeUser();
+            limitFileSize(kSizeLimit);
+            QByteArray report = "saved";
+            try {
+                SaveTextFile(target, bytes, true);
+            } catch (const EInOutError &e) {
+                report = e.Message.toUtf8() + ' ' + QByteArray::number(e.ErrorCode);
+            }
+            const ssize_t written = ::write(channel[1], report.constData(), size_t(report.size()));
+            ::_exit(written == report.size() ? 0 : 1);
+        }
+        ::close(channel[1]);
+        QByteArray report;
+        char buffer[256];
+        for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+            report.append(buffer, got);
+        ::close(channel[0]);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+        QCOMPARE(report, "Disk write error " + QByteArray::number(EFBIG));
+        QCOMPARE(snapshot(dir.path()), before);
     }
 
     // ---- Real failures ----------------------------------------------------------------------

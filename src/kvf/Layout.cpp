@@ -15,6 +15,18 @@ bool startsWith(std::string_view text, std::string_view prefix)
     return text.substr(0, prefix.size()) == prefix;
 }
 
+// Resource scripts name their dialogs freely (FONTDLG, CAPTIONBOX, XTEXTDLG), so a keyword
+// counts only where its word ends: at a blank, a tab, a comma, a double quote or the line's end.
+bool wordEndsAt(std::string_view line, size_t pos)
+{
+    return pos >= line.size() || line[pos] == ' ' || line[pos] == '\t' || line[pos] == ',' || line[pos] == '"';
+}
+
+bool startsWithWord(std::string_view line, std::string_view word)
+{
+    return startsWith(line, word) && wordEndsAt(line, word.size());
+}
+
 // The trimmed argument text of a line whose keyword ends before the 1-based position first.
 std::string_view argumentText(std::string_view line, size_t first)
 {
@@ -102,15 +114,15 @@ LineKind Classify(std::string_view line)
 {
     if (startsWith(line, "//"))
         return LineKind::Comment;
-    if (startsWith(line, "FONT"))
+    if (startsWithWord(line, "FONT"))
         return LineKind::Font;
-    if (startsWith(line, "CAPTION"))
+    if (startsWithWord(line, "CAPTION"))
         return LineKind::Caption;
-    if (Copy(line, 2, 4) == "TEXT")
+    if (Copy(line, 2, 4) == "TEXT" && wordEndsAt(line, 5))
         return LineKind::Label;
-    if (startsWith(line, "EDITTEXT"))
+    if (startsWithWord(line, "EDITTEXT"))
         return LineKind::Edit;
-    if (startsWith(line, "GROUPBOX"))
+    if (startsWithWord(line, "GROUPBOX"))
         return LineKind::Frame;
     if (line.find("DIALOG") != std::string_view::npos)
         return LineKind::Header;

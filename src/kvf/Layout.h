@@ -22,7 +22,9 @@ int32_t ToUnits(int32_t pixels);
 
 // The kind of a trimmed line, decided by the first test that holds: a note ("//"), "FONT",
 // "CAPTION", a label (characters 2 to 5 "TEXT"), "EDITTEXT", "GROUPBOX", a header (contains
-// "DIALOG"); anything else is a comment line, which is ignored unless it is a note.
+// "DIALOG"); anything else is a comment line, which is ignored unless it is a note. The
+// keywords at the start count only as whole words: each is followed by a blank, a tab, a
+// comma, a double quote or the end of the line, so "FONTDLG DIALOG" is a header.
 enum class LineKind { Comment, Font, Caption, Label, Edit, Frame, Header };
 LineKind Classify(std::string_view line);
 

@@ -37,12 +37,41 @@ EConvertError EConvertError::notAnInteger(const QString &text)
     return EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
 }
 
+namespace {
+
+// A damaged file can put megabytes into a message; a box of that size would freeze the
+// program. The message's own words say what went wrong, so the cut goes into the middle of
+// its quoted part (from the first to the last apostrophe), or into the middle of the whole
+// text when no quoted part is long enough; both ends of the cut part stay.
+QString shortened(const QString &message)
+{
+    constexpr qsizetype kLongest = 1000;
+    if (message.size() <= kLongest)
+        return message;
+    const QString dots = QStringLiteral("...");
+    const qsizetype excess = message.size() - kLongest + dots.size();
+    qsizetype from = message.indexOf(QLatin1Char('\''));
+    qsizetype to = message.lastIndexOf(QLatin1Char('\''));
+    if (from < 0 || to - (from + 1) <= excess) {
+        from = -1;
+        to = message.size();
+    }
+    const qsizetype kept = to - (from + 1) - excess;
+    qsizetype cutFrom = from + 1 + (kept + 1) / 2;
+    qsizetype cutTo = to - kept / 2;
+    // A character outside the basic plane is kept or cut whole.
+    if (message.at(cutFrom - 1).isHighSurrogate())
+        --cutFrom;
+    if (cutTo < message.size() && message.at(cutTo).isLowSurrogate())
+        ++cutTo;
+    return message.left(cutFrom) + dots + message.mid(cutTo);
+}
+
+} // namespace
+
 QString ErrorReportText(const QString &message)
 {
-    // A damaged file can put megabytes into a message; a box of that size would freeze the
-    // program, so the report shows the start of it.
-    constexpr qsizetype kLongest = 1000;
-    const QString text = message.size() > kLongest ? message.left(kLongest) + QStringLiteral("...") : message;
+    const QString text = shortened(message);
     if (!text.isEmpty() && text.back() > QLatin1Char('.'))
         return text + QLatin1Char('.');
     return text;

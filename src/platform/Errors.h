@@ -43,7 +43,8 @@ public:
 };
 
 // The text shown by the default error report: a full stop is added when the message's last
-// character sorts after "."; a message longer than 1000 characters is cut there.
+// character sorts after "."; a message longer than 1000 characters is cut to 1000 by "..." in
+// the middle of its quoted part, so that the words around it stay.
 QString ErrorReportText(const QString &message);
 
 // The application's default error report: a box captioned "KVF Editor" with the error icon

@@ -44,7 +44,8 @@ public:
     // empty texts, texts too long to be a path and repeats are passed over, and no more than
     // Maximum are kept.
     void LoadFrom(const TRegIniFile &key);
-    // Writes the group anew: removed first, so that an empty list leaves none.
+    // Writes the group anew: the whole stored group is removed first, also what another copy of
+    // the program wrote there, so that nothing of another list stays and an empty list leaves none.
     void SaveTo(TRegIniFile &key) const;
 
     // The menu entries currently shown, in list order.

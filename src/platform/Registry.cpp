@@ -118,8 +118,13 @@ void TRegIniFile::WriteString(const QString &section, const QString &name, const
 
 void TRegIniFile::EraseSection(const QString &section)
 {
-    if (m_store)
-        m_store->remove(section);
+    if (!m_store)
+        return;
+    // QSettings removes only the keys it knows from its last reading of the file; another copy
+    // of the program may have written more of the group since. Read again first, so that the
+    // whole group goes.
+    m_store->sync();
+    m_store->remove(section);
 }
 
 void TRegIniFile::Flush()

@@ -32,6 +32,8 @@ public:
     // text are passed over.
     QStringList ReadSectionTexts(const QString &section) const;
     void WriteString(const QString &section, const QString &name, const QString &value);
+    // Removes the whole group as the file holds it now, also the values another copy of the
+    // program wrote since this key read the file.
     void EraseSection(const QString &section);
 
     // Writes everything through to the file; raises ERegistryException on failure.

@@ -90,18 +90,21 @@ bool flushed(int fd)
 class TempFile
 {
 public:
+    // Creates the file; error() tells whether that failed.
     TempFile(const QString &fileName, const QByteArray &target, mode_t mode)
         : m_fileName(fileName), m_path(tempPattern(target))
     {
         m_fd = runStep(FileStep::CreateTemp, [&] { return ::mkostemp(m_path.data(), O_CLOEXEC); });
-        if (m_fd < 0)
-            raiseFileError(errno, m_fileName, true);
+        if (m_fd < 0) {
+            m_error = errno;
+            m_path.clear();
+            return;
+        }
         // A temporary file starts private; the saved file gets the mode the file had, or that
         // of a newly created file.
         if (::fchmod(m_fd, mode) != 0) {
-            const int err = errno;
+            m_error = errno;
             discard();
-            fail(err);
         }
     }
 
@@ -113,6 +116,9 @@ public:
 
     TempFile(const TempFile &) = delete;
     TempFile &operator=(const TempFile &) = delete;
+
+    // The system's error number of a failed creation, else 0.
+    int error() const { return m_error; }
 
     void write(const QByteArray &bytes)
     {
@@ -148,7 +154,8 @@ private:
     {
         if (m_fd >= 0)
             ::close(std::exchange(m_fd, -1));
-        ::unlink(m_path.constData());
+        if (!m_path.isEmpty())
+            ::unlink(m_path.constData());
     }
 
     static QByteArray tempPattern(const QByteArray &target)
@@ -160,6 +167,7 @@ private:
     QString m_fileName;
     QByteArray m_path;
     int m_fd = -1;
+    int m_error = 0;
     bool m_committed = false;
 };
 
@@ -247,28 +255,11 @@ QString resolvedPath(const QString &fileName)
     return info.isSymLink() && info.exists() ? info.canonicalFilePath() : fileName;
 }
 
-} // namespace
-
-FileFaultHook SetFileFaultHook(FileFaultHook hook)
+// The whole content of a file already opened for reading.
+QByteArray readAll(int fd, const QString &fileName, qsizetype sizeHint)
 {
-    return std::exchange(faultHook(), std::move(hook));
-}
-
-QByteArray ReadTextFile(const QString &fileName)
-{
-    const QByteArray path = QFile::encodeName(fileName);
-    const int fd = runStep(FileStep::Open, [&] { return ::open(path.constData(), O_RDONLY | O_CLOEXEC); });
-    if (fd < 0)
-        raiseFileError(errno, fileName, false);
-    FileDescriptor file(fd);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        raiseFileError(errno, fileName, false);
-    if (S_ISDIR(info.st_mode))
-        raiseFileError(EISDIR, fileName, false);
     QByteArray bytes;
-    if (S_ISREG(info.st_mode))
-        bytes.reserve(static_cast<qsizetype>(info.st_size));
+    bytes.reserve(sizeHint);
     char buffer[kChunk];
     for (;;) {
         const ssize_t got = runStep(FileStep::Read, [&] { return ::read(fd, buffer, sizeof buffer); });
@@ -281,6 +272,123 @@ QByteArray ReadTextFile(const QString &fileName)
             return bytes;
         bytes.append(buffer, got);
     }
+}
+
+// The errors of creating or renaming a file that mean the folder takes no new file, while the
+// file itself may still be written.
+bool refusesNewFiles(int err)
+{
+    return err == EACCES || err == EPERM;
+}
+
+// Makes bytes the content of the open file fd from its start; false, with errno set, on failure.
+bool overwrite(int fd, const char *data, size_t size)
+{
+    if (::lseek(fd, 0, SEEK_SET) != 0)
+        return false;
+    if (!writeAll(fd, data, size))
+        return false;
+    if (runStep(FileStep::Truncate, [&] { return ::ftruncate(fd, static_cast<off_t>(size)); }) != 0)
+        return false;
+    return flushed(fd);
+}
+
+// Puts the previous content back after a failed write in place, without the fault hook: the
+// error the user reads is the one of the write.
+void restore(const QByteArray &target, const QByteArray &previous)
+{
+    const int fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return;
+    FileDescriptor file(fd);
+    const char *data = previous.constData();
+    for (size_t left = static_cast<size_t>(previous.size()); left > 0;) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return;
+        data += written;
+        left -= static_cast<size_t>(written);
+    }
+    if (::ftruncate(fd, static_cast<off_t>(previous.size())) == 0)
+        ::fsync(fd);
+}
+
+// Where no new file can be made in the folder, the file is written where it is, as a program
+// without atomic replacement does: the previous content is read first and put back if the
+// write fails. A backup is made by copy when the folder allows a new file after all (the
+// sticky case), else left out without a report.
+void rewriteInPlace(const QString &fileName, const QByteArray &target, const QByteArray &bytes, bool makeBackup,
+                    mode_t mode)
+{
+    const int fd = runStep(FileStep::OpenInPlace, [&] {
+        return ::open(target.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    });
+    if (fd < 0)
+        raiseFileError(errno, fileName, true);
+    FileDescriptor file(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        raiseFileError(errno, fileName, true);
+    if (!S_ISREG(info.st_mode))
+        raiseFileError(EACCES, fileName, true);
+    const QByteArray previous = readAll(fd, fileName, static_cast<qsizetype>(info.st_size));
+
+    std::optional<TempFile> backup;
+    if (makeBackup) {
+        backup.emplace(fileName, target, mode);
+        try {
+            if (backup->error() == 0) {
+                backup->write(previous);
+                backup->finish();
+            } else {
+                backup.reset();
+            }
+        } catch (const EInOutError &) {
+            backup.reset();
+        }
+    }
+
+    if (!overwrite(fd, bytes.constData(), static_cast<size_t>(bytes.size()))) {
+        const int err = errno;
+        restore(target, previous);
+        raiseFileError(err, fileName, true);
+    }
+    if (backup)
+        backup->commitAs(target + ".BAK");
+}
+
+} // namespace
+
+FileFaultHook SetFileFaultHook(FileFaultHook hook)
+{
+    return std::exchange(faultHook(), std::move(hook));
+}
+
+QByteArray ReadTextFile(const QString &fileName)
+{
+    const QByteArray path = QFile::encodeName(fileName);
+    // Without O_NONBLOCK the open of a named pipe waits for a writer, perhaps for ever; what it
+    // opened is looked at before anything is read.
+    const int fd = runStep(FileStep::Open, [&] {
+        return ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    });
+    if (fd < 0)
+        raiseFileError(errno, fileName, false);
+    FileDescriptor file(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        raiseFileError(errno, fileName, false);
+    // Only a regular file is a layout file: a pipe, a device or a socket may never end.
+    if (S_ISDIR(info.st_mode))
+        raiseFileError(EISDIR, fileName, false);
+    if (!S_ISREG(info.st_mode))
+        raiseFileError(EACCES, fileName, false);
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1)
+        raiseFileError(errno, fileName, false);
+    return readAll(fd, fileName, static_cast<qsizetype>(info.st_size));
 }
 
 void SaveTextFile(const QString &fileName, const QByteArray &bytes, bool makeBackup)
@@ -296,16 +404,28 @@ void SaveTextFile(const QString &fileName, const QByteArray &bytes, bool makeBac
     // A file the user may not write is not replaced, though its folder would allow it.
     if (exists && ::access(target.constData(), W_OK) != 0)
         raiseFileError(errno, fileName, true);
+    const mode_t mode = exists ? previous.st_mode & 07777 : newFileMode();
 
-    TempFile temp(fileName, target, exists ? previous.st_mode & 07777 : newFileMode());
+    TempFile temp(fileName, target, mode);
+    if (const int err = temp.error()) {
+        if (exists && refusesNewFiles(err))
+            return rewriteInPlace(fileName, target, bytes, makeBackup, mode);
+        raiseFileError(err, fileName, true);
+    }
     temp.write(bytes);
     temp.finish();
 
     std::optional<PendingBackup> backup;
     if (makeBackup && exists)
-        backup.emplace(target, temp.siblingPath(".BAK"), previous.st_mode & 07777);
-    if (const int err = temp.commitAs(target))
+        backup.emplace(target, temp.siblingPath(".BAK"), mode);
+    if (const int err = temp.commitAs(target)) {
+        // A folder with the sticky bit lets a file of another owner be written, not replaced.
+        if (exists && refusesNewFiles(err)) {
+            backup.reset();
+            return rewriteInPlace(fileName, target, bytes, makeBackup, mode);
+        }
         temp.fail(err);
+    }
     if (backup)
         backup->takeName(target + ".BAK");
 }

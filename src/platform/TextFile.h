@@ -5,8 +5,9 @@
 #include <QString>
 #include <functional>
 
-// The whole content of a file. Raises EInOutError ("File not found", "Path not found",
-// "File access denied", "Disk read error", ...).
+// The whole content of a regular file. Raises EInOutError ("File not found", "Path not found",
+// "File access denied", "Disk read error", ...); a folder, a named pipe, a device or a socket
+// gives "File access denied" at once, without waiting for a writer or reading a stream.
 QByteArray ReadTextFile(const QString &fileName);
 
 // Makes bytes the whole content of fileName. The bytes go to a temporary file in the same
@@ -16,13 +17,19 @@ QByteArray ReadTextFile(const QString &fileName);
 // backup that cannot be made is not reported. On any failure the file keeps its previous
 // content under its own name, an older backup stays as it was, no temporary file is left, and
 // EInOutError is raised.
+//
+// Where the folder takes no new file (or, with the sticky bit, lets the file be written but not
+// replaced), an existing file is written in place instead: its previous content is read first,
+// and put back when the write fails. The backup is then a copy, made only if the folder allows
+// it after all, and left out without a report otherwise.
 void SaveTextFile(const QString &fileName, const QByteArray &bytes, bool makeBackup);
 
 // The steps of reading and saving at which a test can make the file layer fail.
-enum class FileStep { Open, Read, CreateTemp, Write, Flush, Backup, Commit };
+enum class FileStep { Open, Read, CreateTemp, Write, Flush, Backup, Commit, OpenInPlace, Truncate };
 // Consulted before each step (Read and Write before every single call; Backup before the
-// previous version gets a second name, and again before that name becomes the backup name):
-// 0 lets the step run, an errno value makes it fail with that error.
+// previous version gets a second name, and again before that name becomes the backup name;
+// OpenInPlace and Truncate when a file is written in place): 0 lets the step run, an errno
+// value makes it fail with that error.
 using FileFaultHook = std::function<int(FileStep)>;
 // Installs the hook (an empty one removes it); returns the previous one.
 FileFaultHook SetFileFaultHook(FileFaultHook hook);
