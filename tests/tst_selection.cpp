@@ -52,6 +52,12 @@ class TestSelection : public QObject
     {
         QTest::keyClick(frmMain->Surface, key, modifiers);
     }
+    // Runs a menu command as the user does: its state as the timer leaves it, then the item.
+    static void trigger(QAction *item)
+    {
+        frmMain->tmrMainTimer();
+        item->trigger();
+    }
 
 private slots:
     void init()
@@ -77,9 +83,12 @@ private slots:
 
     void clicksSelect()
     {
-        // A click selects alone; Shift or Ctrl adds, and takes out again.
+        // A click selects alone (and brings the label to the front); Shift or Ctrl adds, and
+        // takes out again.
         QTest::mouseClick(widgetOf(a), Qt::LeftButton, {}, QPoint(3, 3));
         QCOMPARE(frmMain->selection().state(), (SelectionState{{a}, a}));
+        QCOMPARE(frmMain->history().count(), 1);
+        frmMain->MarkSaved();
         QTest::mouseClick(widgetOf(b), Qt::LeftButton, Qt::ShiftModifier, QPoint(3, 3));
         QCOMPARE(frmMain->selection().state(), (SelectionState{{a, b}, b}));
         QTest::mouseClick(widgetOf(c), Qt::LeftButton, Qt::ControlModifier, QPoint(3, 3));
@@ -87,7 +96,7 @@ private slots:
         QTest::mouseClick(widgetOf(c), Qt::LeftButton, Qt::ControlModifier, QPoint(3, 3));
         QCOMPARE(frmMain->selection().state(), (SelectionState{{a, b}, b}));
         // Adding to the selection neither moves nor restacks anything.
-        QVERIFY(!frmMain->history().canUndo());
+        QCOMPARE(frmMain->history().count(), 1);
         QVERIFY(frmMain->Saved);
         // The current item has the pads, the others are marked over the items.
         QCOMPARE(frmMain->shpPad2->x(), 200);
@@ -139,9 +148,10 @@ private slots:
     void selectAll()
     {
         frmMain->selection().clear();
-        frmMain->optSelectAll->trigger();
+        trigger(frmMain->optSelectAll);
         QCOMPARE(frmMain->selection().state(), (SelectionState{{a, b, c}, a}));
         frmMain->selection().select(c);
+        frmMain->tmrMainTimer();
         QTest::keyClick(frmMain->Surface, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(frmMain->selection().state(), (SelectionState{{a, b, c}, c}));
     }
@@ -165,8 +175,8 @@ private slots:
         // Past the window's edge for one of them: that axis stays for all.
         frmMain->selection().set({{a, c}, c});
         QTest::mousePress(widgetOf(c), Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseMove(widgetOf(c), QPoint(-13, 13));
-        QTest::mouseRelease(widgetOf(c), Qt::LeftButton, {}, QPoint(-13, 13));
+        QTest::mouseMove(widgetOf(c), QPoint(-17, 13));
+        QTest::mouseRelease(widgetOf(c), Qt::LeftButton, {}, QPoint(-17, 13));
         QCOMPARE(geometryOf(c), (Geometry{20, 108, 40, 16}));
         QCOMPARE(geometryOf(a), (Geometry{40, 28, 60, 20}));
         // A click on one of them without a move selects it alone.
@@ -177,6 +187,7 @@ private slots:
     void deleteTheSelection()
     {
         frmMain->selection().set({{c, a}, c});
+        frmMain->tmrMainTimer();
         QTest::keyClick(frmMain->Surface, Qt::Key_Delete);
         QCOMPARE(frmMain->document().order(), QList<ItemId>{b});
         QCOMPARE(frmMain->history().undoText(), QStringLiteral("Delete 2 items"));
@@ -239,7 +250,7 @@ private slots:
     {
         // With no current item the first selected in the file's order is the reference.
         frmMain->selection().set({{c, a}, 0});
-        frmMain->optAlignLeft->trigger();
+        trigger(frmMain->optAlignLeft);
         QCOMPARE(geometryOf(c).left, 40);
         frmMain->tmrMainTimer();
         QVERIFY(frmMain->optAlignLeft->isEnabled());
@@ -292,8 +303,8 @@ private slots:
             keyOnSurface(Qt::Key_Up, Qt::ShiftModifier);
         QCOMPARE(geometryOf(a), (Geometry{40, 20, 15, 5}));
         QCOMPARE(geometryOf(c), (Geometry{20, 100, 15, 5}));
-        // All the presses were one step.
-        QCOMPARE(frmMain->history().count(), 2);
+        // All the presses were one step: they are all sizing.
+        QCOMPARE(frmMain->history().count(), 1);
     }
 
     void nudgesMerge()
@@ -319,8 +330,12 @@ private slots:
         frmMain->tbtnUndoClick();
         QCOMPARE(geometryOf(a), (Geometry{40, 20, 60, 20}));
         QCOMPARE(geometryOf(b), (Geometry{120, 60, 80, 24}));
-        // Keys back and forth within a run change nothing, and leave no step.
-        frmMain->tbtnSaveAsClick(); // cancelled below: keeps the history as it is
+        // Keys back and forth within a run that end where they began leave no step.
+        frmMain->tbtnRedoClick();
+        const int steps = frmMain->history().index();
+        keyOnSurface(Qt::Key_Left);
+        keyOnSurface(Qt::Key_Right);
+        QCOMPARE(frmMain->history().index(), steps);
     }
 
     void tabWalksTheItems()
@@ -353,7 +368,7 @@ private slots:
     {
         frmMain->AddFrame(8, 8, 200, 120, QStringLiteral("Box"));
         frmMain->AddEdit(60, 40, 100, 20, QStringLiteral("CITY"), true);
-        frmMain->optSelectAll->trigger();
+        trigger(frmMain->optSelectAll);
         const QByteArray before = writtenItems();
         frmMain->tbtnCopyClick();
         const QString copied = QGuiApplication::clipboard()->text();
@@ -393,7 +408,7 @@ private slots:
     void cutAndDuplicate()
     {
         frmMain->selection().set({{b}, b});
-        frmMain->optDuplicate->trigger();
+        trigger(frmMain->optDuplicate);
         QCOMPARE(frmMain->document().count(), 4);
         const ItemId copy = frmMain->selection().current();
         QVERIFY(copy != b);
@@ -401,7 +416,7 @@ private slots:
         QCOMPARE(frmMain->document().item(copy).text, QStringLiteral("B"));
         QCOMPARE(frmMain->history().undoText(), QStringLiteral("Duplicate label"));
         QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
-        frmMain->optDuplicate->trigger();
+        trigger(frmMain->optDuplicate);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
         frmMain->selection().set({{a}, a});
         frmMain->tbtnCutClick();
@@ -438,13 +453,13 @@ private slots:
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("  LTEXT \"ok\",ID_STATIC,1,2,3,4\r\n"
                                                              "  LTEXT \"bad\",ID_STATIC,1,x,3,4\r\n"));
-        frmMain->tbtnPasteClick();
+        trigger(frmMain->optPaste);
         QCOMPARE(frmMain->document().count(), 3);
         QVERIFY(!frmMain->history().canUndo());
         QCOMPARE(m_prompt.errors(), QStringList{QStringLiteral("'x' is not a valid integer value.")});
         // Plain text without item lines pastes nothing, quietly.
         QGuiApplication::clipboard()->setText(QStringLiteral("just words"));
-        frmMain->tbtnPasteClick();
+        trigger(frmMain->optPaste);
         QCOMPARE(frmMain->document().count(), 3);
         QCOMPARE(m_prompt.errors().size(), 1);
     }
