@@ -176,6 +176,26 @@ double dragMoveCost(int itemCount, int kind)
     return ms * 1000.0 / moves; // microseconds per move
 }
 
+// Microseconds for one pointer move while a selection of `selected` labels is dragged.
+double selectionDragCost(int selected)
+{
+    frmMain->ClearKVF();
+    settle();
+    for (int i = 0; i < 1000; ++i)
+        frmMain->AddLabel(20 + (i * 4) % 200, 20 + (i * 8) % 150, 40, 20, 0, QString());
+    QList<ItemId> items = frmMain->document().order().mid(0, selected);
+    frmMain->selection().set({items, items.constLast()});
+    QWidget *dragged = frmMain->Surface->widgetOf(items.constLast());
+    frmMain->CtlMouseDown(dragged, Qt::LeftButton, 5, 5);
+    const int moves = selected > 1 ? 200 : 20000;
+    const double ms = medianMs(5, [&] {
+        for (int i = 0; i < moves; ++i)
+            frmMain->CtlMouseMove(dragged, 5 + (i % 2 ? 8 : -8), 5);
+    });
+    frmMain->CtlMouseUp(dragged);
+    return ms * 1000.0 / moves;
+}
+
 void benchDragging()
 {
     const char *names[] = {"", "label", "field", "frame"};
@@ -185,6 +205,11 @@ void benchDragging()
         std::printf("2. One drag move of a %s: %.2f us with 5,000 items, %.2f us with 10: ratio %.2f (goal <= 1.2)\n",
                     names[kind], many, few, many / few);
     }
+    const double one = selectionDragCost(1);
+    const double thousand = selectionDragCost(1000);
+    std::printf("9. One drag move of a selection: %.0f us for 1,000 labels, %.2f us for one: %.2f x the cost of "
+                "1,000 single moves (goal <= 1.0)\n",
+                thousand, one, thousand / (1000 * one));
 }
 
 // Undo then redo of one drag, with itemCount items on the surface.

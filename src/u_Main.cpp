@@ -152,6 +152,8 @@ void TfrmMain::FormActivate()
                                       QCoreApplication::applicationFilePath()); });
     }
     ClearKVF();
+    // The keys that move and select items go to the surface.
+    Surface->setFocus(Qt::OtherFocusReason);
     const QString argument = m_options.arguments.isEmpty()
                                  ? QString()
                                  : TrimControl(m_options.arguments.constFirst());
