@@ -14,6 +14,9 @@ namespace {
 
 // The largest place or size a widget can hold.
 constexpr int kWidgetLimit = QWIDGETSIZE_MAX;
+// Raster cells up to this side are painted as tiles, wider ones dot by dot.
+constexpr int kLargestTile = 256;
+const QColor kRasterDotColor(64, 64, 64);
 
 void showItem(QWidget *widget, const ItemValues &values, const QColor &labelColor)
 {
@@ -58,6 +61,11 @@ void TSurface::setDocument(const Document *document)
     connect(document, &Document::itemRemoved, this, &TSurface::removeWidget);
     connect(document, &Document::itemChanged, this, &TSurface::showValues);
     connect(document, &Document::itemMoved, this, &TSurface::restack);
+    // The order badges follow every change.
+    for (auto signal : {&Document::itemInserted, &Document::itemMoved})
+        connect(document, signal, m_marks, qOverload<>(&QWidget::update));
+    connect(document, &Document::itemRemoved, m_marks, qOverload<>(&QWidget::update));
+    connect(document, &Document::wasReset, m_marks, qOverload<>(&QWidget::update));
     rebuild();
 }
 
@@ -108,8 +116,8 @@ QWidget *TSurface::createWidget(ItemId id, const ItemValues &values)
     return widget;
 }
 
-// A new or opened document: every control is made anew, in the stacking order, each on top of
-// the ones before it, so that a document of any size is built in one pass.
+// A new or opened document: every control is made anew, each on top of the ones before it (the
+// frames first), so that a document of any size is built in one pass.
 void TSurface::rebuild()
 {
     // The old controls go in the order of the surface's children, from which each removes
@@ -125,8 +133,10 @@ void TSurface::rebuild()
     if (!m_document)
         return;
     m_widgets.reserve(m_document->count());
-    for (ItemId id : m_document->order())
-        createWidget(id, m_document->item(id));
+    for (bool frames : {true, false})
+        for (ItemId id : m_document->order())
+            if ((m_document->item(id).kind == ItemKind::Frame) == frames)
+                createWidget(id, m_document->item(id));
     raiseMarks();
 }
 
@@ -157,20 +167,36 @@ void TSurface::showGeometry(ItemId id, const Geometry &geometry)
         widget->setGeometry(shownRect(geometry));
 }
 
-// The control goes where its item now stands: on top of everything for the last place,
-// otherwise right under the item that follows it.
+// The control goes where its item now stands in the document's order, except that frames always
+// lie behind labels and fields: on top of everything of its layer for the last place of its
+// layer, otherwise right under the next item of its layer.
 void TSurface::restack(ItemId id, int to)
 {
     QWidget *widget = m_widgets.value(id);
     if (!widget)
         return;
-    if (to + 1 >= m_document->count()) {
-        widget->raise();
-        raiseMarks();
-        return;
+    const QList<ItemId> &order = m_document->order();
+    const auto isFrame = [this](ItemId item) { return m_document->item(item).kind == ItemKind::Frame; };
+    const bool frame = isFrame(id);
+    for (qsizetype i = to + 1; i < order.size(); ++i) {
+        if (isFrame(order[i]) == frame) {
+            if (QWidget *next = m_widgets.value(order[i]))
+                widget->stackUnder(next);
+            return;
+        }
     }
-    if (QWidget *next = m_widgets.value(m_document->order().at(to + 1)))
-        widget->stackUnder(next);
+    if (frame) {
+        // The last frame: under the back-most label or field, if there is one.
+        for (ItemId other : order) {
+            if (!isFrame(other)) {
+                if (QWidget *next = m_widgets.value(other))
+                    widget->stackUnder(next);
+                return;
+            }
+        }
+    }
+    widget->raise();
+    raiseMarks();
 }
 
 void TSurface::resizeEvent(QResizeEvent *event)
@@ -193,11 +219,60 @@ void TSurface::setSelectionMarks(const QList<QRect> &rects)
     raiseMarks();
 }
 
+void TSurface::showOrder(bool on, const QList<ItemId> &order)
+{
+    m_marks->setBadges(on ? this : nullptr, order);
+    m_marks->setGeometry(rect());
+    m_marks->setVisible(!m_marks->isEmpty());
+    raiseMarks();
+}
+
+void TSurface::setRasterDots(int step)
+{
+    if (step == m_rasterStep)
+        return;
+    m_rasterStep = std::max(step, 0);
+    // One raster cell with its dot, tiled over the surface; a wide raster is dotted one by one.
+    m_rasterTile = QPixmap();
+    if (m_rasterStep > 0 && m_rasterStep <= kLargestTile) {
+        m_rasterTile = QPixmap(m_rasterStep, m_rasterStep);
+        m_rasterTile.fill(palette().color(QPalette::Window));
+        QPainter painter(&m_rasterTile);
+        painter.setPen(kRasterDotColor);
+        painter.drawPoint(0, 0);
+    }
+    update();
+}
+
+void TSurface::paintEvent(QPaintEvent *event)
+{
+    if (m_rasterStep <= 0)
+        return;
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    if (!m_rasterTile.isNull()) {
+        painter.drawTiledPixmap(dirty, m_rasterTile, dirty.topLeft());
+        return;
+    }
+    painter.setPen(kRasterDotColor);
+    const long long step = m_rasterStep;
+    for (long long y = (dirty.top() + step - 1) / step * step; y <= dirty.bottom(); y += step)
+        for (long long x = (dirty.left() + step - 1) / step * step; x <= dirty.right(); x += step)
+            painter.drawPoint(int(x), int(y));
+}
+
 TSurfaceMarks::TSurfaceMarks(QWidget *surface) : QWidget(surface)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setObjectName(QStringLiteral("SurfaceMarks"));
     hide();
+}
+
+void TSurfaceMarks::setBadges(const TSurface *surface, const QList<ItemId> &order)
+{
+    m_badgeSurface = surface;
+    m_badgeOrder = order;
+    update();
 }
 
 void TSurfaceMarks::setSelection(const QList<QRect> &rects)
@@ -212,11 +287,31 @@ void TSurfaceMarks::setSelection(const QList<QRect> &rects)
 }
 
 // Each selected item that is not the current one: a thin dark outline and hollow squares at its
-// corners, unlike the current item's red pads.
+// corners, unlike the current item's red pads. The order badges: a small dark box with the
+// item's place at its top left corner.
 void TSurfaceMarks::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect dirty = event->rect();
+    if (m_badgeSurface) {
+        QFont font = this->font();
+        font.setPixelSize(9);
+        painter.setFont(font);
+        const QFontMetrics metrics(font);
+        const QList<ItemId> &order = m_badgeOrder.isEmpty() ? m_badgeSurface->document()->order() : m_badgeOrder;
+        for (int i = 0; i < order.size(); ++i) {
+            const QWidget *item = m_badgeSurface->widgetOf(order[i]);
+            if (!item)
+                continue;
+            const QString number = QString::number(i + 1);
+            const QRect badge(item->pos(), QSize(metrics.horizontalAdvance(number) + 4, metrics.height() + 1));
+            if (!badge.intersects(dirty))
+                continue;
+            painter.fillRect(badge, QColor(0, 0, 128));
+            painter.setPen(Qt::white);
+            painter.drawText(badge, Qt::AlignCenter, number);
+        }
+    }
     for (const QRect &r : std::as_const(m_selection)) {
         const QRect outline = r.adjusted(-1, -1, 0, 0);
         if (!outline.adjusted(-3, -3, 3, 3).intersects(dirty))

@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QPixmap>
 #include <QWidget>
 
 // The font of the dialog being designed, which every item shows.
@@ -21,6 +22,7 @@ public:
     explicit TSurface(QWidget *parent);
 
     void setDocument(const Document *document);
+    const Document *document() const { return m_document; }
 
     // The control that shows an item, or nullptr.
     QWidget *widgetOf(ItemId id) const { return m_widgets.value(id); }
@@ -38,6 +40,11 @@ public:
     // The selected items besides the current one, marked over all items (the current one has
     // the sizing pads).
     void setSelectionMarks(const QList<QRect> &rects);
+    // Each item's place in the file as a numbered badge over it: in the document's order, or in
+    // the order given (the order mode shows the order it is making); off with showOrder(false).
+    void showOrder(bool on, const QList<ItemId> &order = {});
+    // A dot at every raster point of the bare surface; 0 shows none.
+    void setRasterDots(int step);
 
     // What a control can show of an item's place and size: a negative size shows as empty,
     // and nothing lies beyond what a widget can hold.
@@ -45,6 +52,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QWidget *createWidget(ItemId id, const ItemValues &values);
@@ -57,6 +65,8 @@ private:
 
     const Document *m_document = nullptr;
     TSurfaceMarks *m_marks = nullptr;
+    int m_rasterStep = 0;
+    QPixmap m_rasterTile;
     QHash<ItemId, QWidget *> m_widgets;
     QColor m_labelColor;
 };
@@ -69,11 +79,15 @@ public:
     explicit TSurfaceMarks(QWidget *surface);
 
     void setSelection(const QList<QRect> &rects);
-    bool isEmpty() const { return m_selection.isEmpty(); }
+    // The badges of the items (in the order given, numbered from 1) over their controls.
+    void setBadges(const TSurface *surface, const QList<ItemId> &order);
+    bool isEmpty() const { return m_selection.isEmpty() && !m_badgeSurface; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QList<QRect> m_selection;
+    const TSurface *m_badgeSurface = nullptr;
+    QList<ItemId> m_badgeOrder;
 };

@@ -66,6 +66,10 @@ public:
     QString FileName;
     bool MarkLabels = false;
     bool MakeBAK = true;
+    // The raster's points are shown on the bare surface while the raster is on.
+    bool ShowRaster = true;
+    // Each item shows its place in the file.
+    bool ShowOrder = false;
     // The item names count on for the whole run, so that a name is never given twice.
     int LabelCount = 0, EditCount = 0, FrameCount = 0;
     // A left-button drag of an item or a pad is in progress; where the press grabbed it.
@@ -99,6 +103,7 @@ public:
     QAction *optNew = nullptr, *optOpen = nullptr, *N3 = nullptr, *optSave = nullptr, *optSaveAs1 = nullptr,
             *N5 = nullptr, *N1 = nullptr, *optExit = nullptr;
     QAction *optProperties = nullptr, *optNotes = nullptr, *N2 = nullptr, *optMarkLabels = nullptr;
+    QAction *optShowRaster = nullptr, *optShowOrder = nullptr, *N9 = nullptr, *optTestMask = nullptr;
     QAction *optUndo = nullptr, *optRedo = nullptr, *N6 = nullptr;
     QAction *optCut = nullptr, *optCopy = nullptr, *optPaste = nullptr, *optDuplicate = nullptr, *N7 = nullptr;
     QAction *optAddLabel = nullptr, *optAddField = nullptr, *optAddFrame = nullptr, *N4 = nullptr,
@@ -108,6 +113,7 @@ public:
     QAction *optAlignLeft = nullptr, *optAlignRight = nullptr, *optAlignTop = nullptr, *optAlignBottom = nullptr,
             *optCentreHorizontally = nullptr, *optCentreVertically = nullptr, *optSameWidth = nullptr,
             *optSameHeight = nullptr, *optSameSize = nullptr, *optSpaceAcross = nullptr, *optSpaceDown = nullptr;
+    QAction *optSetOrder = nullptr;
     QAction *optSettings = nullptr, *optAbout = nullptr;
     TToolButton *tbtnNew = nullptr, *tbtnOpen = nullptr, *tbtnSave = nullptr, *tbtnSaveAs = nullptr,
             *tbtnUndo = nullptr, *tbtnRedo = nullptr, *tbtnProperties = nullptr, *tbtnNotes = nullptr,
@@ -174,6 +180,14 @@ public:
     void tbtnAddFrameClick();
     void tbtnDeleteClick();
     void optMarkLabelsClick();
+    void optShowRasterClick();
+    void optShowOrderClick();
+    // The order mode: the items clicked one after another take the places 1, 2, 3 ... of the
+    // file; ending it (the command again, or Escape) makes the new order one step.
+    void optSetOrderClick();
+    bool OrderMode() const { return m_orderMode; }
+    // Opens the mask as its users will meet it: a real dialog to type into and tab through.
+    void optTestMaskClick();
     // The items' controls in stacking order, back-most first.
     QList<QWidget *> VisibleItems() const;
 
@@ -339,6 +353,13 @@ private:
     std::optional<Gesture> m_gesture;
     quint64 m_gestureSerial = 0;
     std::optional<Reading> m_reading;
+    // The order mode: the items clicked so far.
+    void pickForOrder(ItemId id);
+    void endOrderMode();
+    QList<ItemId> provisionalOrder() const;
+    void showOrder();
+    bool m_orderMode = false;
+    QList<ItemId> m_orderPicked;
     QRubberBand *m_band = nullptr;
     QPoint m_bandOrigin;
     SelectionState m_bandBase; // the selection a band with Shift or Ctrl adds to

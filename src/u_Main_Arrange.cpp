@@ -155,6 +155,11 @@ bool TfrmMain::handleSurfaceKey(QObject *watched, QEvent *event)
             SelectNextItem(false);
             break;
         case Qt::Key_Escape:
+            // Escape ends the order mode, or else a band and the selection.
+            if (m_orderMode) {
+                optSetOrderClick();
+                break;
+            }
             if (m_band)
                 m_band->hide();
             m_banding = false;

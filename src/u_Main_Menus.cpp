@@ -4,6 +4,7 @@
 
 #include "Guard.h"
 #include "MRUFileList.h"
+#include "Surface.h"
 #include "ToolWindow.h"
 
 #include <QAction>
@@ -60,6 +61,13 @@ const std::vector<Command> &commandTable()
         {&M::mnuView, &M::N2, "N2", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
         {&M::mnuView, &M::optMarkLabels, "optMarkLabels", "&Mark labels", Qt::CTRL | Qt::Key_M,
          &M::optMarkLabelsClick, nullptr, nullptr, nullptr, nullptr},
+        {&M::mnuView, &M::optShowRaster, "optShowRaster", "Show ra&ster", {}, &M::optShowRasterClick, nullptr,
+         nullptr, nullptr, nullptr},
+        {&M::mnuView, &M::optShowOrder, "optShowOrder", "Show &order", {}, &M::optShowOrderClick, nullptr, nullptr,
+         nullptr, nullptr},
+        {&M::mnuView, &M::N9, "N9", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {&M::mnuView, &M::optTestMask, "optTestMask", "&Test mask", Qt::CTRL | Qt::Key_T, &M::optTestMaskClick,
+         nullptr, nullptr, nullptr, nullptr},
         {&M::mnuEdit, &M::optUndo, "optUndo", "&Undo", Qt::CTRL | Qt::Key_Z, &M::tbtnUndoClick, "undo", &M::tbtnUndo,
          "tbtnUndo", "Undo"},
         {&M::mnuEdit, &M::optRedo, "optRedo", "R&edo", Qt::CTRL | Qt::Key_Y, &M::tbtnRedoClick, "redo", &M::tbtnRedo,
@@ -85,6 +93,8 @@ const std::vector<Command> &commandTable()
          &M::tbtnDelete, "tbtnDelete", "Delete the control"},
         {&M::mnuEdit, &M::optSelectAll, "optSelectAll", "Select &all", Qt::CTRL | Qt::Key_A, &M::optSelectAllClick,
          nullptr, nullptr, nullptr, nullptr},
+        {&M::mnuEdit, &M::optSetOrder, "optSetOrder", "Set &order", Qt::CTRL | Qt::SHIFT | Qt::Key_O,
+         &M::optSetOrderClick, nullptr, nullptr, nullptr, nullptr},
         {&M::mnuEdit, &M::N8, "N8", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
         {&M::mnuAlign, &M::optAlignLeft, "optAlignLeft", "&Left edges", Qt::CTRL | Qt::SHIFT | Qt::Key_Left,
          &M::optAlignLeftClick, nullptr, nullptr, nullptr, nullptr},
@@ -130,13 +140,16 @@ const ToolbarSlot toolbarLayout[] = {
     {"ToolbarSep971", true}, {"tbtnDelete", false},
 };
 
-// A command's handler as a slot: run inside the guard, after a drag in progress has ended.
+// A command's handler as a slot: run inside the guard, after a drag in progress has ended
+// and, for any other command than itself, after the order mode has ended.
 auto guardedCall(TfrmMain *window, Handler handler)
 {
     return [window, handler] {
         Guarded([&] {
             if (window->Dragging)
                 window->CtlMouseUp(nullptr);
+            if (window->OrderMode() && handler != &TfrmMain::optSetOrderClick)
+                window->optSetOrderClick();
             (window->*handler)();
         });
     };
@@ -259,11 +272,12 @@ void TfrmMain::createMenus()
     // The Align submenu ends the Edit menu.
     optAlign = mnuEdit->addMenu(mnuAlign);
     optAlign->setObjectName(QStringLiteral("optAlign"));
-    optMarkLabels->setCheckable(true);
+    for (QAction *item : {optMarkLabels, optShowRaster, optShowOrder, optSetOrder})
+        item->setCheckable(true);
     optRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     // Nothing to undo or redo yet, and no item to cut, copy or line up; the timer keeps these
     // current from now on.
-    for (QAction *item : {optUndo, optRedo, optCut, optCopy, optDuplicate, optSelectAll, optAlign})
+    for (QAction *item : {optUndo, optRedo, optCut, optCopy, optDuplicate, optSelectAll, optSetOrder, optAlign})
         item->setEnabled(false);
     for (QAction *item : mnuAlign->actions())
         item->setEnabled(false);
@@ -369,6 +383,12 @@ void TfrmMain::tmrMainTimer()
         a.item->setEnabled(selected >= MinimumItems(a.arrangement));
     optAlign->setEnabled(selected >= 2);
     optMarkLabels->setChecked(MarkLabels);
+    optShowRaster->setChecked(ShowRaster);
+    optShowOrder->setChecked(ShowOrder);
+    optSetOrder->setChecked(m_orderMode);
+    optSetOrder->setEnabled(m_document->count() > 1 || m_orderMode);
+    // The raster's points follow the settings however they were changed.
+    Surface->setRasterDots(RasterOn && ShowRaster ? RasterStep : 0);
 }
 
 // The list is read while the window is created, before FormCreate opens IniSettings.

@@ -9,6 +9,7 @@ namespace {
 
 const QString SettingsSection = QStringLiteral("Settings");
 const QString LayoutSection = QStringLiteral("Layout");
+const QString ShowRasterKey = QStringLiteral("ShowRaster");
 
 } // namespace
 
@@ -27,6 +28,7 @@ void TfrmMain::readSettings()
     // A step below 1 cannot snap anything; such a stored value counts as missing.
     const int step = ini.ReadInteger(SettingsSection, QStringLiteral("RasterStep"), 4);
     RasterStep = step >= 1 ? step : 4;
+    ShowRaster = IntToBool(ini.ReadInteger(SettingsSection, ShowRasterKey, 1));
     // The dialog's size of the last run is the size of the first document.
     FormValues form = m_document->form();
     form.width = ini.ReadInteger(LayoutSection, QStringLiteral("FormWidth"), 400);
@@ -44,6 +46,7 @@ void TfrmMain::writeSettings()
     ini.WriteInteger(SettingsSection, QStringLiteral("MakeBAK"), BoolToInt(MakeBAK));
     ini.WriteInteger(SettingsSection, QStringLiteral("RasterOn"), BoolToInt(RasterOn));
     ini.WriteInteger(SettingsSection, QStringLiteral("RasterStep"), RasterStep);
+    ini.WriteInteger(SettingsSection, ShowRasterKey, BoolToInt(ShowRaster));
     ini.WriteInteger(LayoutSection, QStringLiteral("FormWidth"), Width());
     ini.WriteInteger(LayoutSection, QStringLiteral("FormHeight"), Height());
     ini.WriteInteger(LayoutSection, QStringLiteral("FormTop"), Top());

@@ -239,6 +239,12 @@ void TfrmMain::CtlMouseDown(QWidget *Sender, Qt::MouseButton Button, int X, int 
     // The keys that move and select items go to the surface from now on.
     Surface->setFocus(Qt::MouseFocusReason);
     const int tag = TagOf(Sender);
+    // In the order mode a click on an item gives it the next place, and does nothing else.
+    if (m_orderMode) {
+        if (Button == Qt::LeftButton && isItemTag(tag))
+            pickForOrder(ItemOf(Sender));
+        return;
+    }
     const bool adding = Button == Qt::LeftButton && (Shift & (Qt::ShiftModifier | Qt::ControlModifier));
     bool collapse = false;
     if (tag == 0) {

@@ -76,7 +76,7 @@ bool isSelectionCommand(const QObject *command)
 {
     const auto *action = qobject_cast<const QAction *>(command);
     return command == frmMain->optCut || command == frmMain->optCopy || command == frmMain->optDuplicate ||
-           command == frmMain->optSelectAll || command == frmMain->optAlign ||
+           command == frmMain->optSelectAll || command == frmMain->optAlign || command == frmMain->optSetOrder ||
            (action && frmMain->mnuAlign->actions().contains(const_cast<QAction *>(action)));
 }
 
@@ -191,6 +191,10 @@ void TestMenus::commandTable_data()
     row("optNotes", "mnuView", 1, "&Notes", 'N', "F10", true);
     row("N2", "mnuView", 2, "-", 0, "", false);
     row("optMarkLabels", "mnuView", 3, "&Mark labels", 'M', "Ctrl+M", false);
+    row("optShowRaster", "mnuView", 4, "Show ra&ster", 'S', "", false);
+    row("optShowOrder", "mnuView", 5, "Show &order", 'O', "", false);
+    row("N9", "mnuView", 6, "-", 0, "", false);
+    row("optTestMask", "mnuView", 7, "&Test mask", 'T', "Ctrl+T", false);
     row("optUndo", "mnuEdit", 0, "&Undo", 'U', "Ctrl+Z", true);
     row("optRedo", "mnuEdit", 1, "R&edo", 'E', "Ctrl+Y", true);
     row("N6", "mnuEdit", 2, "-", 0, "", false);
@@ -205,8 +209,9 @@ void TestMenus::commandTable_data()
     row("N4", "mnuEdit", 11, "-", 0, "", false);
     row("optDelete", "mnuEdit", 12, "&Delete", 'D', "Del", true);
     row("optSelectAll", "mnuEdit", 13, "Select &all", 'A', "Ctrl+A", false);
-    row("N8", "mnuEdit", 14, "-", 0, "", false);
-    row("optAlign", "mnuEdit", 15, "Ali&gn", 'G', "", false);
+    row("optSetOrder", "mnuEdit", 14, "Set &order", 'O', "Ctrl+Shift+O", false);
+    row("N8", "mnuEdit", 15, "-", 0, "", false);
+    row("optAlign", "mnuEdit", 16, "Ali&gn", 'G', "", false);
     row("optAlignLeft", "mnuAlign", 0, "&Left edges", 'L', "Ctrl+Shift+Left", false);
     row("optAlignRight", "mnuAlign", 1, "&Right edges", 'R', "Ctrl+Shift+Right", false);
     row("optAlignTop", "mnuAlign", 2, "&Top edges", 'T', "Ctrl+Shift+Up", false);
@@ -253,7 +258,7 @@ void TestMenus::commandTable()
         QVERIFY(!action->icon().pixmap(16, 16).isNull());
     // Nothing to undo or redo in a new document, no item to cut, copy or align.
     QCOMPARE(action->isEnabled(), !isStateCommand(action));
-    QCOMPARE(action->isCheckable(), name == QLatin1String("optMarkLabels"));
+    QCOMPARE(action->isCheckable(), QStringList({"optMarkLabels", "optShowRaster", "optShowOrder", "optSetOrder"}).contains(name));
 }
 
 void TestMenus::itemAndButtonShareHandler_data()
@@ -456,8 +461,8 @@ void TestMenus::separatorsWithoutRecentFiles()
     QCOMPARE(shape(frmMain->mnuFile), QStringLiteral("xx-xx-x-x"));
     frmMain->MRUFileList->RemoveItem(QStringLiteral("/tmp/one.kvf"));
     QCOMPARE(shape(frmMain->mnuFile), QStringLiteral("xx-xx-x"));
-    QCOMPARE(shape(frmMain->mnuView), QStringLiteral("xx-x"));
-    QCOMPARE(shape(frmMain->mnuEdit), QStringLiteral("xx-xxxx-xxx-xx-x"));
+    QCOMPARE(shape(frmMain->mnuView), QStringLiteral("xx-xxx-x"));
+    QCOMPARE(shape(frmMain->mnuEdit), QStringLiteral("xx-xxxx-xxx-xxx-x"));
 }
 
 void TestMenus::accessKeysWithTenRecentFiles()

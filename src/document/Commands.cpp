@@ -33,34 +33,45 @@ const ItemValues *DocumentCommand::plannedValues(ItemId id) const
     return m_document.contains(id) ? &m_document.item(id) : nullptr;
 }
 
-// The place of an item once the steps planned so far have run. Planning replays them on a
-// copy of the order; most commands have a single step and read the document's own order.
+// The place of an item once the steps planned so far have run. Most commands change the order
+// once at most and read the document's own order; others plan on a copy of it, kept up to date
+// while the command is built.
 int DocumentCommand::plannedIndex(ItemId id) const
 {
-    QList<ItemId> order;
-    bool copied = false;
-    for (const ItemStep &step : m_steps) {
-        if (step.kind == ItemStep::Set)
-            continue;
-        if (!copied) {
-            order = m_document.order();
-            copied = true;
-        }
-        switch (step.kind) {
-        case ItemStep::Insert:
-            order.insert(step.to, step.id);
-            break;
-        case ItemStep::Remove:
-            order.removeAt(step.from);
-            break;
-        case ItemStep::Restack:
-            order.move(step.from, step.to);
-            break;
-        case ItemStep::Set:
-            break;
-        }
+    if (!m_plan) {
+        const bool reordered = std::any_of(m_steps.begin(), m_steps.end(),
+                                           [](const ItemStep &step) { return step.kind != ItemStep::Set; });
+        if (!reordered)
+            return m_document.indexOf(id);
+        m_plan = m_document.order();
+        for (const ItemStep &step : m_steps)
+            plan(step);
     }
-    return copied ? int(order.indexOf(id)) : m_document.indexOf(id);
+    return int(m_plan->indexOf(id));
+}
+
+void DocumentCommand::plan(const ItemStep &step) const
+{
+    switch (step.kind) {
+    case ItemStep::Insert:
+        m_plan->insert(step.to, step.id);
+        break;
+    case ItemStep::Remove:
+        m_plan->removeAt(step.from);
+        break;
+    case ItemStep::Restack:
+        m_plan->move(step.from, step.to);
+        break;
+    case ItemStep::Set:
+        break;
+    }
+}
+
+void DocumentCommand::addStep(ItemStep step)
+{
+    if (m_plan)
+        plan(step);
+    m_steps.push_back(std::move(step));
 }
 
 void DocumentCommand::insertItem(int index, ItemId id, const ItemValues &values)
@@ -70,7 +81,7 @@ void DocumentCommand::insertItem(int index, ItemId id, const ItemValues &values)
     step.id = id;
     step.to = index;
     step.after = values;
-    m_steps.push_back(std::move(step));
+    addStep(std::move(step));
 }
 
 void DocumentCommand::removeItem(ItemId id)
@@ -83,7 +94,7 @@ void DocumentCommand::removeItem(ItemId id)
     step.id = id;
     step.from = plannedIndex(id);
     step.before = *values;
-    m_steps.push_back(std::move(step));
+    addStep(std::move(step));
 }
 
 void DocumentCommand::setItem(ItemId id, const ItemValues &values)
@@ -96,7 +107,7 @@ void DocumentCommand::setItem(ItemId id, const ItemValues &values)
     step.id = id;
     step.before = *current;
     step.after = values;
-    m_steps.push_back(std::move(step));
+    addStep(std::move(step));
 }
 
 void DocumentCommand::moveItem(ItemId id, int to)
@@ -109,7 +120,7 @@ void DocumentCommand::moveItem(ItemId id, int to)
     step.id = id;
     step.from = from;
     step.to = to;
-    m_steps.push_back(std::move(step));
+    addStep(std::move(step));
 }
 
 void DocumentCommand::setForm(const FormValues &form)
@@ -144,6 +155,8 @@ bool DocumentCommand::changesValues() const
 
 void DocumentCommand::redo()
 {
+    // Planning is over once the command runs.
+    m_plan.reset();
     for (const ItemStep &step : m_steps) {
         switch (step.kind) {
         case ItemStep::Insert:

@@ -8,6 +8,7 @@
 #include <QUndoCommand>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // One step of a command, replayed in order by redo and backwards by undo.
@@ -58,10 +59,13 @@ private:
     // The values an item has at this point of the plan.
     const ItemValues *plannedValues(ItemId id) const;
     int plannedIndex(ItemId id) const;
+    void plan(const ItemStep &step) const;
+    void addStep(ItemStep step);
 
     Document &m_document;
     Selection &m_selection;
     std::vector<ItemStep> m_steps;
+    mutable std::optional<QList<ItemId>> m_plan; // the order as planned, while building
     // The form before and after, for the few commands that change it.
     std::unique_ptr<std::pair<FormValues, FormValues>> m_form;
     SelectionState m_before;

@@ -1,0 +1,81 @@
+// Seeing the mask as its users will: the raster's points, the order of the file (and setting
+// it by clicking the items in turn), and a test run of the mask as a real dialog.
+#include "u_Main.h"
+
+#include "Surface.h"
+#include "TestRunDialog.h"
+
+void TfrmMain::optShowRasterClick()
+{
+    ShowRaster = !ShowRaster;
+    Surface->setRasterDots(RasterOn && ShowRaster ? RasterStep : 0);
+}
+
+void TfrmMain::optShowOrderClick()
+{
+    ShowOrder = !ShowOrder;
+    showOrder();
+}
+
+void TfrmMain::showOrder()
+{
+    if (m_orderMode)
+        Surface->showOrder(true, provisionalOrder());
+    else
+        Surface->showOrder(ShowOrder);
+}
+
+// The items picked so far come first, in the order they were picked; the others follow in the
+// order they have.
+QList<ItemId> TfrmMain::provisionalOrder() const
+{
+    QList<ItemId> order = m_orderPicked;
+    for (ItemId id : m_document->order())
+        if (!m_orderPicked.contains(id))
+            order << id;
+    return order;
+}
+
+void TfrmMain::optSetOrderClick()
+{
+    if (m_orderMode) {
+        endOrderMode();
+        return;
+    }
+    if (Dragging)
+        CtlMouseUp(nullptr);
+    m_orderMode = true;
+    m_orderPicked.clear();
+    Surface->setCursor(Qt::PointingHandCursor);
+    showOrder();
+}
+
+void TfrmMain::pickForOrder(ItemId id)
+{
+    if (!m_document->contains(id) || m_orderPicked.contains(id))
+        return;
+    m_orderPicked << id;
+    showOrder();
+}
+
+// The new order becomes one step: each item moved to its new place, front to back.
+void TfrmMain::endOrderMode()
+{
+    if (!m_orderMode)
+        return;
+    m_orderMode = false;
+    Surface->unsetCursor();
+    const QList<ItemId> order = provisionalOrder();
+    m_orderPicked.clear();
+    std::unique_ptr<DocumentCommand> command = NewCommand(QStringLiteral("Set order"));
+    for (int i = 0; i < order.size(); ++i)
+        command->moveItem(order[i], i);
+    Execute(std::move(command));
+    showOrder();
+}
+
+void TfrmMain::optTestMaskClick()
+{
+    TestRunDialog dialog(*m_document, this);
+    dialog.exec();
+}
