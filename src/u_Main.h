@@ -191,6 +191,7 @@ private:
     bool handleShortcutKey(QObject *watched, QEvent *event);
     void destroyItem(QWidget *item);
     void connectSessionManager();
+    void activateWhenOnScreen();
 
     TMainOptions m_options;
     QSize m_lastSize; // the size FormResize last saw, so that one resize counts once
