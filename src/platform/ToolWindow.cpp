@@ -35,7 +35,8 @@ void TToolSeparator::paintEvent(QPaintEvent *)
 }
 
 TToolWindow::TToolWindow(QWidget *owner, const QString &caption)
-    // A title bar without a close button: the user cannot hide the toolbar.
+    // A title bar without a close button: the user cannot hide the toolbar (a close button that
+    // a window manager draws anyway is refused in closeEvent).
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus),
       m_owner(owner), m_row(new QHBoxLayout(this)), m_windowManager(new TActiveWindowWatch(this)),
       m_applicationActive(QGuiApplication::applicationState() == Qt::ApplicationActive)
@@ -86,9 +87,9 @@ void TToolWindow::SetApplicationActive(bool active)
 
 bool TToolWindow::event(QEvent *event)
 {
-    // A window manager draws minimise and close buttons on a tool window even when it asks for
-    // none; a toolbar gets no minimise button, and the window type must be known before the
-    // window is mapped.
+    // Window managers such as openbox draw minimise and close buttons on a tool window whatever
+    // its flags ask for; on a toolbar they draw no minimise button. The type is set once the
+    // native window exists, before it is first mapped.
     if (event->type() == QEvent::WinIdChange)
         setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
     return QWidget::event(event);

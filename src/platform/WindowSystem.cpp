@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -105,7 +104,7 @@ TActiveWindowWatch::TActiveWindowWatch(QObject *parent) : QObject(parent)
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
         return;
-    m_x11 = new X11;
+    m_x11 = std::make_unique<X11>();
     m_x11->connection = x11->connection();
     m_x11->activeWindow = internAtom(m_x11->connection, "_NET_ACTIVE_WINDOW");
     m_x11->supportingCheck = internAtom(m_x11->connection, "_NET_SUPPORTING_WM_CHECK");
@@ -120,7 +119,6 @@ TActiveWindowWatch::~TActiveWindowWatch()
 {
     if (m_x11)
         QCoreApplication::instance()->removeNativeEventFilter(this);
-    delete m_x11;
 }
 
 std::optional<bool> TActiveWindowWatch::ProgramActive() const

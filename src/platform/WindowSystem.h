@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -37,5 +38,5 @@ signals:
 
 private:
     struct X11;
-    X11 *m_x11 = nullptr;
+    std::unique_ptr<X11> m_x11; // absent where there is no X11 connection
 };
