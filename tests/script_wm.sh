@@ -70,7 +70,9 @@ negate() { ! "$@"; }
 
 start_display() {
     exec {fd}<> <(:)
-    Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    # -noreset: the server would reset whenever its last client left, between two starts of
+    # the editor, and refuse the next client while it does.
+    Xvfb -displayfd "$fd" -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     local number=""
     read -r -t 20 -u "$fd" number || true
@@ -84,7 +86,7 @@ wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'windo
 start_wm() {
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     wm=$!
-    wait_until 20 wm_running || fail "openbox did not start"
+    wait_until 20 wm_running || { cat "$work/openbox.log"; fail "openbox did not start"; }
 }
 
 # The first visible window of a process with a caption, waiting up to $1 seconds; nothing
