@@ -4,6 +4,7 @@
 #include "MRUFileList.h"
 #include "Surface.h"
 #include "ToolWindow.h"
+#include "WindowSystem.h"
 #include "uQZTools.h"
 
 #include <QApplication>
@@ -125,14 +126,22 @@ void TfrmMain::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     // The first showing activates the window; the first activation runs once.
     if (FirstActivate)
-        Guarded([this] { FormActivate(); });
+        activateWhenOnScreen();
 }
 
 void TfrmMain::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && FirstActivate)
-        Guarded([this] { FormActivate(); });
+        activateWhenOnScreen();
+}
+
+// The first activation reads the command-line file: the window is on screen first, so that an
+// error box about the file stands over it, and so that the size read from the file meets a
+// window whose frame is known.
+void TfrmMain::activateWhenOnScreen()
+{
+    CallWhenExposed(this, [this] { Guarded([this] { FormActivate(); }); });
 }
 
 bool TfrmMain::FirstActivationDone() const

@@ -325,6 +325,7 @@ private:
     // them, as one step.
     void addItems(QList<ItemValues> items, const QString &what);
     void connectSessionManager();
+    void activateWhenOnScreen();
 
     QString nextName(ItemKind kind);
     // The values of a new item of the given kind, named by the kind's counter.

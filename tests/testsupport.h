@@ -154,12 +154,13 @@ inline TMainOptions StoredFormOptions()
     return options;
 }
 
-// Creates the program's windows and shows the main one; false when it never reached the screen.
+// Creates the program's windows and shows the main one; false when it never reached the screen
+// or its first activation, which runs once the window is on screen, never came.
 [[nodiscard]] inline bool ShowTestForms(const TMainOptions &options = TestFormOptions())
 {
     CreateForms(options);
     frmMain->show();
-    return QTest::qWaitForWindowExposed(frmMain);
+    return QTest::qWaitForWindowExposed(frmMain) && QTest::qWaitFor([] { return frmMain->FirstActivationDone(); });
 }
 
 // Destroys the windows a test left, if any.

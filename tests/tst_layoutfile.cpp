@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <atomic>
 #include <cerrno>
@@ -102,13 +103,26 @@ FileFaultHook failAt(FileStep failing, int occurrence, int err)
     return [=](FileStep step) { return step == failing && ++*count == occurrence ? err : 0; };
 }
 
+// Notes, for every box, whether the main window was on screen when the box came up.
+class ScreenPrompt : public ScriptedPrompt
+{
+public:
+    QList<bool> mainOnScreen;
+
+    int messageBox(QWidget *owner, const MessageRequest &request) override
+    {
+        mainOnScreen << (frmMain && frmMain->windowHandle() && frmMain->windowHandle()->isExposed());
+        return ScriptedPrompt::messageBox(owner, request);
+    }
+};
+
 } // namespace
 
 class TestLayoutFile : public QObject
 {
     Q_OBJECT
 
-    ScriptedPrompt m_prompt; // in place of the user for the whole run
+    ScreenPrompt m_prompt; // in place of the user for the whole run
 
     // The windows as the program makes them, activated without being shown.
     void createWindows()
@@ -131,6 +145,7 @@ private slots:
     void init()
     {
         m_prompt.clear();
+        m_prompt.mainOnScreen.clear();
     }
 
     void cleanup()
@@ -632,6 +647,8 @@ private slots:
             QCOMPARE(box.caption, QStringLiteral("KVF Editor"));
             QCOMPARE(box.icon, MsgIcon::Error);
         }
+        // An error about the file stands over the main window, never alone.
+        QCOMPARE(m_prompt.mainOnScreen, QList<bool>(boxes.size(), true));
         // The start completes in every case, and the recent-files list is not touched.
         QVERIFY(frmMain->tmrMain->isActive());
         QVERIFY(frmMain->MRUFileList->Items.isEmpty());

@@ -126,6 +126,7 @@ private slots:
     void toolbarFlags();
     void toolbarPosition();
     void toolbarVisibility();
+    void toolbarNeitherClosesNorMinimises();
 
 private:
     void showActive();
@@ -148,7 +149,7 @@ void TestMenus::showActive()
     frmMain->show();
     frmMain->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(frmMain));
-    QVERIFY(frmMain->FirstActivationDone());
+    QTRY_VERIFY(frmMain->FirstActivationDone());
 }
 
 void TestMenus::menuBar()
@@ -593,6 +594,24 @@ void TestMenus::toolbarVisibility()
 
     frmMain->hide();
     QVERIFY(!toolbar->isVisible());
+}
+
+void TestMenus::toolbarNeitherClosesNorMinimises()
+{
+    TToolWindow *toolbar = frmMain->tlbTools;
+    showActive();
+    // A window manager's close button on the toolbar is refused.
+    QVERIFY(!toolbar->close());
+    QVERIFY(toolbar->isVisible());
+
+    // A window manager may minimise the toolbar together with the main window; it comes back
+    // with the main window as a normal window.
+    frmMain->showMinimized();
+    toolbar->setWindowState(Qt::WindowMinimized);
+    QVERIFY(!toolbar->isVisible());
+    frmMain->showNormal();
+    QVERIFY(toolbar->isVisible());
+    QVERIFY(!toolbar->isMinimized());
 }
 
 KVF_TEST_MAIN(TestMenus)

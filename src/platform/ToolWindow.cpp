@@ -1,5 +1,8 @@
 #include "ToolWindow.h"
 
+#include "WindowSystem.h"
+
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -32,9 +35,10 @@ void TToolSeparator::paintEvent(QPaintEvent *)
 }
 
 TToolWindow::TToolWindow(QWidget *owner, const QString &caption)
-    // A title bar without a close button: the user cannot hide the toolbar.
+    // A title bar without a close button: the user cannot hide the toolbar (a close button that
+    // a window manager draws anyway is refused in closeEvent).
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus),
-      m_owner(owner), m_row(new QHBoxLayout(this)),
+      m_owner(owner), m_row(new QHBoxLayout(this)), m_windowManager(new TActiveWindowWatch(this)),
       m_applicationActive(QGuiApplication::applicationState() == Qt::ApplicationActive)
 {
     setWindowTitle(caption);
@@ -46,6 +50,7 @@ TToolWindow::TToolWindow(QWidget *owner, const QString &caption)
     owner->installEventFilter(this);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { SetApplicationActive(state == Qt::ApplicationActive); });
+    connect(m_windowManager, &TActiveWindowWatch::Changed, this, &TToolWindow::updateVisibility);
     hide();
 }
 
@@ -54,6 +59,7 @@ TToolButton *TToolWindow::AddButton(const QString &name, const QIcon &picture, c
     auto *button = new TToolButton(this, picture, hint);
     button->setObjectName(name);
     m_row->addWidget(button);
+    fixSize();
     return button;
 }
 
@@ -62,13 +68,37 @@ TToolSeparator *TToolWindow::AddSeparator(const QString &name)
     auto *separator = new TToolSeparator(this);
     separator->setObjectName(name);
     m_row->addWidget(separator);
+    fixSize();
     return separator;
+}
+
+// The size follows the buttons at once: a window whose size changes between its creation and
+// its first appearance is placed by its client area instead of its frame.
+void TToolWindow::fixSize()
+{
+    m_row->activate();
 }
 
 void TToolWindow::SetApplicationActive(bool active)
 {
     m_applicationActive = active;
     updateVisibility();
+}
+
+bool TToolWindow::event(QEvent *event)
+{
+    // Window managers such as openbox draw minimise and close buttons on a tool window whatever
+    // its flags ask for; on a toolbar they draw no minimise button. The type is set once the
+    // native window exists, before it is first mapped.
+    if (event->type() == QEvent::WinIdChange)
+        setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
+    return QWidget::event(event);
+}
+
+// The toolbar belongs to the main window: it comes and goes with it, never on its own.
+void TToolWindow::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
 }
 
 bool TToolWindow::eventFilter(QObject *watched, QEvent *event)
@@ -96,5 +126,14 @@ bool TToolWindow::eventFilter(QObject *watched, QEvent *event)
 void TToolWindow::updateVisibility()
 {
     const bool minimised = m_owner->windowState() & Qt::WindowMinimized;
-    setVisible(m_ownerShown && !minimised && m_applicationActive);
+    // Moving or resizing a window by its frame makes the application look inactive for as long
+    // as the window manager holds the keyboard; the window manager's own active window keeps
+    // the toolbar up then. Without a window manager that says, the application's state decides.
+    const bool active = m_applicationActive || m_windowManager->ProgramActive().value_or(false);
+    const bool visible = m_ownerShown && !minimised && active;
+    // A window manager that minimises the main window may minimise its toolbar with it; the
+    // toolbar comes back with the main window, not as a minimised window.
+    if (visible && isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    setVisible(visible);
 }

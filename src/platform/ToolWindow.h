@@ -2,12 +2,14 @@
 // The floating toolbar: a small tool window of its own, owned by the main window, with one
 // row of picture buttons. It never takes the focus and never becomes the active window, so
 // the keyboard stays where the user left it. It is shown while its owner is shown and not
-// minimised and the program is the active one; otherwise it is hidden. Its position (move(),
-// pos()) is in screen coordinates and is kept while it is hidden.
+// minimised and the program is the active one; otherwise it is hidden. It cannot be closed or
+// minimised on its own. Its position (move(), pos()) is the screen position of its frame and is
+// kept while it is hidden.
 #include <QToolButton>
 #include <QWidget>
 
 class QHBoxLayout;
+class TActiveWindowWatch;
 
 // A toolbar button: 23 × 22 pixels, a 16 × 16 picture, no text, the hint as its tooltip.
 // Disabled, it shows the picture greyed and ignores clicks.
@@ -38,17 +40,21 @@ public:
     TToolButton *AddButton(const QString &name, const QIcon &picture, const QString &hint);
     TToolSeparator *AddSeparator(const QString &name);
 
-    // Whether the program counts as the active one (the application's state follows it).
+    // Whether the application counts as the active one (the application's state follows it).
     void SetApplicationActive(bool active);
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void updateVisibility();
+    void fixSize();
 
     QWidget *m_owner;
     QHBoxLayout *m_row;
+    TActiveWindowWatch *m_windowManager;
     bool m_ownerShown = false;
     bool m_applicationActive;
 };
