@@ -132,12 +132,23 @@ void TSurface::rebuild()
     m_widgets.clear();
     if (!m_document)
         return;
+    // The controls are made while the surface is hidden for a moment, so that it is painted
+    // once with all of them: a control shown on a visible surface is painted on its own, and
+    // each such paint looks at all the others.
+    const bool shown = isVisible();
+    const bool focused = hasFocus();
+    if (shown)
+        hide();
     m_widgets.reserve(m_document->count());
     for (bool frames : {true, false})
         for (ItemId id : m_document->order())
             if ((m_document->item(id).kind == ItemKind::Frame) == frames)
                 createWidget(id, m_document->item(id));
     raiseMarks();
+    if (shown)
+        show();
+    if (focused)
+        setFocus(Qt::OtherFocusReason);
 }
 
 void TSurface::insertWidget(ItemId id, int index)

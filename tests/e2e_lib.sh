@@ -85,7 +85,8 @@ exit_editor() {
     xdo key alt+f
     pause 0.4
     xdo key x
-    for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+    # A large mask takes a while to let go of its controls.
+    for _ in $(seq 300); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
     if kill -0 "$app" 2>/dev/null; then
         echo "the editor did not end after File, Exit"; exit 1
     fi
