@@ -3,7 +3,6 @@
 #include "kvf/ScriptSource.h"
 
 #include <algorithm>
-#include <deque>
 #include <map>
 
 namespace kvf {
@@ -105,17 +104,19 @@ public:
     explicit Stream(rc::Lexer &lexer) : m_lexer(lexer) {}
 
     const Token &Peek() override { return PeekAt(0); }
+    // ahead is 0 or 1.
     const Token &PeekAt(size_t ahead)
     {
-        while (m_ahead.size() <= ahead)
-            m_ahead.push_back(m_lexer.Next());
-        return m_ahead[ahead];
+        while (m_count <= ahead)
+            m_ahead[(m_first + m_count++) % 2] = m_lexer.Next();
+        return m_ahead[(m_first + ahead) % 2];
     }
     Token Take() override
     {
         PeekAt(0);
-        Token token = std::move(m_ahead.front());
-        m_ahead.pop_front();
+        Token token = std::move(m_ahead[m_first]);
+        m_first = (m_first + 1) % 2;
+        --m_count;
         if (m_capture) {
             if (m_capture->size() == kMaxArgumentTokens)
                 throw ScriptError("the value is too long", token.line);
@@ -127,7 +128,9 @@ public:
 
 private:
     rc::Lexer &m_lexer;
-    std::deque<Token> m_ahead;
+    Token m_ahead[2];
+    size_t m_first = 0;
+    size_t m_count = 0;
     std::vector<Token> *m_capture = nullptr;
 };
 
@@ -283,7 +286,7 @@ public:
     void ReadHeader(Header &header)
     {
         const Token name = m_stream.Take();
-        header.name = maskText(name.type == TokenType::String ? name.value : name.text);
+        header.name = maskText(name.type == TokenType::String ? std::string_view(name.value) : name.text);
         header.line = name.line;
         const Token keyword = m_stream.Take();
         while (isMemoryOption(m_stream.Peek()))
@@ -465,7 +468,7 @@ private:
         if (classValue.IsString())
             name = classValue.tokens[0].value;
         else if (classValue.tokens.size() == 1 && classValue.tokens[0].type == TokenType::Word)
-            name = classValue.tokens[0].text;
+            name = std::string(classValue.tokens[0].text);
         else
             throw ScriptError("CONTROL needs a class name, found " + classValue.Written(), classValue.Line());
         if (sameName(name, "Static")) {

@@ -307,6 +307,7 @@ Token scanToken(std::string_view text, size_t &pos, size_t &line)
                     continue;
                 }
                 ++pos;
+                token.text = text.substr(token.offset, pos - token.offset);
                 return token;
             }
             if (s == '\\' && pos + 1 < text.size()) {
@@ -489,6 +490,11 @@ std::string Describe(const Token &token)
 
 // ---- Defines ------------------------------------------------------------------------------------
 
+std::string_view Defines::Keep(std::string text)
+{
+    return m_kept.emplace_back(std::move(text));
+}
+
 void Defines::Add(Definition definition)
 {
     m_byName[definition.name].push_back(m_all.size());
@@ -497,7 +503,7 @@ void Defines::Add(Definition definition)
 
 const Definition *Defines::Find(std::string_view name, size_t offset) const
 {
-    const auto found = m_byName.find(std::string(name));
+    const auto found = m_byName.find(name);
     if (found == m_byName.end())
         return nullptr;
     const std::vector<size_t> &indices = found->second;
@@ -657,14 +663,14 @@ void Lexer::directive()
 {
     const size_t offset = m_pos;
     const size_t line = m_line;
-    const std::string text = directiveText();
+    std::string text = directiveText();
     size_t pos = 0;
     while (pos < text.size() && isBlank(text[pos]))
         ++pos;
     const size_t nameStart = pos;
     while (pos < text.size() && isWordChar(text[pos]))
         ++pos;
-    const std::string_view name = std::string_view(text).substr(nameStart, pos - nameStart);
+    const std::string name = text.substr(nameStart, pos - nameStart);
     const std::string_view rest = std::string_view(text).substr(pos);
 
     if (name == "if" || name == "ifdef" || name == "ifndef") {
@@ -676,7 +682,7 @@ void Lexer::directive()
         m_ifs.push_back({enclosing && taken, !enclosing || taken, line});
     } else if (name == "elif" || name == "else") {
         if (m_ifs.empty())
-            throw SourceError("#" + std::string(name) + " without #if", line);
+            throw SourceError("#" + name + " without #if", line);
         IfLevel &level = m_ifs.back();
         bool taken = !level.taken;
         if (taken && name == "elif")
@@ -689,11 +695,14 @@ void Lexer::directive()
             throw SourceError("#endif without #if", line);
         m_ifs.pop_back();
     } else if (active() && m_defines && (name == "define" || name == "undef")) {
+        // The definitions point into the line's text, so it is kept.
+        const std::string_view kept = m_defines->Keep(text.substr(pos));
         if (name == "define") {
-            define(rest, offset, line);
+            define(kept, offset, line);
         } else {
             Definition removal;
-            removal.name = trimmed(rest).substr(0, trimmed(rest).find_first_of(" \t"));
+            const std::string_view removed = trimmed(kept);
+            removal.name = removed.substr(0, removed.find_first_of(" \t"));
             removal.offset = offset;
             removal.removed = true;
             m_defines->Add(std::move(removal));
@@ -716,14 +725,15 @@ void Lexer::define(std::string_view text, size_t offset, size_t line)
     definition.name = text.substr(nameStart, pos - nameStart);
     definition.offset = offset;
     // A parenthesis right after the name makes a macro with arguments, which numbers do not use.
-    definition.usable = !(pos < text.size() && text[pos] == '(');
-    while (definition.usable) {
+    if (pos < text.size() && text[pos] == '(')
+        definition.unusable = "takes arguments";
+    while (definition.unusable.empty()) {
         while (pos < text.size() && static_cast<unsigned char>(text[pos]) <= 32)
             ++pos;
         if (pos >= text.size())
             break;
         if (definition.body.size() == kMaxBodyTokens) {
-            definition.usable = false;
+            definition.unusable = "is too long";
             definition.body.clear();
             break;
         }
@@ -732,7 +742,7 @@ void Lexer::define(std::string_view text, size_t offset, size_t line)
             definition.body.push_back(scanToken(text, pos, bodyLine));
         } catch (const SourceError &) {
             // An unclosed string in a #define spoils that definition only.
-            definition.usable = false;
+            definition.unusable = "holds an unterminated string";
             definition.body.clear();
         }
     }
@@ -849,9 +859,9 @@ Value Evaluator::name(const Token &token, size_t depth)
     const bool strict = m_mode == EvalMode::Strict;
     const Definition *definition = m_defines.Find(token.text, m_offset);
     if (definition && !definition->removed) {
-        if (!definition->usable) {
+        if (!definition->unusable.empty()) {
             if (strict)
-                fail("#define " + token.text + " cannot be used as a number", token.line);
+                fail("#define " + std::string(token.text) + ' ' + definition->unusable + ": it cannot stand for a number", token.line);
             return {};
         }
         const size_t index = m_defines.IndexOf(definition);
@@ -864,7 +874,7 @@ Value Evaluator::name(const Token &token, size_t depth)
         if (m_inProgress.size() <= index)
             m_inProgress.resize(m_defines.Size());
         if (m_inProgress[index])
-            throw LimitError("#define " + token.text + " refers back to itself", m_line);
+            throw LimitError("#define " + std::string(token.text) + " refers back to itself", m_line);
         // Marks the definition as being worked out, and names it in messages, until it is done.
         struct Expansion
         {
@@ -885,7 +895,7 @@ Value Evaluator::name(const Token &token, size_t depth)
         Value value;
         bool whole = false;
         try {
-            const Expansion expansion(*this, index, token.text);
+            const Expansion expansion(*this, index, std::string(token.text));
             VectorSource body(definition->body);
             if (!definition->body.empty()) {
                 value = expression(body, depth + 1);
@@ -900,8 +910,8 @@ Value Evaluator::name(const Token &token, size_t depth)
         }
         if (!whole) {
             if (strict)
-                fail(definition->body.empty() ? "#define " + token.text + " has no value"
-                                              : "#define " + token.text + " is not a number",
+                fail(definition->body.empty() ? "#define " + std::string(token.text) + " has no value"
+                                              : "#define " + std::string(token.text) + " is not a number",
                      token.line);
             value = {};
         }
@@ -912,7 +922,7 @@ Value Evaluator::name(const Token &token, size_t depth)
     if (const auto found = builtins.find(token.text); found != builtins.end())
         return Value{found->second, 0};
     if (strict)
-        fail("'" + token.text + "' is not defined in this file (included files are not read)", token.line);
+        fail("'" + std::string(token.text) + "' is not defined in this file (included files are not read)", token.line);
     return {};
 }
 

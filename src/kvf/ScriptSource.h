@@ -18,8 +18,8 @@ enum class TokenType { End, Word, Number, String, Punct };
 struct Token
 {
     TokenType type = TokenType::End;
-    std::string text;  // as written; empty for strings
-    std::string value; // a string's characters, escapes resolved
+    std::string_view text; // as written, in the decoded text or a kept #define line
+    std::string value;     // a string's characters, escapes resolved
     size_t line = 0;
     size_t offset = 0;  // into the decoded text
     size_t openIfs = 0; // #if levels open around the token, all in their taken branch
@@ -49,10 +49,12 @@ public:
 // One #define or #undef, in file order.
 struct Definition
 {
-    std::string name;
+    std::string_view name;
     size_t offset = 0; // of its '#': it counts for what comes after
     bool removed = false;  // #undef
-    bool usable = true;    // false for macros with arguments and bodies too long to keep
+    // Why the definition cannot stand for a number: it takes arguments, or its body is too
+    // long to keep or holds an unclosed string. Empty when it can.
+    std::string unusable;
     std::vector<Token> body;
 };
 
@@ -60,6 +62,8 @@ class Defines
 {
 public:
     void Add(Definition definition);
+    // Keeps the text of a #define line for as long as the definitions, which point into it.
+    std::string_view Keep(std::string text);
     // The definition of name that counts at offset, or none.
     const Definition *Find(std::string_view name, size_t offset) const;
     // How many definitions come before offset: equal numbers mean equal meanings of all names.
@@ -69,7 +73,8 @@ public:
 
 private:
     std::vector<Definition> m_all;
-    std::unordered_map<std::string, std::vector<size_t>> m_byName;
+    std::unordered_map<std::string_view, std::vector<size_t>> m_byName;
+    std::deque<std::string> m_kept;
 };
 
 // Walks the tokens of the decoded text. Lines end with CR LF, a lone CR or a lone LF.
@@ -125,12 +130,12 @@ public:
 class VectorSource : public TokenSource
 {
 public:
-    explicit VectorSource(const std::vector<Token> &tokens) : m_tokens(tokens) {}
-    const Token &Peek() override
+    explicit VectorSource(const std::vector<Token> &tokens) : m_tokens(tokens)
     {
-        static const Token end;
-        return m_next < m_tokens.size() ? m_tokens[m_next] : end;
+        if (!tokens.empty())
+            m_end.line = tokens.back().line;
     }
+    const Token &Peek() override { return m_next < m_tokens.size() ? m_tokens[m_next] : m_end; }
     Token Take() override
     {
         Token token = Peek();
@@ -141,6 +146,7 @@ public:
 
 private:
     const std::vector<Token> &m_tokens;
+    Token m_end; // on the line of the last token
     size_t m_next = 0;
 };
 
