@@ -331,6 +331,8 @@ private slots:
             << "label \"Größe\" 1,2,3,4 | label \"äA\" 1,2,3,4" << "";
         QTest::newRow("unknown escape keeps its backslash")
             << inDialog("LTEXT \"c:\\dir\",-1,1,2,3,4") << "label \"c:\\dir\" 1,2,3,4" << "";
+        QTest::newRow("strings side by side are one")
+            << inDialog("LTEXT \"a\" L\"b\"\n \"c\",-1,1,2,3,4") << "label \"abc\" 1,2,3,4" << "";
         QTest::newRow("backslash continues a string on the next line")
             << inDialog("LTEXT \"long \\\n text\",-1,1,2,3,4") << "label \"long  text\" 1,2,3,4" << "";
 

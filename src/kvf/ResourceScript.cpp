@@ -88,9 +88,10 @@ std::vector<std::string> notesAbove(std::string_view text, size_t offset)
         line.remove_prefix(2);
         if (!line.empty() && line.front() == ' ')
             line.remove_prefix(1);
-        while (!line.empty() && static_cast<unsigned char>(line.back()) <= 32)
-            line.remove_suffix(1);
-        notes.push_back(maskText(line));
+        std::string note = maskText(line);
+        while (!note.empty() && static_cast<unsigned char>(note.back()) <= 32)
+            note.pop_back(); // the mask reader trims its lines
+        notes.push_back(std::move(note));
         start = previous;
     }
     std::reverse(notes.begin(), notes.end());
@@ -399,7 +400,12 @@ private:
         Argument value;
         const Token &next = m_stream.Peek();
         if (next.type == TokenType::String) {
+            // Strings side by side are one, as in the resource compiler's string tables.
             value.tokens.push_back(m_stream.Take());
+            while (m_stream.Peek().type == TokenType::String) {
+                const Token more = m_stream.Take();
+                value.tokens[0].value += more.value;
+            }
             return value;
         }
         const size_t offset = next.offset;
