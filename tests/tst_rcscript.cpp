@@ -820,6 +820,16 @@ private slots:
         QCOMPARE(errorOf([&] { rc.Import(size_t(99)); }), QStringLiteral("#define L39 refers back to itself"));
     }
 
+    void tooManyDialogs()
+    {
+        const QByteArray many = QByteArray("D DIALOG 0,0,1,1 {}\n").repeated(100000);
+        QCOMPARE(kvf::ResourceScript(bytesOf(many)).Dialogs().size(), size_t(100000));
+        size_t line = 0;
+        QCOMPARE(errorOf([&] { kvf::ResourceScript(bytesOf(many + "E DIALOG 0,0,1,1 {}\n")); }, &line),
+                 QStringLiteral("the file holds more than 100000 dialogs"));
+        QCOMPARE(line, size_t(100001));
+    }
+
     // ---- What opening a mask drops ----------------------------------------------------------
 
     void droppedControl_data()

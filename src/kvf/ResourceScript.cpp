@@ -17,6 +17,8 @@ using rc::TokenType;
 constexpr size_t kMaxArgumentTokens = 4096;
 // Values of one statement at most (CONTROL has ten).
 constexpr size_t kMaxArguments = 16;
+// Dialogs of one file at most: real scripts hold a few hundred; the list stays small.
+constexpr size_t kMaxDialogs = 100000;
 
 constexpr uint32_t kStaticTypeMask = 0x1F;
 constexpr uint32_t kButtonTypeMask = 0xF;
@@ -531,7 +533,7 @@ struct ResourceScript::Data
 {
     struct Entry
     {
-        Token start; // the dialog's name, for reading it again
+        Token start; // the dialog's name, where reading starts again; its place only
         std::vector<std::string> notes;
     };
 
@@ -567,6 +569,8 @@ ResourceScript::ResourceScript(std::string_view bytes)
         } else if (rc::IsBlockEnd(next)) {
             depth -= depth > 0 ? 1 : 0;
         } else if (depth == 0 && isResourceName(next) && isDialogKeyword(stream.PeekAt(1))) {
+            if (data->dialogs.size() == kMaxDialogs)
+                throw ScriptError("the file holds more than " + std::to_string(kMaxDialogs) + " dialogs", next.line);
             Data::Entry entry;
             entry.start.offset = next.offset;
             entry.start.line = next.line;
