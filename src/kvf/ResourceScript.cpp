@@ -332,12 +332,10 @@ public:
         }
     }
 
-    // BEGIN, the control statements and END.
+    // BEGIN, the control statements and END, after ReadHeader.
     void ReadBody(ImportedDialog &dialog)
     {
-        const Token begin = m_stream.Take();
-        if (!rc::IsBlockStart(begin))
-            throw ScriptError("BEGIN is expected, found " + rc::Describe(begin), begin.line);
+        const Token begin = m_stream.Take(); // ReadHeader stops at it
         LeftOutCounter leftOut(dialog.leftOut);
         for (;;) {
             const Token &next = m_stream.Peek();

@@ -366,8 +366,6 @@ std::optional<uint32_t> numberValue(std::string_view text)
         base = 8;
         text.remove_prefix(2);
     }
-    if (text.empty())
-        return std::nullopt;
     uint64_t value = 0;
     for (char c : text) {
         const int d = digitValue(c);
