@@ -107,6 +107,15 @@ public:
     explicit Stream(rc::Lexer &lexer) : m_lexer(lexer) {}
 
     const Token &Peek() override { return PeekAt(0); }
+    // Inside a block that is not a dialog's, only the block marks count.
+    const Token &PeekMark()
+    {
+        if (m_count == 0) {
+            m_ahead[m_first] = m_lexer.NextMark();
+            m_count = 1;
+        }
+        return m_ahead[m_first];
+    }
     // ahead is 0 or 1.
     const Token &PeekAt(size_t ahead)
     {
@@ -550,7 +559,8 @@ ResourceScript::ResourceScript(std::string_view bytes)
     data->encoding = decoded.encoding;
 
     // One walk over the whole file: block depth is followed so that only statements at the top
-    // level count as dialogs (DESIGNINFO blocks name dialogs too).
+    // level count as dialogs (DESIGNINFO blocks name dialogs too); inside blocks only their
+    // marks are looked at, which keeps the walk quick.
     rc::Lexer lexer(data->text, &data->defines);
     Stream stream(lexer);
     rc::Evaluator evaluator(data->defines);
@@ -559,7 +569,7 @@ ResourceScript::ResourceScript(std::string_view bytes)
     size_t notesLine = 0;
     std::vector<std::string> notes;
     for (;;) {
-        const Token &next = stream.PeekAt(0);
+        const Token &next = depth > 0 ? stream.PeekMark() : stream.PeekAt(0);
         if (next.type == TokenType::End)
             break;
         if (rc::IsBlockStart(next)) {

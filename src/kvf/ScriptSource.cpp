@@ -95,6 +95,10 @@ bool validUtf8(std::string_view bytes)
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
     const auto *end = p + bytes.size();
     while (p < end) {
+        if (*p < 0x80) {
+            ++p;
+            continue;
+        }
         const size_t length = utf8Length(p, end);
         if (length == 0)
             return false;
@@ -571,6 +575,16 @@ void Lexer::blockComment(std::string *into)
 
 Token Lexer::Next()
 {
+    return next(false);
+}
+
+Token Lexer::NextMark()
+{
+    return next(true);
+}
+
+Token Lexer::next(bool marksOnly)
+{
     for (;;) {
         if (m_pos >= m_text.size()) {
             if (!m_ifs.empty())
@@ -607,9 +621,72 @@ Token Lexer::Next()
             continue;
         }
         m_lineStart = false;
+        if (marksOnly && !isMark()) {
+            passToken();
+            continue;
+        }
         Token token = scanToken(m_text, m_pos, m_line);
         token.openIfs = m_ifs.size();
         return token;
+    }
+}
+
+bool Lexer::isMark() const
+{
+    const char c = m_text[m_pos];
+    if (c == '{' || c == '}')
+        return true;
+    if (c != 'B' && c != 'b' && c != 'E' && c != 'e')
+        return false;
+    size_t end = m_pos;
+    while (end < m_text.size() && isWordChar(m_text[end]))
+        ++end;
+    const std::string_view word = m_text.substr(m_pos, end - m_pos);
+    const std::string_view keyword = word.size() == 5 ? "BEGIN" : "END";
+    if (word.size() != keyword.size())
+        return false;
+    for (size_t i = 0; i < word.size(); ++i)
+        if (upper(word[i]) != keyword[i])
+            return false;
+    return true;
+}
+
+// Moves past the token at m_pos as scanToken would, without making it.
+void Lexer::passToken()
+{
+    const char c = m_text[m_pos];
+    const bool wide = (c == 'L' || c == 'l') && m_pos + 1 < m_text.size() && m_text[m_pos + 1] == '"';
+    if (c != '"' && !wide) {
+        ++m_pos;
+        if (isWordChar(c))
+            while (m_pos < m_text.size() && isWordChar(m_text[m_pos]))
+                ++m_pos;
+        return;
+    }
+    const size_t line = m_line;
+    m_pos += wide ? 2 : 1;
+    for (;;) {
+        if (m_pos >= m_text.size() || isLineEnd(m_text[m_pos]))
+            throw SourceError("unterminated string", line);
+        const char s = m_text[m_pos];
+        if (s == '"') {
+            if (m_pos + 1 < m_text.size() && m_text[m_pos + 1] == '"') {
+                m_pos += 2;
+                continue;
+            }
+            ++m_pos;
+            return;
+        }
+        if (s == '\\' && m_pos + 1 < m_text.size()) {
+            if (isLineEnd(m_text[m_pos + 1])) {
+                m_pos = pastLineEnd(m_text, m_pos + 1);
+                ++m_line;
+            } else {
+                m_pos += 2; // whatever the escape, the character after the backslash is in the string
+            }
+            continue;
+        }
+        ++m_pos;
     }
 }
 

@@ -86,6 +86,8 @@ public:
     // Goes on reading at a token read before.
     void Restart(const Token &from);
     Token Next();
+    // The next BEGIN, END, { or } (or the end), passing over the tokens between them.
+    Token NextMark();
 
 private:
     struct IfLevel
@@ -97,6 +99,9 @@ private:
 
     bool active() const { return m_ifs.empty() || m_ifs.back().active; }
     bool parentActive() const { return m_ifs.size() < 2 || m_ifs[m_ifs.size() - 2].active; }
+    Token next(bool marksOnly);
+    bool isMark() const;
+    void passToken();
     void lineEnd();
     void skipLine();
     void blockComment(std::string *into);
