@@ -78,8 +78,9 @@ struct LeftOutKind
 
 // A dialog as a mask takes it. Texts have no line breaks (a line break becomes a blank), no
 // other control characters than tabs, and at most kImportedTextLimit bytes, so that a mask
-// written from them reads back the same. Positions and sizes are within -32768 to 32767, as
-// the resource compiler stores them.
+// written from them reads back the same; only a text holding the capitals DIALOG does not,
+// since the mask reader takes every such line for a header. Positions and sizes are within
+// -32768 to 32767, as the resource compiler stores them.
 struct ImportedDialog
 {
     std::string name;
@@ -91,6 +92,7 @@ struct ImportedDialog
     std::vector<ImportedItem> items;    // in file order
     std::vector<LeftOutKind> leftOut;   // in order of first appearance
 
+    // How many items of each kind.
     size_t Labels() const;
     size_t Fields() const;
     size_t Frames() const;
@@ -106,7 +108,8 @@ std::string ImportMessage(const ImportedDialog &dialog);
 
 // A decoded resource script and the dialogs it holds. Reading raises ScriptError for what
 // spoils the whole file (an unterminated string or comment, #if without #endif, no dialog at
-// all); importing raises it for what spoils one dialog. Copies share the text.
+// all, more than 100000 dialogs); importing raises it for what spoils one dialog. Copies share
+// the text.
 class ResourceScript
 {
 public:
