@@ -464,7 +464,7 @@ private slots:
     void dialogList()
     {
         const QByteArray script("A DIALOG 0,0,10,20\nCAPTION \"First\"\nBEGIN\nEND\n"
-                                "IDR_MENU MENU\nBEGIN\n  POPUP \"x\"\n  BEGIN\n    MENUITEM \"y\", 1\n  END\nEND\n"
+                                "IDR_MENU MENU\nBEGIN\n  POPUP \"x\"\n  BEGIN\n    MENUITEM \"END }\", 1 /* } */ // END\n  END\nEND\n"
                                 "GUIDELINES DESIGNINFO\nBEGIN\n  A, DIALOG\n  BEGIN\n  END\nEND\n"
                                 "IDI_APP ICON \"app.ico\"\n"
                                 "B DIALOGEX 0,0,UNKNOWN_WIDTH,5\nCAPTION \"Second\"\nBEGIN\n  LTEXT \"x\",1,1,1,1,1\nEND\n"
