@@ -574,6 +574,11 @@ private slots:
         QCOMPARE(boxText(fieldBack.box), QStringLiteral("-1,-2,-3,-4"));
         QVERIFY(fieldBack.readOnly);
         const auto &quoted = std::get<kvf::LabelItem>(dialog.items[3]);
+        // A long id is cut, and no blank is left at the end of the cut.
+        const kvf::ImportedDialog cut = importFirst(inDialog("EDITTEXT " + QByteArray("A | ").repeated(300) + "A,1,2,3,4"));
+        const std::string &id = std::get<kvf::EditItem>(cut.items.at(0)).text;
+        QCOMPARE(id.size(), kvf::kImportedTextLimit - 1);
+        QCOMPARE(id.substr(id.size() - 3), std::string("A |"));
         QCOMPARE(quoted.caption, std::string("say \"x\", y"));
         QCOMPARE(kvf::ParseLabel(kvf::Trim(kvf::FormatLabelLine(quoted))).caption, quoted.caption);
     }
@@ -818,6 +823,17 @@ private slots:
         const kvf::ResourceScript rc(bytesOf(loop));
         QCOMPARE(rc.Dialogs().size(), size_t(100));
         QCOMPARE(errorOf([&] { rc.Import(size_t(99)); }), QStringLiteral("#define L39 refers back to itself"));
+
+        // A long name worked out again after every #define (each may change it): bounded.
+        QByteArray again = "#define BIG (" + QByteArray("1+").repeated(1999) + "1)\nD DIALOG 0,0,1,1\nBEGIN\n";
+        for (int i = 0; i < 6000; ++i)
+            again += QStringLiteral("#define Z%1 0\nLTEXT \"a\",-1,BIG,1,1,1\n").arg(i).toLatin1();
+        again += "END\n";
+        line = 0;
+        QCOMPARE(errorOf([&] { importFirst(again); }, &line),
+                 QStringLiteral("the #define names take too long to work out"));
+        QVERIFY(line > 4000 * 2 && line < 6000 * 2);
+        QCOMPARE(itemsText(importFirst(again.left(again.indexOf("#define Z100 ")) + "END\n")).count("label"), 100);
     }
 
     void tooManyDialogs()
