@@ -1,0 +1,709 @@
+#include "kvf/ResourceScript.h"
+
+#include "kvf/ScriptSource.h"
+
+#include <algorithm>
+#include <map>
+
+namespace kvf {
+
+namespace {
+
+using rc::EvalMode;
+using rc::Token;
+using rc::TokenType;
+
+// Tokens of one value at most; a longer one is no number or name a dialog uses.
+constexpr size_t kMaxArgumentTokens = 4096;
+// Values of one statement at most (CONTROL has ten).
+constexpr size_t kMaxArguments = 16;
+// Dialogs of one file at most: real scripts hold a few hundred; the list stays small.
+constexpr size_t kMaxDialogs = 100000;
+
+constexpr uint32_t kStaticTypeMask = 0x1F;
+constexpr uint32_t kButtonTypeMask = 0xF;
+constexpr uint32_t kGroupBoxStyle = 0x7;
+constexpr uint32_t kReadOnlyStyle = 0x800;
+
+std::string upperText(std::string_view text)
+{
+    std::string result(text);
+    for (char &c : result)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return result;
+}
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && upperText(a) == upperText(b);
+}
+
+// A text as a mask can hold it: line breaks and control characters other than tabs become
+// blanks, and it is cut to the limit at a character boundary.
+std::string maskText(std::string_view text)
+{
+    std::string result;
+    result.reserve(std::min(text.size(), kImportedTextLimit));
+    size_t i = 0;
+    for (; i < text.size() && result.size() < kImportedTextLimit; ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue; // CR LF is one break
+        result += static_cast<unsigned char>(c) < 32 && c != '\t' ? ' ' : c;
+    }
+    if (i < text.size()) {
+        // Cut: a character whose bytes did not all fit goes.
+        size_t lead = result.size();
+        while (lead > 0 && (static_cast<unsigned char>(result[lead - 1]) & 0xC0) == 0x80)
+            --lead;
+        if (lead > 0) {
+            const auto first = static_cast<unsigned char>(result[lead - 1]);
+            const size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+            if (lead - 1 + length > result.size())
+                result.resize(lead - 1);
+        }
+    }
+    return result;
+}
+
+// The whole-line // comments right above the line that holds offset, top to bottom.
+std::vector<std::string> notesAbove(std::string_view text, size_t offset)
+{
+    auto lineStart = [&](size_t pos) {
+        while (pos > 0 && text[pos - 1] != '\n' && text[pos - 1] != '\r')
+            --pos;
+        return pos;
+    };
+    std::vector<std::string> notes;
+    size_t start = lineStart(offset);
+    while (start > 0) {
+        size_t end = start - 1; // the line end before start
+        if (text[end] == '\n' && end > 0 && text[end - 1] == '\r')
+            --end;
+        const size_t previous = lineStart(end);
+        std::string_view line = text.substr(previous, end - previous);
+        while (!line.empty() && static_cast<unsigned char>(line.front()) <= 32)
+            line.remove_prefix(1);
+        if (line.substr(0, 2) != "//")
+            break;
+        line.remove_prefix(2);
+        if (!line.empty() && line.front() == ' ')
+            line.remove_prefix(1);
+        std::string note = maskText(line);
+        while (!note.empty() && static_cast<unsigned char>(note.back()) <= 32)
+            note.pop_back(); // the mask reader trims its lines
+        notes.push_back(std::move(note));
+        start = previous;
+    }
+    std::reverse(notes.begin(), notes.end());
+    return notes;
+}
+
+// The lexer's tokens with a look-ahead, recording the tokens taken while a value is read.
+class Stream : public rc::TokenSource
+{
+public:
+    explicit Stream(rc::Lexer &lexer) : m_lexer(lexer) {}
+
+    const Token &Peek() override { return PeekAt(0); }
+    // Inside a block that is not a dialog's, only the block marks count.
+    const Token &PeekMark()
+    {
+        if (m_count == 0) {
+            m_ahead[m_first] = m_lexer.NextMark();
+            m_count = 1;
+        }
+        return m_ahead[m_first];
+    }
+    // ahead is 0 or 1.
+    const Token &PeekAt(size_t ahead)
+    {
+        while (m_count <= ahead)
+            m_ahead[(m_first + m_count++) % 2] = m_lexer.Next();
+        return m_ahead[(m_first + ahead) % 2];
+    }
+    Token Take() override
+    {
+        PeekAt(0);
+        Token token = std::move(m_ahead[m_first]);
+        m_first = (m_first + 1) % 2;
+        --m_count;
+        if (m_capture) {
+            if (m_capture->size() == kMaxArgumentTokens)
+                throw ScriptError("the value is too long", token.line);
+            m_capture->push_back(token);
+        }
+        return token;
+    }
+    void Capture(std::vector<Token> *into) { m_capture = into; }
+
+private:
+    rc::Lexer &m_lexer;
+    Token m_ahead[2];
+    size_t m_first = 0;
+    size_t m_count = 0;
+    std::vector<Token> *m_capture = nullptr;
+};
+
+// One comma-separated value of a statement: a string, or the tokens of an expression.
+struct Argument
+{
+    std::vector<Token> tokens;
+
+    bool IsString() const { return tokens.size() == 1 && tokens[0].type == TokenType::String; }
+    size_t Line() const { return tokens.front().line; }
+    // As written, with one blank where the source had space or a comment between tokens.
+    std::string Written() const
+    {
+        std::string text;
+        for (size_t i = 0; i < tokens.size(); ++i) {
+            if (i > 0 && tokens[i].offset > tokens[i - 1].offset + tokens[i - 1].text.size())
+                text += ' ';
+            text += tokens[i].text;
+        }
+        return text;
+    }
+};
+
+enum class Shape { TextFirst, IdFirst, Icon, Control };
+enum class Role { Label, Field, Frame, LeftOut, ByClass };
+
+struct ControlStatement
+{
+    std::string_view keyword;
+    Shape shape;
+    Role role;
+    Alignment alignment = Alignment::Left;
+};
+
+constexpr ControlStatement kControls[] = {
+    {"LTEXT", Shape::TextFirst, Role::Label, Alignment::Left},
+    {"CTEXT", Shape::TextFirst, Role::Label, Alignment::Center},
+    {"RTEXT", Shape::TextFirst, Role::Label, Alignment::Right},
+    {"GROUPBOX", Shape::TextFirst, Role::Frame},
+    {"EDITTEXT", Shape::IdFirst, Role::Field},
+    {"PUSHBUTTON", Shape::TextFirst, Role::LeftOut},
+    {"DEFPUSHBUTTON", Shape::TextFirst, Role::LeftOut},
+    {"PUSHBOX", Shape::TextFirst, Role::LeftOut},
+    {"CHECKBOX", Shape::TextFirst, Role::LeftOut},
+    {"AUTOCHECKBOX", Shape::TextFirst, Role::LeftOut},
+    {"RADIOBUTTON", Shape::TextFirst, Role::LeftOut},
+    {"AUTORADIOBUTTON", Shape::TextFirst, Role::LeftOut},
+    {"STATE3", Shape::TextFirst, Role::LeftOut},
+    {"AUTO3STATE", Shape::TextFirst, Role::LeftOut},
+    {"USERBUTTON", Shape::TextFirst, Role::LeftOut},
+    {"COMBOBOX", Shape::IdFirst, Role::LeftOut},
+    {"LISTBOX", Shape::IdFirst, Role::LeftOut},
+    {"SCROLLBAR", Shape::IdFirst, Role::LeftOut},
+    {"ICON", Shape::Icon, Role::LeftOut},
+    {"CONTROL", Shape::Control, Role::ByClass},
+};
+
+// The fewest and most values of each shape: text, id, x, y, width, height, then style,
+// extended style and help id.
+size_t leastArguments(Shape shape)
+{
+    switch (shape) {
+    case Shape::TextFirst:
+        return 6;
+    case Shape::IdFirst:
+        return 5;
+    case Shape::Icon:
+        return 4;
+    case Shape::Control:
+        break;
+    }
+    return 8;
+}
+
+size_t mostArguments(Shape shape)
+{
+    switch (shape) {
+    case Shape::TextFirst:
+        return 9;
+    case Shape::IdFirst:
+        return 8;
+    case Shape::Icon:
+        return 9;
+    case Shape::Control:
+        break;
+    }
+    return 10;
+}
+
+const ControlStatement *findControl(const Token &token)
+{
+    for (const ControlStatement &control : kControls)
+        if (rc::IsWord(token, control.keyword))
+            return &control;
+    return nullptr;
+}
+
+bool isMemoryOption(const Token &token)
+{
+    for (std::string_view option :
+         {"PRELOAD", "LOADONCALL", "FIXED", "MOVEABLE", "DISCARDABLE", "PURE", "IMPURE", "SHARED", "NONSHARED"})
+        if (rc::IsWord(token, option))
+            return true;
+    return false;
+}
+
+bool isDialogKeyword(const Token &token)
+{
+    return rc::IsWord(token, "DIALOG") || rc::IsWord(token, "DIALOGEX");
+}
+
+bool isResourceName(const Token &token)
+{
+    return (token.type == TokenType::Word || token.type == TokenType::Number || token.type == TokenType::String) &&
+           !rc::IsBlockStart(token) && !rc::IsBlockEnd(token);
+}
+
+struct Header
+{
+    std::string name;
+    size_t line = 0;
+    std::optional<std::string> caption;
+    DialogSize size{0, 0};
+    FontSpec font;
+};
+
+// Counts the left-out controls by kind, without regard to ASCII case, in order of first use.
+class LeftOutCounter
+{
+public:
+    explicit LeftOutCounter(std::vector<LeftOutKind> &kinds) : m_kinds(kinds) {}
+    void Add(const std::string &kind)
+    {
+        const auto [place, added] = m_index.emplace(upperText(kind), m_kinds.size());
+        if (added)
+            m_kinds.push_back({kind, 0});
+        ++m_kinds[place->second].count;
+    }
+
+private:
+    std::vector<LeftOutKind> &m_kinds;
+    std::map<std::string, size_t> m_index;
+};
+
+// Reads one dialog statement from its name on.
+class DialogReader
+{
+public:
+    DialogReader(Stream &stream, rc::Evaluator &evaluator) : m_stream(stream), m_evaluator(evaluator) {}
+
+    // The header and its option statements, up to BEGIN. What was read stays in header when
+    // an error stops the reading.
+    void ReadHeader(Header &header)
+    {
+        const Token name = m_stream.Take();
+        header.name = maskText(name.type == TokenType::String ? std::string_view(name.value) : name.text);
+        header.line = name.line;
+        const Token keyword = m_stream.Take();
+        while (isMemoryOption(m_stream.Peek()))
+            m_stream.Take();
+        const std::string statement = upperText(keyword.text);
+        const std::vector<Argument> values = arguments(5, statement);
+        if (values.size() < 4)
+            throw ScriptError(statement + " needs x, y, width and height", keyword.line);
+        const int32_t width = position(values[2]);
+        header.size = {width, position(values[3])};
+        for (;;) {
+            const Token &next = m_stream.Peek();
+            if (rc::IsBlockStart(next))
+                return;
+            if (next.type != TokenType::Word)
+                throw ScriptError("BEGIN is expected, found " + rc::Describe(next), next.line);
+            const Token option = m_stream.Take();
+            const std::string word = upperText(option.text);
+            if (word == "CAPTION") {
+                const std::vector<Argument> caption = arguments(1, word);
+                if (!caption[0].IsString())
+                    throw ScriptError("CAPTION needs a text in double quotes", caption[0].Line());
+                header.caption = maskText(caption[0].tokens[0].value);
+            } else if (word == "FONT") {
+                const std::vector<Argument> font = arguments(5, word);
+                if (font.size() < 2 || !font[1].IsString())
+                    throw ScriptError("FONT needs a size and a face name in double quotes", option.line);
+                header.font.points = position(font[0]);
+                header.font.face = maskText(font[1].tokens[0].value);
+            } else if (word == "LANGUAGE") {
+                if (arguments(2, word).size() != 2)
+                    throw ScriptError("LANGUAGE needs a language and a sublanguage", option.line);
+            } else if (word == "STYLE" || word == "EXSTYLE" || word == "MENU" || word == "CLASS" ||
+                       word == "CHARACTERISTICS" || word == "VERSION") {
+                arguments(1, word);
+            } else {
+                throw ScriptError(rc::Describe(option) + " is not a statement of a dialog (BEGIN is expected)",
+                                  option.line);
+            }
+        }
+    }
+
+    // BEGIN, the control statements and END, after ReadHeader.
+    void ReadBody(ImportedDialog &dialog)
+    {
+        const Token begin = m_stream.Take(); // ReadHeader stops at it
+        LeftOutCounter leftOut(dialog.leftOut);
+        for (;;) {
+            const Token &next = m_stream.Peek();
+            if (next.type == TokenType::End)
+                throw ScriptError("the dialog's BEGIN has no END", begin.line);
+            if (rc::IsBlockEnd(next)) {
+                m_stream.Take();
+                return;
+            }
+            const ControlStatement *control = findControl(next);
+            if (!control)
+                throw ScriptError(rc::Describe(next) + " is not a control statement", next.line);
+            const Token keyword = m_stream.Take();
+            const std::string statement(control->keyword);
+            const std::vector<Argument> values = arguments(mostArguments(control->shape), statement);
+            if (values.size() < leastArguments(control->shape))
+                throw ScriptError(statement + " needs at least " + std::to_string(leastArguments(control->shape)) +
+                                      " values",
+                                  keyword.line);
+            // A DIALOGEX control may carry data of its own.
+            if (rc::IsBlockStart(m_stream.Peek()))
+                skipBlock();
+            switch (control->role) {
+            case Role::Label:
+                dialog.items.emplace_back(LabelItem{control->alignment, text(values[0]), box(values, 2)});
+                break;
+            case Role::Frame:
+                dialog.items.emplace_back(FrameItem{text(values[0]), box(values, 2)});
+                break;
+            case Role::Field:
+                dialog.items.emplace_back(EditItem{
+                    fieldText(values[0]), box(values, 1),
+                    values.size() > 5 && (style(values[5]) & kReadOnlyStyle) != 0});
+                break;
+            case Role::LeftOut:
+                leftOut.Add(statement);
+                break;
+            case Role::ByClass:
+                byClass(values, dialog, leftOut);
+                break;
+            }
+        }
+    }
+
+private:
+    // value (',' value)*, at most `most` of them.
+    std::vector<Argument> arguments(size_t most, const std::string &statement)
+    {
+        std::vector<Argument> values;
+        for (;;) {
+            values.push_back(argument());
+            if (!rc::IsPunct(m_stream.Peek(), ','))
+                return values;
+            const Token comma = m_stream.Take();
+            if (values.size() == std::min(most, kMaxArguments))
+                throw ScriptError("too many values for " + statement, comma.line);
+        }
+    }
+
+    Argument argument()
+    {
+        Argument value;
+        const Token &next = m_stream.Peek();
+        if (next.type == TokenType::String) {
+            // Strings side by side are one, as in the resource compiler's string tables.
+            value.tokens.push_back(m_stream.Take());
+            while (m_stream.Peek().type == TokenType::String) {
+                const Token more = m_stream.Take();
+                value.tokens[0].value += more.value;
+            }
+            return value;
+        }
+        const size_t offset = next.offset;
+        const size_t line = next.line;
+        m_stream.Capture(&value.tokens);
+        try {
+            m_evaluator.Parse(m_stream, EvalMode::Syntax, offset, line);
+        } catch (...) {
+            m_stream.Capture(nullptr);
+            throw;
+        }
+        m_stream.Capture(nullptr);
+        return value;
+    }
+
+    rc::Value evaluate(const Argument &value, EvalMode mode)
+    {
+        if (value.IsString())
+            throw ScriptError("a number is expected, found " + rc::Describe(value.tokens[0]), value.Line());
+        rc::VectorSource source(value.tokens);
+        return m_evaluator.Parse(source, mode, value.tokens.front().offset, value.Line());
+    }
+
+    // A position, size or font size: within the 16 bits the resource compiler stores.
+    int32_t position(const Argument &value)
+    {
+        const auto number = static_cast<int32_t>(evaluate(value, EvalMode::Strict).bits);
+        if (number < -32768 || number > 32767)
+            throw ScriptError(std::to_string(number) + " is out of range for a position or size (-32768 to 32767)",
+                              value.Line());
+        return number;
+    }
+
+    uint32_t style(const Argument &value) { return evaluate(value, EvalMode::Lenient).bits; }
+
+    Box box(const std::vector<Argument> &values, size_t first)
+    {
+        Box result;
+        result.left = position(values[first]);
+        result.top = position(values[first + 1]);
+        result.width = position(values[first + 2]);
+        result.height = position(values[first + 3]);
+        return result;
+    }
+
+    static std::string text(const Argument &value)
+    {
+        return maskText(value.IsString() ? value.tokens[0].value : value.Written());
+    }
+
+    // A field's text is its id as written: that is where the mask keeps a field's name.
+    static std::string fieldText(const Argument &value)
+    {
+        if (value.IsString())
+            throw ScriptError("the id of a field cannot be a text in double quotes", value.Line());
+        std::string written = maskText(value.Written());
+        while (!written.empty() && written.back() == ' ')
+            written.pop_back();
+        return written;
+    }
+
+    void byClass(const std::vector<Argument> &values, ImportedDialog &dialog, LeftOutCounter &leftOut)
+    {
+        const Argument &classValue = values[2];
+        std::string name;
+        if (classValue.IsString())
+            name = classValue.tokens[0].value;
+        else if (classValue.tokens.size() == 1 && classValue.tokens[0].type == TokenType::Word)
+            name = std::string(classValue.tokens[0].text);
+        else
+            throw ScriptError("CONTROL needs a class name, found " + classValue.Written(), classValue.Line());
+        if (sameName(name, "Static")) {
+            const uint32_t type = style(values[3]) & kStaticTypeMask;
+            const Alignment alignment = type == 1 ? Alignment::Center : type == 2 ? Alignment::Right : Alignment::Left;
+            // SS_LEFT, SS_SIMPLE and SS_LEFTNOWORDWRAP are left-aligned texts too; the other
+            // types are pictures, rectangles and lines.
+            if (type <= 2 || type == 0xB || type == 0xC) {
+                dialog.items.emplace_back(LabelItem{alignment, text(values[0]), box(values, 4)});
+                return;
+            }
+        } else if (sameName(name, "Edit")) {
+            dialog.items.emplace_back(
+                EditItem{fieldText(values[1]), box(values, 4), (style(values[3]) & kReadOnlyStyle) != 0});
+            return;
+        } else if (sameName(name, "Button")) {
+            if ((style(values[3]) & kButtonTypeMask) == kGroupBoxStyle) {
+                dialog.items.emplace_back(FrameItem{text(values[0]), box(values, 4)});
+                return;
+            }
+        }
+        leftOut.Add("CONTROL \"" + maskText(name) + '"');
+    }
+
+    void skipBlock()
+    {
+        const Token begin = m_stream.Take();
+        size_t depth = 1;
+        while (depth > 0) {
+            const Token token = m_stream.Take();
+            if (token.type == TokenType::End)
+                throw ScriptError("BEGIN without END", begin.line);
+            if (rc::IsBlockStart(token))
+                ++depth;
+            else if (rc::IsBlockEnd(token))
+                --depth;
+        }
+    }
+
+    Stream &m_stream;
+    rc::Evaluator &m_evaluator;
+};
+
+std::string counted(size_t count, std::string_view singular, std::string_view plural)
+{
+    return std::to_string(count) + ' ' + std::string(count == 1 ? singular : plural);
+}
+
+} // namespace
+
+// ---- ResourceScript -----------------------------------------------------------------------------
+
+struct ResourceScript::Data
+{
+    struct Entry
+    {
+        Token start; // the dialog's name, where reading starts again; its place only
+        std::vector<std::string> notes;
+    };
+
+    std::string text;
+    ScriptEncoding encoding = ScriptEncoding::Utf8;
+    rc::Defines defines;
+    std::vector<Entry> entries;
+    std::vector<ScriptDialog> dialogs;
+};
+
+ResourceScript::ResourceScript(std::string_view bytes)
+{
+    auto data = std::make_shared<Data>();
+    DecodedScript decoded = DecodeScript(bytes);
+    data->text = std::move(decoded.text);
+    data->encoding = decoded.encoding;
+
+    // One walk over the whole file: block depth is followed so that only statements at the top
+    // level count as dialogs (DESIGNINFO blocks name dialogs too); inside blocks only their
+    // marks are looked at, which keeps the walk quick.
+    rc::Lexer lexer(data->text, &data->defines);
+    Stream stream(lexer);
+    rc::Evaluator evaluator(data->defines);
+    DialogReader reader(stream, evaluator);
+    size_t depth = 0;
+    size_t notesLine = 0;
+    std::vector<std::string> notes;
+    for (;;) {
+        const Token &next = depth > 0 ? stream.PeekMark() : stream.PeekAt(0);
+        if (next.type == TokenType::End)
+            break;
+        if (rc::IsBlockStart(next)) {
+            ++depth;
+        } else if (rc::IsBlockEnd(next)) {
+            depth -= depth > 0 ? 1 : 0;
+        } else if (depth == 0 && isResourceName(next) && isDialogKeyword(stream.PeekAt(1))) {
+            if (data->dialogs.size() == kMaxDialogs)
+                throw ScriptError("the file holds more than " + std::to_string(kMaxDialogs) + " dialogs", next.line);
+            Data::Entry entry;
+            entry.start.offset = next.offset;
+            entry.start.line = next.line;
+            entry.start.openIfs = next.openIfs;
+            if (notesLine != next.line) { // dialogs on one line share the comments above it
+                notes = notesAbove(data->text, next.offset);
+                notesLine = next.line;
+            }
+            entry.notes = notes;
+            Header header;
+            try {
+                reader.ReadHeader(header);
+            } catch (const rc::SourceError &) {
+                throw;
+            } catch (const ScriptError &) {
+                // The list shows what could be read; importing the dialog says what is wrong.
+            }
+            data->dialogs.push_back({header.name, header.caption.value_or(std::string()), header.size, header.line});
+            data->entries.push_back(std::move(entry));
+            continue;
+        }
+        stream.Take();
+    }
+    if (data->dialogs.empty())
+        throw ScriptError("the file holds no DIALOG or DIALOGEX statement", 0);
+    m_data = std::move(data);
+}
+
+ScriptEncoding ResourceScript::Encoding() const
+{
+    return m_data->encoding;
+}
+
+const std::vector<ScriptDialog> &ResourceScript::Dialogs() const
+{
+    return m_data->dialogs;
+}
+
+std::optional<size_t> ResourceScript::Find(std::string_view name) const
+{
+    for (size_t i = 0; i < m_data->dialogs.size(); ++i)
+        if (sameName(m_data->dialogs[i].name, name))
+            return i;
+    return std::nullopt;
+}
+
+ImportedDialog ResourceScript::Import(size_t index) const
+{
+    if (index >= m_data->entries.size())
+        throw ScriptError("the file has no dialog number " + std::to_string(index + 1), 0);
+    const Data::Entry &entry = m_data->entries[index];
+    rc::Lexer lexer(m_data->text, nullptr);
+    lexer.Restart(entry.start);
+    Stream stream(lexer);
+    rc::Evaluator evaluator(m_data->defines);
+    DialogReader reader(stream, evaluator);
+
+    Header header;
+    reader.ReadHeader(header);
+    ImportedDialog dialog;
+    dialog.name = header.name;
+    dialog.line = header.line;
+    dialog.caption = header.caption;
+    dialog.size = header.size;
+    dialog.font = header.font;
+    dialog.notes = entry.notes;
+    reader.ReadBody(dialog);
+    return dialog;
+}
+
+ImportedDialog ResourceScript::Import(std::string_view name) const
+{
+    const std::optional<size_t> index = Find(name);
+    if (!index)
+        throw ScriptError("no dialog named " + maskText(name), 0);
+    return Import(*index);
+}
+
+// ---- The message --------------------------------------------------------------------------------
+
+size_t ImportedDialog::Labels() const
+{
+    return static_cast<size_t>(std::count_if(items.begin(), items.end(),
+                                             [](const ImportedItem &i) { return std::holds_alternative<LabelItem>(i); }));
+}
+
+size_t ImportedDialog::Fields() const
+{
+    return static_cast<size_t>(std::count_if(items.begin(), items.end(),
+                                             [](const ImportedItem &i) { return std::holds_alternative<EditItem>(i); }));
+}
+
+size_t ImportedDialog::Frames() const
+{
+    return static_cast<size_t>(std::count_if(items.begin(), items.end(),
+                                             [](const ImportedItem &i) { return std::holds_alternative<FrameItem>(i); }));
+}
+
+std::string ImportMessage(const ImportedDialog &dialog)
+{
+    std::vector<std::string> parts;
+    if (const size_t labels = dialog.Labels())
+        parts.push_back(counted(labels, "label", "labels"));
+    if (const size_t fields = dialog.Fields())
+        parts.push_back(counted(fields, "field", "fields"));
+    if (const size_t frames = dialog.Frames())
+        parts.push_back(counted(frames, "frame", "frames"));
+    std::string message = "Imported ";
+    if (parts.empty())
+        message += "no labels, fields or frames";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            message += i + 1 == parts.size() ? " and " : ", ";
+        message += parts[i];
+    }
+    message += '.';
+    if (dialog.leftOut.empty())
+        return message + " Nothing was left out.";
+    message += " Not part of a mask and left out: ";
+    for (size_t i = 0; i < dialog.leftOut.size(); ++i) {
+        if (i > 0)
+            message += ", ";
+        message += std::to_string(dialog.leftOut[i].count) + ' ' + dialog.leftOut[i].kind;
+    }
+    return message + '.';
+}
+
+} // namespace kvf

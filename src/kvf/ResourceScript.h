@@ -1,0 +1,133 @@
+#pragma once
+// Reading the dialogs of a resource script (.rc, .dlg) so that one of them becomes a mask: its
+// caption, size, font, notes, and its labels, fields and frames with their places, plus a count
+// of every control a mask cannot hold. Everything handed out is UTF-8 and in dialog units.
+//
+// What is read: DIALOG and DIALOGEX with STYLE, EXSTYLE, CAPTION, FONT, MENU, CLASS, LANGUAGE,
+// CHARACTERISTICS and VERSION; BEGIN/END and { }; every control statement; strings with "",
+// \", \\, \t, \n, \r, octal and \x escapes and L"" prefixes; numbers in decimal, hex (0x) and
+// octal (0o) with + - | & ~ NOT and parentheses, evaluated left to right as the resource
+// compiler does; #define NAME value (used for numbers later in the same file), #undef, and the
+// #if/#ifdef/#ifndef branches, of which the first is taken (#if 0 takes the next one). Other
+// preprocessor lines, #include among them, are passed over; names from included files are
+// therefore unknown, which only matters where a position, size or font size uses one.
+#include "kvf/Layout.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace kvf {
+
+// A resource script that cannot be read, or a dialog of it that cannot be imported. what() is
+// the message alone ("unterminated string"); line() is the 1-based line it is about, or 0 when
+// it is about the whole file.
+class ScriptError : public std::runtime_error
+{
+public:
+    ScriptError(const std::string &message, size_t line);
+    size_t line() const { return m_line; }
+
+private:
+    size_t m_line;
+};
+
+// "file:12: message", or "file: message" for line 0: the form of the headless modes' messages.
+std::string LocatedMessage(std::string_view fileName, size_t line, std::string_view message);
+
+// ---- Decoding -----------------------------------------------------------------------------------
+
+// UTF-8 with or without a byte-order mark, UTF-16 with a byte-order mark in either order, and
+// Windows-1252 for every file that has no mark and is not valid UTF-8.
+enum class ScriptEncoding { Utf8, Utf8WithMark, Utf16LE, Utf16BE, Windows1252 };
+
+struct DecodedScript
+{
+    std::string text; // UTF-8, without the byte-order mark; broken sequences become U+FFFD
+    ScriptEncoding encoding = ScriptEncoding::Utf8;
+};
+
+DecodedScript DecodeScript(std::string_view bytes);
+
+// ---- Dialogs ------------------------------------------------------------------------------------
+
+// One DIALOG or DIALOGEX statement as the picker lists it. When the header cannot be read,
+// caption is empty and size is 0 x 0; importing that dialog then says why.
+struct ScriptDialog
+{
+    std::string name;
+    std::string caption;
+    DialogSize size{0, 0};
+    size_t line = 0; // of the dialog's name
+};
+
+using ImportedItem = std::variant<LabelItem, EditItem, FrameItem>;
+
+// Controls of one kind that a mask cannot hold: "PUSHBUTTON", "COMBOBOX", "CONTROL \"Button\"".
+struct LeftOutKind
+{
+    std::string kind;
+    size_t count = 0;
+};
+
+// A dialog as a mask takes it. Texts have no line breaks (a line break becomes a blank), no
+// other control characters than tabs, and at most kImportedTextLimit bytes, so that a mask
+// written from them reads back the same; only a text holding the capitals DIALOG does not,
+// since the mask reader takes every such line for a header. Positions and sizes are within
+// -32768 to 32767, as the resource compiler stores them.
+struct ImportedDialog
+{
+    std::string name;
+    size_t line = 0;
+    std::optional<std::string> caption; // absent without a CAPTION statement
+    DialogSize size{0, 0};              // as written; the mask reader takes only sizes above 0
+    FontSpec font;                      // points absent and face empty without a FONT statement
+    std::vector<std::string> notes;     // the whole-line // comments right above the header
+    std::vector<ImportedItem> items;    // in file order
+    std::vector<LeftOutKind> leftOut;   // in order of first appearance
+
+    // How many items of each kind.
+    size_t Labels() const;
+    size_t Fields() const;
+    size_t Frames() const;
+};
+
+constexpr size_t kImportedTextLimit = 900;
+
+// "Imported 12 labels, 8 fields and 2 frames. Not part of a mask and left out: 4 PUSHBUTTON,
+// 2 COMBOBOX, 1 CONTROL "msctls_trackbar32"." Kinds with none are not named ("Imported
+// 1 label."; "Imported no labels, fields or frames."), and with nothing left out the second
+// sentence is "Nothing was left out."
+std::string ImportMessage(const ImportedDialog &dialog);
+
+// A decoded resource script and the dialogs it holds. Reading raises ScriptError for what
+// spoils the whole file (an unterminated string or comment, #if without #endif, no dialog at
+// all, more than 100000 dialogs); importing raises it for what spoils one dialog. Copies share
+// the text.
+class ResourceScript
+{
+public:
+    explicit ResourceScript(std::string_view bytes);
+
+    ScriptEncoding Encoding() const;
+    const std::vector<ScriptDialog> &Dialogs() const;
+
+    // The first dialog of that name, compared without regard to ASCII case.
+    std::optional<size_t> Find(std::string_view name) const;
+
+    ImportedDialog Import(size_t index) const;
+    // Raises "no dialog named NAME" when Find has none.
+    ImportedDialog Import(std::string_view name) const;
+
+private:
+    struct Data;
+    std::shared_ptr<const Data> m_data;
+};
+
+} // namespace kvf

@@ -1,0 +1,1005 @@
+#include "kvf/ScriptSource.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace kvf {
+
+ScriptError::ScriptError(const std::string &message, size_t line) : std::runtime_error(message), m_line(line) {}
+
+std::string LocatedMessage(std::string_view fileName, size_t line, std::string_view message)
+{
+    std::string text(fileName);
+    if (line > 0)
+        text += ':' + std::to_string(line);
+    text += ": ";
+    text += message;
+    return text;
+}
+
+// ---- Decoding -----------------------------------------------------------------------------------
+
+namespace {
+
+constexpr uint32_t kReplacement = 0xFFFD;
+
+// Bytes 0x80 to 0x9F of Windows-1252; the five it leaves undefined stand for the control
+// characters of the same number, as in the editor's own decoding.
+constexpr std::array<uint16_t, 32> kWindows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+uint32_t fromWindows1252(unsigned char byte)
+{
+    return byte >= 0x80 && byte < 0xA0 ? kWindows1252High[byte - 0x80] : byte;
+}
+
+void appendUtf8(std::string &out, uint32_t c)
+{
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        c = kReplacement;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The length of the well-formed UTF-8 sequence at p, or 0.
+size_t utf8Length(const unsigned char *p, const unsigned char *end)
+{
+    const unsigned char lead = *p;
+    if (lead < 0x80)
+        return 1;
+    size_t length;
+    unsigned char low = 0x80, high = 0xBF; // the range of the first continuation byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0; // no overlong forms
+        else if (lead == 0xED)
+            high = 0x9F; // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F; // nothing above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (static_cast<size_t>(end - p) < length || p[1] < low || p[1] > high)
+        return 0;
+    for (size_t i = 2; i < length; ++i)
+        if (p[i] < 0x80 || p[i] > 0xBF)
+            return 0;
+    return length;
+}
+
+bool validUtf8(std::string_view bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto *end = p + bytes.size();
+    while (p < end) {
+        if (*p < 0x80) {
+            ++p;
+            continue;
+        }
+        const size_t length = utf8Length(p, end);
+        if (length == 0)
+            return false;
+        p += length;
+    }
+    return true;
+}
+
+std::string repairedUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto *end = p + bytes.size();
+    while (p < end) {
+        const size_t length = utf8Length(p, end);
+        if (length == 0) {
+            appendUtf8(out, kReplacement);
+            ++p;
+        } else {
+            out.append(reinterpret_cast<const char *>(p), length);
+            p += length;
+        }
+    }
+    return out;
+}
+
+std::string fromUtf16(std::string_view bytes, bool bigEndian)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const size_t units = bytes.size() / 2;
+    auto unit = [&](size_t i) -> uint32_t {
+        return bigEndian ? (p[2 * i] << 8) | p[2 * i + 1] : p[2 * i] | (p[2 * i + 1] << 8);
+    };
+    for (size_t i = 0; i < units; ++i) {
+        const uint32_t u = unit(i);
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units) {
+            const uint32_t next = unit(i + 1);
+            if (next >= 0xDC00 && next <= 0xDFFF) {
+                appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (next - 0xDC00));
+                ++i;
+                continue;
+            }
+        }
+        appendUtf8(out, u); // a lone surrogate becomes U+FFFD there
+    }
+    if (bytes.size() % 2 != 0)
+        appendUtf8(out, kReplacement);
+    return out;
+}
+
+} // namespace
+
+DecodedScript DecodeScript(std::string_view bytes)
+{
+    DecodedScript decoded;
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        decoded.encoding = ScriptEncoding::Utf8WithMark;
+        decoded.text = repairedUtf8(bytes.substr(3));
+    } else if (bytes.substr(0, 2) == "\xFF\xFE") {
+        decoded.encoding = ScriptEncoding::Utf16LE;
+        decoded.text = fromUtf16(bytes.substr(2), false);
+    } else if (bytes.substr(0, 2) == "\xFE\xFF") {
+        decoded.encoding = ScriptEncoding::Utf16BE;
+        decoded.text = fromUtf16(bytes.substr(2), true);
+    } else if (validUtf8(bytes)) {
+        decoded.encoding = ScriptEncoding::Utf8;
+        decoded.text = bytes;
+    } else {
+        decoded.encoding = ScriptEncoding::Windows1252;
+        decoded.text.reserve(bytes.size() + bytes.size() / 4);
+        for (char c : bytes)
+            appendUtf8(decoded.text, fromWindows1252(static_cast<unsigned char>(c)));
+    }
+    return decoded;
+}
+
+namespace rc {
+
+namespace {
+
+// Limits that keep malformed files from taking unbounded time or memory; real scripts stay
+// far below each.
+constexpr size_t kMaxDepth = 200;          // nested parentheses, unary operators and #define names
+constexpr size_t kMaxBodyTokens = 4096;    // of one #define
+constexpr size_t kMaxSteps = 20'000'000;   // #define body tokens worked out by one reading
+constexpr size_t kDescribeLimit = 40;      // bytes of a token named in a message
+
+bool isWordStart(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || u >= 0x80;
+}
+
+bool isWordChar(char c)
+{
+    return isWordStart(c) || (c >= '0' && c <= '9');
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+bool isBlank(char c)
+{
+    return static_cast<unsigned char>(c) <= 32 && !isLineEnd(c);
+}
+
+int digitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return 99;
+}
+
+char upper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Past the line end at pos (CR LF counts once).
+size_t pastLineEnd(std::string_view text, size_t pos)
+{
+    if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n')
+        return pos + 2;
+    return pos + 1;
+}
+
+// The escape after a backslash at pos (pointing at the character after it); appends its
+// character and returns the position after the escape.
+size_t escape(std::string_view text, size_t pos, bool wide, std::string &value)
+{
+    const char c = text[pos];
+    switch (c) {
+    case 'n':
+        value += '\n';
+        return pos + 1;
+    case 't':
+        value += '\t';
+        return pos + 1;
+    case 'r':
+        value += '\r';
+        return pos + 1;
+    case 'a':
+        value += '\b'; // the resource compiler's right-alignment mark of menus
+        return pos + 1;
+    case '\\':
+    case '"':
+        value += c;
+        return pos + 1;
+    case 'x':
+    case 'X': {
+        const size_t most = wide ? 4 : 2;
+        uint32_t code = 0;
+        size_t i = pos + 1;
+        while (i < text.size() && i - pos - 1 < most && digitValue(text[i]) < 16)
+            code = code * 16 + static_cast<uint32_t>(digitValue(text[i++]));
+        if (i == pos + 1)
+            break;
+        appendUtf8(value, wide ? code : fromWindows1252(static_cast<unsigned char>(code)));
+        return i;
+    }
+    default:
+        if (c >= '0' && c <= '7') {
+            uint32_t code = 0;
+            size_t i = pos;
+            while (i < text.size() && i - pos < 3 && text[i] >= '0' && text[i] <= '7')
+                code = code * 8 + static_cast<uint32_t>(text[i++] - '0');
+            appendUtf8(value, wide ? code : fromWindows1252(static_cast<unsigned char>(code & 0xFF)));
+            return i;
+        }
+        break;
+    }
+    // Not an escape: the backslash stays, as in file names written with single backslashes.
+    value += '\\';
+    return pos;
+}
+
+// One token at pos, which holds neither a blank, a line end nor a comment.
+Token scanToken(std::string_view text, size_t &pos, size_t &line)
+{
+    Token token;
+    token.line = line;
+    token.offset = pos;
+    const char c = text[pos];
+    const bool wide = (c == 'L' || c == 'l') && pos + 1 < text.size() && text[pos + 1] == '"';
+    if (c == '"' || wide) {
+        token.type = TokenType::String;
+        pos += wide ? 2 : 1;
+        for (;;) {
+            if (pos >= text.size() || isLineEnd(text[pos]))
+                throw SourceError("unterminated string", token.line);
+            const char s = text[pos];
+            if (s == '"') {
+                if (pos + 1 < text.size() && text[pos + 1] == '"') {
+                    token.value += '"';
+                    pos += 2;
+                    continue;
+                }
+                ++pos;
+                token.text = text.substr(token.offset, pos - token.offset);
+                return token;
+            }
+            if (s == '\\' && pos + 1 < text.size()) {
+                if (isLineEnd(text[pos + 1])) { // continued on the next line
+                    pos = pastLineEnd(text, pos + 1);
+                    ++line;
+                    continue;
+                }
+                pos = escape(text, pos + 1, wide, token.value);
+                continue;
+            }
+            token.value += s;
+            ++pos;
+        }
+    }
+    const size_t start = pos;
+    if (isDigit(c)) {
+        token.type = TokenType::Number;
+        while (pos < text.size() && isWordChar(text[pos]))
+            ++pos;
+    } else if (isWordStart(c)) {
+        token.type = TokenType::Word;
+        while (pos < text.size() && isWordChar(text[pos]))
+            ++pos;
+    } else {
+        token.type = TokenType::Punct;
+        ++pos;
+    }
+    token.text = text.substr(start, pos - start);
+    return token;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= 32)
+        text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32)
+        text.remove_suffix(1);
+    return text;
+}
+
+// A whole number as written (decimal, 0x hex, 0o octal, with L and U suffixes), or none.
+std::optional<uint32_t> numberValue(std::string_view text)
+{
+    for (int i = 0; i < 2 && text.size() > 1; ++i) {
+        const char last = upper(text.back());
+        if (last != 'L' && last != 'U')
+            break;
+        text.remove_suffix(1);
+    }
+    uint32_t base = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        text.remove_prefix(2);
+    } else if (text.size() > 2 && text[0] == '0' && (text[1] == 'o' || text[1] == 'O')) {
+        base = 8;
+        text.remove_prefix(2);
+    }
+    uint64_t value = 0;
+    for (char c : text) {
+        const int d = digitValue(c);
+        if (d >= static_cast<int>(base))
+            return std::nullopt;
+        value = value * base + static_cast<uint64_t>(d);
+        if (value > UINT32_MAX)
+            return std::nullopt;
+    }
+    return static_cast<uint32_t>(value);
+}
+
+// A plain number after #if, or none for a condition this reader does not work out.
+std::optional<uint32_t> literalCondition(std::string_view text)
+{
+    text = trimmed(text);
+    if (text.empty() || !isDigit(text.front()))
+        return std::nullopt;
+    return numberValue(text);
+}
+
+// The values of the style names that decide what a control is; other names of the system
+// headers count 0, which changes none of the bits looked at.
+const std::unordered_map<std::string_view, uint32_t> &builtinNames()
+{
+    static const std::unordered_map<std::string_view, uint32_t> names = {
+        {"SS_LEFT", 0x0},           {"SS_CENTER", 0x1},        {"SS_RIGHT", 0x2},
+        {"SS_ICON", 0x3},           {"SS_BLACKRECT", 0x4},     {"SS_GRAYRECT", 0x5},
+        {"SS_WHITERECT", 0x6},      {"SS_BLACKFRAME", 0x7},    {"SS_GRAYFRAME", 0x8},
+        {"SS_WHITEFRAME", 0x9},     {"SS_USERITEM", 0xA},      {"SS_SIMPLE", 0xB},
+        {"SS_LEFTNOWORDWRAP", 0xC}, {"SS_OWNERDRAW", 0xD},     {"SS_BITMAP", 0xE},
+        {"SS_ENHMETAFILE", 0xF},    {"SS_ETCHEDHORZ", 0x10},   {"SS_ETCHEDVERT", 0x11},
+        {"SS_ETCHEDFRAME", 0x12},   {"SS_TYPEMASK", 0x1F},     {"SS_REALSIZECONTROL", 0x40},
+        {"SS_NOPREFIX", 0x80},      {"SS_NOTIFY", 0x100},      {"SS_CENTERIMAGE", 0x200},
+        {"SS_RIGHTJUST", 0x400},    {"SS_REALSIZEIMAGE", 0x800}, {"SS_SUNKEN", 0x1000},
+        {"SS_EDITCONTROL", 0x2000}, {"SS_ENDELLIPSIS", 0x4000}, {"SS_PATHELLIPSIS", 0x8000},
+        {"SS_WORDELLIPSIS", 0xC000}, {"SS_ELLIPSISMASK", 0xC000},
+        {"ES_LEFT", 0x0},           {"ES_CENTER", 0x1},        {"ES_RIGHT", 0x2},
+        {"ES_MULTILINE", 0x4},      {"ES_UPPERCASE", 0x8},     {"ES_LOWERCASE", 0x10},
+        {"ES_PASSWORD", 0x20},      {"ES_AUTOVSCROLL", 0x40},  {"ES_AUTOHSCROLL", 0x80},
+        {"ES_NOHIDESEL", 0x100},    {"ES_OEMCONVERT", 0x400},  {"ES_READONLY", 0x800},
+        {"ES_WANTRETURN", 0x1000},  {"ES_NUMBER", 0x2000},
+        {"BS_PUSHBUTTON", 0x0},     {"BS_DEFPUSHBUTTON", 0x1}, {"BS_CHECKBOX", 0x2},
+        {"BS_AUTOCHECKBOX", 0x3},   {"BS_RADIOBUTTON", 0x4},   {"BS_3STATE", 0x5},
+        {"BS_AUTO3STATE", 0x6},     {"BS_GROUPBOX", 0x7},      {"BS_USERBUTTON", 0x8},
+        {"BS_AUTORADIOBUTTON", 0x9}, {"BS_PUSHBOX", 0xA},      {"BS_OWNERDRAW", 0xB},
+        {"BS_SPLITBUTTON", 0xC},    {"BS_DEFSPLITBUTTON", 0xD}, {"BS_COMMANDLINK", 0xE},
+        {"BS_DEFCOMMANDLINK", 0xF}, {"BS_TYPEMASK", 0xF},      {"BS_LEFTTEXT", 0x20},
+        {"BS_RIGHTBUTTON", 0x20},   {"BS_TEXT", 0x0},          {"BS_ICON", 0x40},
+        {"BS_BITMAP", 0x80},        {"BS_LEFT", 0x100},        {"BS_RIGHT", 0x200},
+        {"BS_CENTER", 0x300},       {"BS_TOP", 0x400},         {"BS_BOTTOM", 0x800},
+        {"BS_VCENTER", 0xC00},      {"BS_PUSHLIKE", 0x1000},   {"BS_MULTILINE", 0x2000},
+        {"BS_NOTIFY", 0x4000},      {"BS_FLAT", 0x8000},
+        {"WS_OVERLAPPED", 0x0},     {"WS_POPUP", 0x80000000},  {"WS_CHILD", 0x40000000},
+        {"WS_MINIMIZE", 0x20000000}, {"WS_VISIBLE", 0x10000000}, {"WS_DISABLED", 0x08000000},
+        {"WS_CLIPSIBLINGS", 0x04000000}, {"WS_CLIPCHILDREN", 0x02000000},
+        {"WS_MAXIMIZE", 0x01000000}, {"WS_CAPTION", 0x00C00000}, {"WS_BORDER", 0x00800000},
+        {"WS_DLGFRAME", 0x00400000}, {"WS_VSCROLL", 0x00200000}, {"WS_HSCROLL", 0x00100000},
+        {"WS_SYSMENU", 0x00080000}, {"WS_THICKFRAME", 0x00040000}, {"WS_GROUP", 0x00020000},
+        {"WS_TABSTOP", 0x00010000}, {"WS_MINIMIZEBOX", 0x00020000}, {"WS_MAXIMIZEBOX", 0x00010000},
+    };
+    return names;
+}
+
+// A limit of the reader was reached: passed on as it is, never taken for a malformed #define.
+class LimitError : public ScriptError
+{
+public:
+    using ScriptError::ScriptError;
+};
+
+} // namespace
+
+// ---- Tokens -------------------------------------------------------------------------------------
+
+bool IsWord(const Token &token, std::string_view keyword)
+{
+    if (token.type != TokenType::Word || token.text.size() != keyword.size())
+        return false;
+    for (size_t i = 0; i < keyword.size(); ++i)
+        if (upper(token.text[i]) != keyword[i])
+            return false;
+    return true;
+}
+
+bool IsBlockStart(const Token &token)
+{
+    return IsPunct(token, '{') || IsWord(token, "BEGIN");
+}
+
+bool IsBlockEnd(const Token &token)
+{
+    return IsPunct(token, '}') || IsWord(token, "END");
+}
+
+bool IsPunct(const Token &token, char c)
+{
+    return token.type == TokenType::Punct && token.text.size() == 1 && token.text[0] == c;
+}
+
+std::string Describe(const Token &token)
+{
+    const auto cut = [](std::string_view text) {
+        if (text.size() <= kDescribeLimit)
+            return std::string(text);
+        size_t end = kDescribeLimit;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            --end;
+        return std::string(text.substr(0, end)) + "...";
+    };
+    switch (token.type) {
+    case TokenType::End:
+        return "the end";
+    case TokenType::String:
+        return '"' + cut(token.value) + '"';
+    default:
+        return "'" + cut(token.text) + "'";
+    }
+}
+
+// ---- Defines ------------------------------------------------------------------------------------
+
+std::string_view Defines::Keep(std::string text)
+{
+    return m_kept.emplace_back(std::move(text));
+}
+
+void Defines::Add(Definition definition)
+{
+    m_byName[definition.name].push_back(m_all.size());
+    m_all.push_back(std::move(definition));
+}
+
+const Definition *Defines::Find(std::string_view name, size_t offset) const
+{
+    const auto found = m_byName.find(name);
+    if (found == m_byName.end())
+        return nullptr;
+    const std::vector<size_t> &indices = found->second;
+    // The last definition before offset.
+    const auto after = std::partition_point(indices.begin(), indices.end(),
+                                            [&](size_t i) { return m_all[i].offset < offset; });
+    if (after == indices.begin())
+        return nullptr;
+    return &m_all[*(after - 1)];
+}
+
+size_t Defines::Generation(size_t offset) const
+{
+    return static_cast<size_t>(
+        std::partition_point(m_all.begin(), m_all.end(), [&](const Definition &d) { return d.offset < offset; }) -
+        m_all.begin());
+}
+
+// ---- Lexer --------------------------------------------------------------------------------------
+
+Lexer::Lexer(std::string_view text, Defines *defines) : m_text(text), m_defines(defines) {}
+
+void Lexer::Restart(const Token &from)
+{
+    m_pos = from.offset;
+    m_line = from.line;
+    m_lineStart = false;
+    m_ifs.assign(from.openIfs, IfLevel{true, true, from.line});
+}
+
+void Lexer::lineEnd()
+{
+    m_pos = pastLineEnd(m_text, m_pos);
+    ++m_line;
+    m_lineStart = true;
+}
+
+void Lexer::skipLine()
+{
+    while (m_pos < m_text.size() && !isLineEnd(m_text[m_pos]))
+        ++m_pos;
+}
+
+// At "/*": moves past the comment's end, counting its lines; a blank stands for it in into.
+void Lexer::blockComment(std::string *into)
+{
+    const size_t startLine = m_line;
+    m_pos += 2;
+    for (;;) {
+        if (m_pos >= m_text.size())
+            throw SourceError("unterminated comment", startLine);
+        const char c = m_text[m_pos];
+        if (c == '*' && m_pos + 1 < m_text.size() && m_text[m_pos + 1] == '/') {
+            m_pos += 2;
+            break;
+        }
+        if (isLineEnd(c)) {
+            m_pos = pastLineEnd(m_text, m_pos);
+            ++m_line;
+        } else {
+            ++m_pos;
+        }
+    }
+    if (into)
+        *into += ' ';
+}
+
+Token Lexer::Next()
+{
+    return next(false);
+}
+
+Token Lexer::NextMark()
+{
+    return next(true);
+}
+
+Token Lexer::next(bool marksOnly)
+{
+    for (;;) {
+        if (m_pos >= m_text.size()) {
+            if (!m_ifs.empty())
+                throw SourceError("#if without #endif", m_ifs.back().line);
+            Token end;
+            end.line = m_line;
+            end.offset = m_pos;
+            return end;
+        }
+        const char c = m_text[m_pos];
+        if (isLineEnd(c)) {
+            lineEnd();
+            continue;
+        }
+        if (isBlank(c)) {
+            ++m_pos;
+            continue;
+        }
+        if (m_lineStart && c == '#') {
+            directive();
+            continue;
+        }
+        if (!active()) {
+            skipLine();
+            continue;
+        }
+        const char next = m_pos + 1 < m_text.size() ? m_text[m_pos + 1] : '\0';
+        if (c == '/' && next == '/') {
+            skipLine();
+            continue;
+        }
+        if (c == '/' && next == '*') {
+            blockComment(nullptr);
+            continue;
+        }
+        m_lineStart = false;
+        if (marksOnly && !isMark()) {
+            passToken();
+            continue;
+        }
+        Token token = scanToken(m_text, m_pos, m_line);
+        token.openIfs = m_ifs.size();
+        return token;
+    }
+}
+
+bool Lexer::isMark() const
+{
+    const char c = m_text[m_pos];
+    if (c == '{' || c == '}')
+        return true;
+    if (c != 'B' && c != 'b' && c != 'E' && c != 'e')
+        return false;
+    size_t end = m_pos;
+    while (end < m_text.size() && isWordChar(m_text[end]))
+        ++end;
+    const std::string_view word = m_text.substr(m_pos, end - m_pos);
+    const std::string_view keyword = word.size() == 5 ? "BEGIN" : "END";
+    if (word.size() != keyword.size())
+        return false;
+    for (size_t i = 0; i < word.size(); ++i)
+        if (upper(word[i]) != keyword[i])
+            return false;
+    return true;
+}
+
+// Moves past the token at m_pos as scanToken would, without making it.
+void Lexer::passToken()
+{
+    const char c = m_text[m_pos];
+    const bool wide = (c == 'L' || c == 'l') && m_pos + 1 < m_text.size() && m_text[m_pos + 1] == '"';
+    if (c != '"' && !wide) {
+        ++m_pos;
+        if (isWordChar(c))
+            while (m_pos < m_text.size() && isWordChar(m_text[m_pos]))
+                ++m_pos;
+        return;
+    }
+    const size_t line = m_line;
+    m_pos += wide ? 2 : 1;
+    for (;;) {
+        if (m_pos >= m_text.size() || isLineEnd(m_text[m_pos]))
+            throw SourceError("unterminated string", line);
+        const char s = m_text[m_pos];
+        if (s == '"') {
+            if (m_pos + 1 < m_text.size() && m_text[m_pos + 1] == '"') {
+                m_pos += 2;
+                continue;
+            }
+            ++m_pos;
+            return;
+        }
+        if (s == '\\' && m_pos + 1 < m_text.size()) {
+            if (isLineEnd(m_text[m_pos + 1])) {
+                m_pos = pastLineEnd(m_text, m_pos + 1);
+                ++m_line;
+            } else {
+                m_pos += 2; // whatever the escape, the character after the backslash is in the string
+            }
+            continue;
+        }
+        ++m_pos;
+    }
+}
+
+// The text of the directive line at '#', without the '#', its comments and its line ends:
+// a backslash at the end of a line continues it on the next one.
+std::string Lexer::directiveText()
+{
+    std::string text;
+    ++m_pos;
+    while (m_pos < m_text.size()) {
+        const char c = m_text[m_pos];
+        if (isLineEnd(c))
+            break;
+        const char next = m_pos + 1 < m_text.size() ? m_text[m_pos + 1] : '\0';
+        if (c == '\\' && isLineEnd(next)) {
+            m_pos = pastLineEnd(m_text, m_pos + 1);
+            ++m_line;
+            text += ' ';
+            continue;
+        }
+        if (c == '/' && next == '/') {
+            skipLine();
+            break;
+        }
+        if (c == '/' && next == '*') {
+            blockComment(&text);
+            continue;
+        }
+        if (c == '"') { // copied whole, so that no // inside it starts a comment
+            text += c;
+            ++m_pos;
+            while (m_pos < m_text.size() && !isLineEnd(m_text[m_pos])) {
+                const char s = m_text[m_pos++];
+                text += s;
+                if (s == '\\' && m_pos < m_text.size() && !isLineEnd(m_text[m_pos]))
+                    text += m_text[m_pos++];
+                else if (s == '"')
+                    break;
+            }
+            continue;
+        }
+        text += c;
+        ++m_pos;
+    }
+    return text;
+}
+
+void Lexer::directive()
+{
+    const size_t offset = m_pos;
+    const size_t line = m_line;
+    std::string text = directiveText();
+    size_t pos = 0;
+    while (pos < text.size() && isBlank(text[pos]))
+        ++pos;
+    const size_t nameStart = pos;
+    while (pos < text.size() && isWordChar(text[pos]))
+        ++pos;
+    const std::string name = text.substr(nameStart, pos - nameStart);
+    const std::string_view rest = std::string_view(text).substr(pos);
+
+    if (name == "if" || name == "ifdef" || name == "ifndef") {
+        bool taken = true;
+        if (name == "if")
+            if (const std::optional<uint32_t> value = literalCondition(rest))
+                taken = *value != 0;
+        const bool enclosing = active();
+        m_ifs.push_back({enclosing && taken, !enclosing || taken, line});
+    } else if (name == "elif" || name == "else") {
+        if (m_ifs.empty())
+            throw SourceError("#" + name + " without #if", line);
+        IfLevel &level = m_ifs.back();
+        bool taken = !level.taken;
+        if (taken && name == "elif")
+            if (const std::optional<uint32_t> value = literalCondition(rest))
+                taken = *value != 0;
+        level.active = parentActive() && taken;
+        level.taken = level.taken || taken;
+    } else if (name == "endif") {
+        if (m_ifs.empty())
+            throw SourceError("#endif without #if", line);
+        m_ifs.pop_back();
+    } else if (active() && m_defines && (name == "define" || name == "undef")) {
+        // The definitions point into the line's text, so it is kept.
+        const std::string_view kept = m_defines->Keep(text.substr(pos));
+        if (name == "define") {
+            define(kept, offset, line);
+        } else {
+            Definition removal;
+            const std::string_view removed = trimmed(kept);
+            removal.name = removed.substr(0, removed.find_first_of(" \t"));
+            removal.offset = offset;
+            removal.removed = true;
+            m_defines->Add(std::move(removal));
+        }
+    }
+    m_lineStart = false;
+}
+
+void Lexer::define(std::string_view text, size_t offset, size_t line)
+{
+    size_t pos = 0;
+    while (pos < text.size() && isBlank(text[pos]))
+        ++pos;
+    const size_t nameStart = pos;
+    while (pos < text.size() && isWordChar(text[pos]))
+        ++pos;
+    if (pos == nameStart)
+        return; // "#define" with no name defines nothing
+    Definition definition;
+    definition.name = text.substr(nameStart, pos - nameStart);
+    definition.offset = offset;
+    // A parenthesis right after the name makes a macro with arguments, which numbers do not use.
+    if (pos < text.size() && text[pos] == '(')
+        definition.unusable = "takes arguments";
+    while (definition.unusable.empty()) {
+        while (pos < text.size() && static_cast<unsigned char>(text[pos]) <= 32)
+            ++pos;
+        if (pos >= text.size())
+            break;
+        if (definition.body.size() == kMaxBodyTokens) {
+            definition.unusable = "is too long";
+            definition.body.clear();
+            break;
+        }
+        size_t bodyLine = line;
+        try {
+            definition.body.push_back(scanToken(text, pos, bodyLine));
+        } catch (const SourceError &) {
+            // An unclosed string in a #define spoils that definition only.
+            definition.unusable = "holds an unterminated string";
+            definition.body.clear();
+        }
+    }
+    m_defines->Add(std::move(definition));
+}
+
+// ---- Evaluator ----------------------------------------------------------------------------------
+
+void Evaluator::fail(const std::string &message, size_t line) const
+{
+    throw ScriptError(m_within.empty() ? message : message + " (in #define " + m_within + ")", line ? line : m_line);
+}
+
+Value Evaluator::Parse(TokenSource &source, EvalMode mode, size_t offset, size_t line)
+{
+    m_mode = mode;
+    m_offset = offset;
+    m_line = line;
+    m_within.clear();
+    if (mode != EvalMode::Syntax) {
+        const size_t generation = m_defines.Generation(offset);
+        if (generation != m_generation) {
+            m_cache[0].clear();
+            m_cache[1].clear();
+            m_generation = generation;
+        }
+    }
+    return expression(source, 0);
+}
+
+// The resource compiler gives its binary operators no precedence: they apply left to right.
+Value Evaluator::expression(TokenSource &source, size_t depth)
+{
+    Value left = unary(source, depth);
+    for (;;) {
+        const Token &next = source.Peek();
+        if (next.type != TokenType::Punct || next.text.size() != 1)
+            return left;
+        const char op = next.text[0];
+        if (op != '+' && op != '-' && op != '|' && op != '&')
+            return left;
+        source.Take();
+        const Value right = unary(source, depth);
+        uint32_t bits = 0;
+        switch (op) {
+        case '+':
+            bits = left.bits + right.bits;
+            break;
+        case '-':
+            bits = left.bits - right.bits;
+            break;
+        case '|':
+            bits = left.bits | right.bits;
+            break;
+        default:
+            bits = left.bits & right.bits;
+            break;
+        }
+        // "a | NOT b" clears the bits of b.
+        left = Value{bits & ~right.cleared, left.cleared | right.cleared};
+    }
+}
+
+Value Evaluator::unary(TokenSource &source, size_t depth)
+{
+    if (depth > kMaxDepth)
+        throw LimitError("the expression is nested too deeply", m_line);
+    const Token &next = source.Peek();
+    if (IsPunct(next, '-') || IsPunct(next, '+') || IsPunct(next, '~')) {
+        const char op = source.Take().text[0];
+        const Value operand = unary(source, depth + 1);
+        if (op == '-')
+            return Value{0u - operand.bits, 0};
+        if (op == '~')
+            return Value{~operand.bits, 0};
+        return Value{operand.bits, 0};
+    }
+    if (IsWord(next, "NOT")) {
+        source.Take();
+        return Value{0, unary(source, depth + 1).bits};
+    }
+    return primary(source, depth);
+}
+
+Value Evaluator::primary(TokenSource &source, size_t depth)
+{
+    const Token &next = source.Peek();
+    if (next.type == TokenType::Number) {
+        const Token token = source.Take();
+        if (m_mode == EvalMode::Syntax)
+            return {};
+        const std::optional<uint32_t> value = numberValue(token.text);
+        if (!value)
+            fail(Describe(token) + " is not a number", token.line);
+        return Value{*value, 0};
+    }
+    if (next.type == TokenType::Word && !IsBlockStart(next) && !IsBlockEnd(next))
+        return name(source.Take(), depth);
+    if (IsPunct(next, '(')) {
+        source.Take();
+        const Value inner = expression(source, depth + 1);
+        if (!IsPunct(source.Peek(), ')'))
+            fail("')' is expected, found " + Describe(source.Peek()), source.Peek().line);
+        source.Take();
+        return inner;
+    }
+    fail("a number is expected, found " + Describe(next), next.line);
+}
+
+Value Evaluator::name(const Token &token, size_t depth)
+{
+    if (m_mode == EvalMode::Syntax)
+        return {};
+    const bool strict = m_mode == EvalMode::Strict;
+    const Definition *definition = m_defines.Find(token.text, m_offset);
+    if (definition && !definition->removed) {
+        if (!definition->unusable.empty()) {
+            if (strict)
+                fail("#define " + std::string(token.text) + ' ' + definition->unusable + ": it cannot stand for a number", token.line);
+            return {};
+        }
+        const size_t index = m_defines.IndexOf(definition);
+        std::unordered_map<size_t, Value> &cache = m_cache[strict ? 0 : 1];
+        if (const auto cached = cache.find(index); cached != cache.end())
+            return cached->second;
+        m_steps += definition->body.size() + 1;
+        if (m_steps > kMaxSteps)
+            throw LimitError("the #define names take too long to work out", m_line);
+        if (m_inProgress.size() <= index)
+            m_inProgress.resize(m_defines.Size());
+        if (m_inProgress[index])
+            throw LimitError("#define " + std::string(token.text) + " refers back to itself", m_line);
+        // Marks the definition as being worked out, and names it in messages, until it is done.
+        struct Expansion
+        {
+            Evaluator &evaluator;
+            size_t index;
+            std::string within;
+            Expansion(Evaluator &e, size_t i, const std::string &name)
+                : evaluator(e), index(i), within(std::exchange(e.m_within, name))
+            {
+                evaluator.m_inProgress[index] = true;
+            }
+            ~Expansion()
+            {
+                evaluator.m_inProgress[index] = false;
+                evaluator.m_within = within;
+            }
+        };
+        Value value;
+        bool whole = false;
+        try {
+            const Expansion expansion(*this, index, std::string(token.text));
+            VectorSource body(definition->body);
+            if (!definition->body.empty()) {
+                value = expression(body, depth + 1);
+                whole = body.Peek().type == TokenType::End;
+            }
+        } catch (const LimitError &) {
+            throw;
+        } catch (const ScriptError &) {
+            if (strict)
+                throw;
+            // For a style, a #define this reader cannot work out counts 0, as a name from a header.
+        }
+        if (!whole) {
+            if (strict)
+                fail(definition->body.empty() ? "#define " + std::string(token.text) + " has no value"
+                                              : "#define " + std::string(token.text) + " is not a number",
+                     token.line);
+            value = {};
+        }
+        cache[index] = value;
+        return value;
+    }
+    const auto &builtins = builtinNames();
+    if (const auto found = builtins.find(token.text); found != builtins.end())
+        return Value{found->second, 0};
+    if (strict)
+        fail("'" + std::string(token.text) + "' is not defined in this file (included files are not read)", token.line);
+    return {};
+}
+
+} // namespace rc
+} // namespace kvf

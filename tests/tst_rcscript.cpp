@@ -1,0 +1,921 @@
+// The resource-script reader of the core: decoding, the constructs of a dialog and what each
+// imports as, the left-out list and the message, errors with their lines, malformed and huge
+// scripts, and the lines of a mask file that opening drops.
+#include "testenv.h"
+
+#include "kvf/Layout.h"
+#include "kvf/Lines.h"
+#include "kvf/MaskDrops.h"
+#include "kvf/Number.h"
+#include "kvf/ResourceScript.h"
+
+#include <QFile>
+#include <QObject>
+#include <QtTest>
+#include <functional>
+
+Q_DECLARE_METATYPE(kvf::ScriptEncoding)
+
+namespace {
+
+std::string_view bytesOf(const QByteArray &bytes)
+{
+    return std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QStringLiteral(KVF_FIXTURES "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("fixture %s is missing", qPrintable(name));
+    return file.readAll();
+}
+
+QString text(const std::string &value)
+{
+    return QString::fromStdString(value);
+}
+
+QString boxText(const kvf::Box &box)
+{
+    return QStringLiteral("%1,%2,%3,%4").arg(box.left).arg(box.top).arg(box.width).arg(box.height);
+}
+
+// One line per item, compact enough for a table: label "Street:" 14,20,40,8 (":center",
+// ":right" after label for the other alignments), field IDC_CITY 67,36,120,14 ro,
+// frame "Address" 7,7,186,80; joined with " | ".
+QString itemsText(const kvf::ImportedDialog &dialog)
+{
+    QStringList items;
+    for (const kvf::ImportedItem &item : dialog.items) {
+        if (const auto *label = std::get_if<kvf::LabelItem>(&item)) {
+            const QString alignment = label->alignment == kvf::Alignment::Center  ? QStringLiteral(":center")
+                                      : label->alignment == kvf::Alignment::Right ? QStringLiteral(":right")
+                                                                                  : QString();
+            items << QStringLiteral("label%1 \"%2\" %3").arg(alignment, text(label->caption), boxText(label->box));
+        } else if (const auto *field = std::get_if<kvf::EditItem>(&item)) {
+            items << QStringLiteral("field %1 %2%3")
+                         .arg(text(field->text), boxText(field->box), field->readOnly ? " ro" : "");
+        } else if (const auto *frame = std::get_if<kvf::FrameItem>(&item)) {
+            items << QStringLiteral("frame \"%1\" %2").arg(text(frame->caption), boxText(frame->box));
+        }
+    }
+    return items.join(QStringLiteral(" | "));
+}
+
+QString leftOutText(const kvf::ImportedDialog &dialog)
+{
+    QStringList kinds;
+    for (const kvf::LeftOutKind &kind : dialog.leftOut)
+        kinds << QStringLiteral("%1 %2").arg(kind.count).arg(text(kind.kind));
+    return kinds.join(QStringLiteral(", "));
+}
+
+// Everything an import gives, for comparing two imports as a whole.
+QString dialogText(const kvf::ImportedDialog &dialog)
+{
+    QStringList notes;
+    for (const std::string &note : dialog.notes)
+        notes << text(note);
+    return QStringLiteral("%1@%2 caption=%3 size=%4x%5 font=%6,%7 notes=[%8] items=[%9] left out=[%10]")
+        .arg(text(dialog.name))
+        .arg(dialog.line)
+        .arg(dialog.caption ? text(*dialog.caption) : QStringLiteral("(none)"))
+        .arg(dialog.size.width)
+        .arg(dialog.size.height)
+        .arg(dialog.font.points ? QString::number(*dialog.font.points) : QStringLiteral("(none)"),
+             text(dialog.font.face), notes.join('/'), itemsText(dialog), leftOutText(dialog));
+}
+
+// A script with one dialog whose body is the given statements.
+QByteArray inDialog(const QByteArray &statements)
+{
+    return "D DIALOGEX 0, 0, 200, 100\nBEGIN\n" + statements + "\nEND\n";
+}
+
+kvf::ImportedDialog importFirst(const QByteArray &script)
+{
+    return kvf::ResourceScript(bytesOf(script)).Import(size_t(0));
+}
+
+// The message and line of the error reading and importing the first dialog raise, "" when none.
+QString errorOf(const std::function<void()> &call, size_t *line = nullptr)
+{
+    try {
+        call();
+    } catch (const kvf::ScriptError &e) {
+        if (line)
+            *line = e.line();
+        return QString::fromStdString(e.what());
+    }
+    return {};
+}
+
+QByteArray utf16(const QString &text, bool bigEndian)
+{
+    QByteArray bytes(bigEndian ? "\xFE\xFF" : "\xFF\xFE");
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+} // namespace
+
+class TestRcScript : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // ---- Decoding ---------------------------------------------------------------------------
+
+    void decoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<kvf::ScriptEncoding>("encoding");
+        QTest::addColumn<QByteArray>("text");
+        using E = kvf::ScriptEncoding;
+        QTest::newRow("ASCII") << QByteArray("A \"b\"\r\n") << E::Utf8 << QByteArray("A \"b\"\r\n");
+        QTest::newRow("UTF-8") << QByteArray("Stra\xC3\x9F" "e") << E::Utf8 << QByteArray("Stra\xC3\x9F" "e");
+        QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBFOrt") << E::Utf8WithMark << QByteArray("Ort");
+        QTest::newRow("mark, then a broken sequence")
+            << QByteArray("\xEF\xBB\xBF" "a\xFF" "b") << E::Utf8WithMark << QByteArray("a\xEF\xBF\xBD" "b");
+        QTest::newRow("Windows-1252") << QByteArray("Stra\xDF" "e \x80 \x93x\x94")
+                                      << E::Windows1252 << QByteArray("Stra\xC3\x9F" "e \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D");
+        QTest::newRow("1252, undefined byte") << QByteArray("\x81") << E::Windows1252 << QByteArray("\xC2\x81");
+        QTest::newRow("overlong UTF-8 is 1252") << QByteArray("\xC0\xAF") << E::Windows1252
+                                                << QByteArray("\xC3\x80\xC2\xAF");
+        QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE" "A\0\xDF\0\r\0\n\0", 10) << E::Utf16LE
+                                   << QByteArray("A\xC3\x9F\r\n");
+        QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF\0A\0\xDF\x20\xAC", 8) << E::Utf16BE
+                                   << QByteArray("A\xC3\x9F\xE2\x82\xAC");
+        QTest::newRow("UTF-16 surrogate pair") << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE", 6) << E::Utf16LE
+                                               << QByteArray("\xF0\x9F\x98\x80");
+        QTest::newRow("UTF-16 lone surrogate, odd byte")
+            << QByteArray("\xFF\xFE\x3D\xD8" "A\0" "B", 7) << E::Utf16LE << QByteArray("\xEF\xBF\xBD" "A\xEF\xBF\xBD");
+        QTest::newRow("empty") << QByteArray() << E::Utf8 << QByteArray();
+    }
+
+    void decoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(kvf::ScriptEncoding, encoding);
+        QFETCH(QByteArray, text);
+        const kvf::DecodedScript decoded = kvf::DecodeScript(bytesOf(bytes));
+        QCOMPARE(decoded.encoding, encoding);
+        QCOMPARE(QByteArray::fromStdString(decoded.text), text);
+    }
+
+    // The same script in every encoding imports to the same dialogs.
+    void encodings_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<kvf::ScriptEncoding>("encoding");
+        QTest::newRow("UTF-16 LE, CR LF") << "address-utf16le.rc" << kvf::ScriptEncoding::Utf16LE;
+        QTest::newRow("UTF-16 BE") << "address-utf16be.rc" << kvf::ScriptEncoding::Utf16BE;
+        QTest::newRow("UTF-8 with mark") << "address-utf8mark.rc" << kvf::ScriptEncoding::Utf8WithMark;
+        QTest::newRow("Windows-1252, CR LF") << "address-1252.rc" << kvf::ScriptEncoding::Windows1252;
+    }
+
+    void encodings()
+    {
+        QFETCH(QString, file);
+        QFETCH(kvf::ScriptEncoding, encoding);
+        const QByteArray original = fixture(QStringLiteral("rc/address.rc"));
+        const kvf::ResourceScript reference(bytesOf(original));
+        const QByteArray bytes = fixture(QStringLiteral("rc/") + file);
+        const kvf::ResourceScript script(bytesOf(bytes));
+        QCOMPARE(reference.Encoding(), kvf::ScriptEncoding::Utf8);
+        QCOMPARE(script.Encoding(), encoding);
+        QCOMPARE(script.Dialogs().size(), size_t(2));
+        for (size_t i = 0; i < 2; ++i)
+            QCOMPARE(dialogText(script.Import(i)), dialogText(reference.Import(i)));
+        QCOMPARE(text(*script.Import(size_t(0)).caption), QStringLiteral("Adresse ändern"));
+    }
+
+    void utf16BothOrdersWithoutFixture()
+    {
+        const QString script = QStringLiteral("D DIALOG 0,0,90,40\r\nCAPTION \"Größe €\"\r\nBEGIN\r\n"
+                                              "  LTEXT \"Maß\", -1, 1, 2, 30, 8\r\nEND\r\n");
+        for (bool bigEndian : {false, true}) {
+            const QByteArray bytes = utf16(script, bigEndian);
+            const kvf::ImportedDialog dialog = importFirst(bytes);
+            QCOMPARE(text(*dialog.caption), QStringLiteral("Größe €"));
+            QCOMPARE(itemsText(dialog), QStringLiteral("label \"Maß\" 1,2,30,8"));
+            QCOMPARE(dialog.line, size_t(1));
+        }
+    }
+
+    // ---- The sample script ------------------------------------------------------------------
+
+    void sampleScript()
+    {
+        const QByteArray bytes = fixture(QStringLiteral("rc/address.rc"));
+        const kvf::ResourceScript script(bytesOf(bytes));
+        const std::vector<kvf::ScriptDialog> &dialogs = script.Dialogs();
+        QCOMPARE(dialogs.size(), size_t(2)); // the DESIGNINFO block names a dialog too, but is none
+        QCOMPARE(text(dialogs[0].name), QStringLiteral("IDD_ADDRESS"));
+        QCOMPARE(text(dialogs[0].caption), QStringLiteral("Adresse ändern"));
+        QCOMPARE(dialogs[0].size.width, 200);
+        QCOMPARE(dialogs[0].size.height, 170);
+        QCOMPARE(dialogs[0].line, size_t(34));
+        QCOMPARE(text(dialogs[1].name), QStringLiteral("IDD_ABOUT"));
+        QCOMPARE(dialogs[1].size.width, 160);
+        QCOMPARE(dialogs[1].line, size_t(64));
+
+        const kvf::ImportedDialog address = script.Import(size_t(0));
+        QCOMPARE(text(*address.caption), QStringLiteral("Adresse ändern"));
+        QCOMPARE(*address.font.points, 8);
+        QCOMPARE(text(address.font.face), QStringLiteral("MS Shell Dlg"));
+        QCOMPARE(address.notes, (std::vector<std::string>{"Adresse eines Kunden", "Felder für Straße und Ort"}));
+        QCOMPARE(itemsText(address),
+                 QStringLiteral("frame \"Anschrift\" 7,7,186,80 | label \"Straße:\" 14,20,40,8 | "
+                                "field IDC_STREET 67,18,120,14 | label:right \"Ort:\" 14,38,40,8 | "
+                                "field IDC_CITY 67,36,120,14 ro | label:center \"Land:\" 14,56,40,8 | "
+                                "field IDC_COUNTRY 67,54,120,14 | frame \"Kontakt\" 7,92,186,44 | "
+                                "label \"Telefon \"privat\":\" 14,106,60,8 | field IDC_PHONE 67,104,120,14"));
+        QCOMPARE(text(kvf::ImportMessage(address)),
+                 QStringLiteral("Imported 4 labels, 4 fields and 2 frames. Not part of a mask and left out: "
+                                "1 CONTROL \"Button\", 1 COMBOBOX, 1 DEFPUSHBUTTON, 1 PUSHBUTTON, "
+                                "1 CONTROL \"Static\"."));
+
+        const kvf::ImportedDialog about = script.Import("idd_about");
+        QVERIFY(about.notes.empty()); // a blank line stands between the comments and the header
+        QCOMPARE(itemsText(about), QStringLiteral("label:center \"Adressbuch 2.1 © 2026 Beispiel\" 30,10,120,16"));
+        QCOMPARE(leftOutText(about), QStringLiteral("1 ICON, 1 CONTROL \"SysLink\", 1 DEFPUSHBUTTON"));
+    }
+
+    // ---- Constructs -------------------------------------------------------------------------
+
+    void constructs_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("items");
+        QTest::addColumn<QString>("leftOut");
+
+        // The item statements.
+        QTest::newRow("LTEXT, CTEXT, RTEXT")
+            << inDialog("LTEXT \"a\",-1,1,2,3,4\nCTEXT \"b\",-1,5,6,7,8\nRTEXT \"c\",-1,9,10,11,12")
+            << "label \"a\" 1,2,3,4 | label:center \"b\" 5,6,7,8 | label:right \"c\" 9,10,11,12" << "";
+        QTest::newRow("label with style, extended style and help id")
+            << inDialog("LTEXT \"a\",IDC_A,1,2,3,4,SS_NOPREFIX,WS_EX_RIGHT,77") << "label \"a\" 1,2,3,4" << "";
+        QTest::newRow("EDITTEXT, read-only or not")
+            << inDialog("EDITTEXT IDC_A,1,2,3,4\nEDITTEXT IDC_B,1,2,3,4,ES_AUTOHSCROLL | ES_READONLY")
+            << "field IDC_A 1,2,3,4 | field IDC_B 1,2,3,4 ro" << "";
+        QTest::newRow("NOT clears ES_READONLY")
+            << inDialog("EDITTEXT IDC_A,1,2,3,4,ES_READONLY | NOT ES_READONLY") << "field IDC_A 1,2,3,4" << "";
+        QTest::newRow("field id as written")
+            << inDialog("EDITTEXT IDC_BASE+1,1,2,3,4\nEDITTEXT -1,1,2,3,4\nEDITTEXT (IDC_A /* x */ | 2),1,2,3,4")
+            << "field IDC_BASE+1 1,2,3,4 | field -1 1,2,3,4 | field (IDC_A | 2) 1,2,3,4" << "";
+        QTest::newRow("GROUPBOX") << inDialog("GROUPBOX \"Frame\",-1,1,2,3,4,WS_GROUP") << "frame \"Frame\" 1,2,3,4"
+                                  << "";
+        QTest::newRow("lower-case keywords")
+            << QByteArray("d dialogex 0,0,10,10\nbegin\nltext \"a\",-1,1,2,3,4\ngroupbox \"f\",-1,1,2,3,4\nend\n")
+            << "label \"a\" 1,2,3,4 | frame \"f\" 1,2,3,4" << "";
+        QTest::newRow("braces for BEGIN and END")
+            << QByteArray("D DIALOG 0,0,10,10 { LTEXT \"a\",-1,1,2,3,4 }") << "label \"a\" 1,2,3,4" << "";
+
+        // CONTROL statements by class and style.
+        QTest::newRow("Static: SS_LEFT, SS_CENTER, SS_RIGHT")
+            << inDialog("CONTROL \"a\",-1,\"Static\",SS_LEFT,1,2,3,4\nCONTROL \"b\",-1,\"Static\","
+                        "SS_CENTER | WS_GROUP,1,2,3,4\nCONTROL \"c\",-1,\"Static\",SS_RIGHT | SS_NOTIFY,1,2,3,4")
+            << "label \"a\" 1,2,3,4 | label:center \"b\" 1,2,3,4 | label:right \"c\" 1,2,3,4" << "";
+        QTest::newRow("Static: no style, SS_SIMPLE, SS_LEFTNOWORDWRAP, class as a word")
+            << inDialog("CONTROL \"a\",-1,\"STATIC\",WS_GROUP,1,2,3,4\nCONTROL \"b\",-1,\"static\",SS_SIMPLE,"
+                        "1,2,3,4\nCONTROL \"c\",-1,STATIC,SS_LEFTNOWORDWRAP,1,2,3,4")
+            << "label \"a\" 1,2,3,4 | label \"b\" 1,2,3,4 | label \"c\" 1,2,3,4" << "";
+        QTest::newRow("Static: numeric styles")
+            << inDialog("CONTROL \"a\",-1,\"Static\",0x50000001,1,2,3,4\nCONTROL \"b\",-1,\"Static\",2,1,2,3,4")
+            << "label:center \"a\" 1,2,3,4 | label:right \"b\" 1,2,3,4" << "";
+        QTest::newRow("Static: pictures, rectangles and lines are left out")
+            << inDialog("CONTROL IDB_LOGO,-1,\"Static\",SS_BITMAP,1,2,3,4\nCONTROL \"\",-1,\"Static\","
+                        "SS_ETCHEDHORZ,1,2,3,4\nCONTROL \"\",-1,\"Static\",SS_BLACKFRAME,1,2,3,4")
+            << "" << "3 CONTROL \"Static\"";
+        QTest::newRow("Edit")
+            << inDialog("CONTROL \"\",IDC_A,\"Edit\",ES_AUTOHSCROLL | WS_BORDER,1,2,3,4\n"
+                        "CONTROL \"x\",IDC_B,\"EDIT\",ES_READONLY,1,2,3,4")
+            << "field IDC_A 1,2,3,4 | field IDC_B 1,2,3,4 ro" << "";
+        QTest::newRow("Button: group box is a frame, the rest left out")
+            << inDialog("CONTROL \"F\",-1,\"Button\",BS_GROUPBOX | WS_GROUP,1,2,3,4\nCONTROL \"c\",IDC_C,"
+                        "\"Button\",BS_AUTOCHECKBOX | WS_TABSTOP,1,2,3,4\nCONTROL \"G\",-1,BUTTON,7,1,2,3,4")
+            << "frame \"F\" 1,2,3,4 | frame \"G\" 1,2,3,4" << "1 CONTROL \"Button\"";
+        QTest::newRow("other classes left out by name")
+            << inDialog("CONTROL \"\",IDC_S,\"msctls_trackbar32\",TBS_BOTH,1,2,3,4\nCONTROL \"\",IDC_L,"
+                        "\"SysListView32\",LVS_REPORT,1,2,3,4,WS_EX_CLIENTEDGE\nCONTROL \"\",IDC_T,"
+                        "\"MSCTLS_TRACKBAR32\",0,1,2,3,4")
+            << "" << "2 CONTROL \"msctls_trackbar32\", 1 CONTROL \"SysListView32\"";
+        QTest::newRow("control data block of DIALOGEX")
+            << inDialog("CONTROL \"\",IDC_X,\"Custom\",0,1,2,3,4 BEGIN 0x0001, \"x\" END\nLTEXT \"a\",-1,1,2,3,4")
+            << "label \"a\" 1,2,3,4" << "1 CONTROL \"Custom\"";
+
+        // Statements over several lines, comments.
+        QTest::newRow("statement continued over lines")
+            << inDialog("LTEXT\n  \"a\",\n  -1,\n  1,2,\n  3,4\nEDITTEXT IDC_A,1,2,3,4,ES_AUTOHSCROLL |\n"
+                        "                 ES_READONLY") << "label \"a\" 1,2,3,4 | field IDC_A 1,2,3,4 ro" << "";
+        QTest::newRow("comments") << inDialog("LTEXT \"a // b\",-1,1, /* 9, */ 2,3,4 // , 5\n"
+                                              "/* LTEXT \"gone\",-1,1,2,3,4\n */ // LTEXT \"gone too\",-1,1,2,3,4")
+                                  << "label \"a // b\" 1,2,3,4" << "";
+
+        // Strings.
+        QTest::newRow("doubled quotes and escapes")
+            << inDialog("LTEXT \"say \"\"hi\"\" \\\"now\\\"\",-1,1,2,3,4\nLTEXT \"a\\\\b\\tc\",-1,1,2,3,4")
+            << "label \"say \"hi\" \"now\"\" 1,2,3,4 | label \"a\\b\tc\" 1,2,3,4" << "";
+        QTest::newRow("line breaks become blanks")
+            << inDialog("LTEXT \"one\\ntwo\\r\\nthree\\012four\",-1,1,2,3,4") << "label \"one two three four\" 1,2,3,4"
+            << "";
+        QTest::newRow("L prefix, hex and octal escapes")
+            << inDialog("LTEXT L\"Gr\\x00F6\\x00DFe\",-1,1,2,3,4\nLTEXT \"\\xE4\\101\",-1,1,2,3,4")
+            << "label \"Größe\" 1,2,3,4 | label \"äA\" 1,2,3,4" << "";
+        QTest::newRow("unknown escape keeps its backslash")
+            << inDialog("LTEXT \"c:\\dir\",-1,1,2,3,4") << "label \"c:\\dir\" 1,2,3,4" << "";
+        QTest::newRow("strings side by side are one")
+            << inDialog("LTEXT \"a\" L\"b\"\n \"c\",-1,1,2,3,4") << "label \"abc\" 1,2,3,4" << "";
+        QTest::newRow("backslash continues a string on the next line")
+            << inDialog("LTEXT \"long \\\n text\",-1,1,2,3,4") << "label \"long  text\" 1,2,3,4" << "";
+
+        // Numbers.
+        QTest::newRow("hex, octal, suffixes")
+            << inDialog("LTEXT \"a\",-1,0x10,0o10,10L,0XaUL") << "label \"a\" 16,8,10,10" << "";
+        QTest::newRow("operators left to right, no precedence")
+            << inDialog("LTEXT \"a\",-1,1 + 2 & 2,10 - 2 - 3,(1 | 4) + 1,2 + 3 | 8")
+            << "label \"a\" 2,5,6,13" << "";
+        QTest::newRow("unary minus, plus, complement")
+            << inDialog("LTEXT \"a\",-1,-5,- -3,+4,~0xFFFFFFF0") << "label \"a\" -5,3,4,15" << "";
+        QTest::newRow("NOT clears bits")
+            << inDialog("LTEXT \"a\",-1,7 | NOT 1,6 + NOT 2,7 | (NOT 1 + NOT 2),NOT 1 | 3")
+            << "label \"a\" 6,4,4,3" << "";
+
+        // #define.
+        QTest::newRow("defined names")
+            << QByteArray("#define LEFT 7\n#define TOP (LEFT+3)\n#define W  0x20 /* width */\n#define H \\\n 8\n"
+                          "D DIALOG 0,0,10,10\nBEGIN\nLTEXT \"a\",-1,LEFT,TOP,W,H\nEND\n")
+            << "label \"a\" 7,10,32,8" << "";
+        QTest::newRow("a name is what its #define says where it is used")
+            << QByteArray("#define X 1\nA DIALOG 0,0,10,10 BEGIN LTEXT \"a\",-1,X,1,1,1 END\n#undef X\n#define X 2\n"
+                          "B DIALOG 0,0,10,10 BEGIN LTEXT \"a\",-1,X,1,1,1 END\n")
+            << "label \"a\" 1,1,1,1" << "";
+        QTest::newRow("redefined for the second dialog")
+            << QByteArray("#define X 1\n#undef X\n#define X 2\n#define Y (X+X)\nA DIALOG 0,0,10,10 BEGIN LTEXT "
+                          "\"a\",-1,X,Y,1,1 END\n")
+            << "label \"a\" 2,4,1,1" << "";
+        QTest::newRow("style names from the file")
+            << QByteArray("#define MY_STYLE (SS_RIGHT | WS_GROUP)\n#define RO ES_READONLY\nD DIALOG 0,0,1,1\nBEGIN\n"
+                          "CONTROL \"a\",-1,\"Static\",MY_STYLE,1,2,3,4\nEDITTEXT IDC_E,1,2,3,4,RO\nEND\n")
+            << "label:right \"a\" 1,2,3,4 | field IDC_E 1,2,3,4 ro" << "";
+        QTest::newRow("unknown style names count 0")
+            << inDialog("CONTROL \"a\",-1,\"Static\",MY_OWN_STYLE | SS_CENTER,1,2,3,4\n"
+                        "EDITTEXT IDC_E,1,2,3,4,ES_FROM_SOMEWHERE")
+            << "label:center \"a\" 1,2,3,4 | field IDC_E 1,2,3,4" << "";
+
+        // Preprocessor branches.
+        QTest::newRow("#if takes its first branch")
+            << QByteArray("#ifdef NOT_DEFINED_ANYWHERE\n#define X 1\n#else\n#define X 2\n#endif\n#ifndef Y\n"
+                          "#define Y 3\n#elif 1\n#define Y 4\n#endif\nD DIALOG 0,0,1,1\nBEGIN\nLTEXT \"a\",-1,X,Y,1,1\n"
+                          "END\n")
+            << "label \"a\" 1,3,1,1" << "";
+        QTest::newRow("#if 0 takes the next branch")
+            << QByteArray("#if 0\nLTEXT_IS_NOT_READ \"\n#elif 0\n#define X 5\n#else\n#define X 6\n#endif\n"
+                          "D DIALOG 0,0,1,1\nBEGIN\n#if 0\nLTEXT \"old\",-1,1,1,1,1\n#endif\nLTEXT \"a\",-1,X,1,1,1\nEND\n")
+            << "label \"a\" 6,1,1,1" << "";
+        QTest::newRow("nested branches")
+            << QByteArray("#if 0\n#if 1\n#define X 1\n#endif\n#define X 2\n#else\n#if 1\n#define X 3\n#else\n"
+                          "#define X 4\n#endif\n#endif\nD DIALOG 0,0,1,1 BEGIN LTEXT \"a\",-1,X,1,1,1 END\n")
+            << "label \"a\" 3,1,1,1" << "";
+        QTest::newRow("other preprocessor lines passed over")
+            << QByteArray("#include <windows.h>\n#pragma code_page(65001)\n#line 5\n  #  error never\n"
+                          "D DIALOG 0,0,1,1 BEGIN LTEXT \"a\",-1,1,1,1,1 END\n")
+            << "label \"a\" 1,1,1,1" << "";
+
+        // Every control a mask cannot take, counted.
+        QTest::newRow("left-out statements")
+            << inDialog("PUSHBUTTON \"a\",1,1,1,1,1\nDEFPUSHBUTTON \"b\",1,1,1,1,1\nPUSHBOX \"c\",1,1,1,1,1\n"
+                        "CHECKBOX \"d\",1,1,1,1,1\nAUTOCHECKBOX \"e\",1,1,1,1,1\nRADIOBUTTON \"f\",1,1,1,1,1\n"
+                        "AUTORADIOBUTTON \"g\",1,1,1,1,1\nSTATE3 \"h\",1,1,1,1,1\nAUTO3STATE \"i\",1,1,1,1,1\n"
+                        "USERBUTTON \"j\",1,1,1,1,1\nCOMBOBOX 1,1,1,1,1\nLISTBOX 1,1,1,1,1\nSCROLLBAR 1,1,1,1,1\n"
+                        "ICON IDI_X,1,1,1\npushbutton \"k\",1,UNKNOWN_X,1,1,1")
+            << ""
+            << "2 PUSHBUTTON, 1 DEFPUSHBUTTON, 1 PUSHBOX, 1 CHECKBOX, 1 AUTOCHECKBOX, 1 RADIOBUTTON, "
+               "1 AUTORADIOBUTTON, 1 STATE3, 1 AUTO3STATE, 1 USERBUTTON, 1 COMBOBOX, 1 LISTBOX, 1 SCROLLBAR, 1 ICON";
+
+        // Text limits of a mask.
+        QTest::newRow("control characters become blanks, tabs stay")
+            << inDialog("LTEXT \"a\\001b\\tc\\0d\",-1,1,2,3,4") << "label \"a b\tc d\" 1,2,3,4" << "";
+    }
+
+    void constructs()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, items);
+        QFETCH(QString, leftOut);
+        const kvf::ImportedDialog dialog = importFirst(script);
+        QCOMPARE(itemsText(dialog), items);
+        QCOMPARE(leftOutText(dialog), leftOut);
+    }
+
+    void header_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("DIALOG with memory options")
+            << QByteArray("KVF_FORM DIALOG PRELOAD DISCARDABLE  0, 0, 200, 150\nSTYLE DS_MODALFRAME\nCAPTION \"New\"\n"
+                          "FONT 8, \"MS Sans Serif\"\nBEGIN\nEND\n")
+            << "KVF_FORM@1 caption=New size=200x150 font=8,MS Sans Serif notes=[] items=[] left out=[]";
+        QTest::newRow("DIALOGEX with help id, options in any order, font weight and charset ignored")
+            << QByteArray("\"Named\" DIALOGEX 10, 20, 300, 200, 99\nFONT 9, L\"Segoe UI\", FW_BOLD, TRUE, "
+                          "DEFAULT_CHARSET\nLANGUAGE LANG_NEUTRAL, SUBLANG_NEUTRAL\nEXSTYLE WS_EX_TOOLWINDOW\n"
+                          "CLASS \"MyDialogClass\"\nMENU 100\nCHARACTERISTICS 7\nVERSION 2\nCAPTION L\"Wide\"\n"
+                          "STYLE WS_POPUP | NOT WS_BORDER\n{\n}\n")
+            << "Named@1 caption=Wide size=300x200 font=9,Segoe UI notes=[] items=[] left out=[]";
+        QTest::newRow("no caption, no font, header over lines, numeric name")
+            << QByteArray("\n\n100 DIALOG\n  0, 0,\n  40, 30\nBEGIN END\n")
+            << "100@3 caption=(none) size=40x30 font=(none),"
+               " notes=[] items=[] left out=[]";
+        QTest::newRow("last caption counts")
+            << QByteArray("D DIALOG 0,0,1,1\nCAPTION \"a\"\nCAPTION \"b\"\nBEGIN END\n")
+            << "D@1 caption=b size=1x1 font=(none), notes=[] items=[] left out=[]";
+        QTest::newRow("notes: whole-line comments right above the header")
+            << QByteArray("// not a note: a blank line follows\n\n//First\n  //  Second, indented\n//\n"
+                          "// Third // with slashes   \nD DIALOG 0,0,1,1 BEGIN END\n")
+            << "D@7 caption=(none) size=1x1 font=(none), notes=[First/ Second, indented//Third // with slashes] "
+               "items=[] left out=[]";
+        QTest::newRow("notes: a comment after code or a block comment is none")
+            << QByteArray("LANGUAGE 9, 1 // English\n/* block */\nD DIALOG 0,0,1,1 BEGIN END\n")
+            << "D@3 caption=(none) size=1x1 font=(none), notes=[] items=[] left out=[]";
+        QTest::newRow("notes: CR LF and lone CR lines")
+            << QByteArray("// one\r\n// two\r// three\r\nD DIALOG 0,0,1,1 BEGIN END\r\n")
+            << "D@4 caption=(none) size=1x1 font=(none), notes=[one/two/three] items=[] left out=[]";
+        QTest::newRow("caption with a line break and control characters")
+            << QByteArray("D DIALOG 0,0,1,1\nCAPTION \"a\\nb\\001c\"\nBEGIN END\n")
+            << "D@1 caption=a b c size=1x1 font=(none), notes=[] items=[] left out=[]";
+    }
+
+    void header()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, dialog);
+        QCOMPARE(dialogText(importFirst(script)), dialog);
+    }
+
+    // ---- The list of dialogs ----------------------------------------------------------------
+
+    void dialogList()
+    {
+        const QByteArray script("A DIALOG 0,0,10,20\nCAPTION \"First\"\nBEGIN\nEND\n"
+                                "IDR_MENU MENU\nBEGIN\n  POPUP \"x\"\n  BEGIN\n    MENUITEM \"END }\", 1 /* } */ // END\n  END\nEND\n"
+                                "GUIDELINES DESIGNINFO\nBEGIN\n  A, DIALOG\n  BEGIN\n  END\nEND\n"
+                                "IDI_APP ICON \"app.ico\"\n"
+                                "B DIALOGEX 0,0,UNKNOWN_WIDTH,5\nCAPTION \"Second\"\nBEGIN\n  LTEXT \"x\",1,1,1,1,1\nEND\n"
+                                "STRINGTABLE BEGIN 1 \"D DIALOG 0,0,1,1\" END\n"
+                                "a DIALOG 0,0,30,40 CAPTION \"Third, same name\" BEGIN END\n");
+        const kvf::ResourceScript rc(bytesOf(script));
+        const std::vector<kvf::ScriptDialog> &dialogs = rc.Dialogs();
+        QCOMPARE(dialogs.size(), size_t(3));
+        QCOMPARE(text(dialogs[0].name), QStringLiteral("A"));
+        QCOMPARE(text(dialogs[0].caption), QStringLiteral("First"));
+        QCOMPARE(dialogs[0].size.height, 20);
+        // A header that cannot be read is listed without size and caption; its import says why.
+        QCOMPARE(text(dialogs[1].name), QStringLiteral("B"));
+        QCOMPARE(text(dialogs[1].caption), QString());
+        QCOMPARE(dialogs[1].size.width, 0);
+        QCOMPARE(dialogs[1].line, size_t(19));
+        size_t line = 0;
+        QCOMPARE(errorOf([&] { rc.Import(size_t(1)); }, &line),
+                 QStringLiteral("'UNKNOWN_WIDTH' is not defined in this file (included files are not read)"));
+        QCOMPARE(line, size_t(19));
+        QCOMPARE(dialogs[2].line, size_t(25));
+
+        // By name: without regard to case, the first of a name; by index and by name agree.
+        QCOMPARE(rc.Find("a"), std::optional<size_t>(0));
+        QCOMPARE(rc.Find("b"), std::optional<size_t>(1));
+        QCOMPARE(rc.Find("C"), std::optional<size_t>());
+        QCOMPARE(dialogText(rc.Import("a")), dialogText(rc.Import(size_t(0))));
+        QCOMPARE(text(*rc.Import(size_t(2)).caption), QStringLiteral("Third, same name"));
+        QCOMPARE(errorOf([&] { rc.Import("C"); }, &line), QStringLiteral("no dialog named C"));
+        QCOMPARE(line, size_t(0));
+        QCOMPARE(errorOf([&] { rc.Import(size_t(3)); }), QStringLiteral("the file has no dialog number 4"));
+    }
+
+    // A mask file is a resource script too: importing it gives what opening it gives.
+    void maskFileImportsAsOpened()
+    {
+        const QByteArray bytes = fixture(QStringLiteral("example.kvf"));
+        const kvf::ImportedDialog dialog = importFirst(bytes);
+        std::vector<std::string> notes;
+        QStringList expected;
+        kvf::LineReader lines(bytesOf(bytes));
+        std::string_view line;
+        while (lines.Next(line)) {
+            line = kvf::Trim(line);
+            switch (kvf::Classify(line)) {
+            case kvf::LineKind::Label: {
+                const kvf::LabelItem label = kvf::ParseLabel(line);
+                kvf::ImportedDialog one;
+                one.items.emplace_back(label);
+                expected << itemsText(one);
+                break;
+            }
+            case kvf::LineKind::Edit: {
+                kvf::ImportedDialog one;
+                one.items.emplace_back(kvf::ParseEdit(line));
+                expected << itemsText(one);
+                break;
+            }
+            case kvf::LineKind::Frame: {
+                kvf::ImportedDialog one;
+                one.items.emplace_back(kvf::ParseFrame(line));
+                expected << itemsText(one);
+                break;
+            }
+            case kvf::LineKind::Header:
+                QCOMPARE(dialog.size.width, kvf::ParseHeader(line).width);
+                QCOMPARE(dialog.size.height, kvf::ParseHeader(line).height);
+                break;
+            case kvf::LineKind::Caption:
+                QCOMPARE(*dialog.caption, kvf::ParseCaption(line));
+                break;
+            case kvf::LineKind::Font:
+                QCOMPARE(dialog.font.points, kvf::ParseFont(line).points);
+                QCOMPARE(dialog.font.face, kvf::ParseFont(line).face);
+                break;
+            case kvf::LineKind::Comment:
+                if (const auto note = kvf::ParseNote(line))
+                    notes.emplace_back(*note);
+                break;
+            }
+        }
+        QVERIFY(expected.size() >= 3);
+        QCOMPARE(itemsText(dialog), expected.join(QStringLiteral(" | ")));
+        QCOMPARE(dialog.notes, notes);
+    }
+
+    // What an import gives, written as mask lines, reads back the same, long texts included.
+    void importedItemsReadBackFromAMask()
+    {
+        const QByteArray longText = QByteArray("\xC3\xA4").repeated(700); // 1400 bytes of "ä"
+        const QByteArray script = inDialog("LTEXT \"" + longText + "\",-1,-32768,32767,1,2\nGROUPBOX \"" + longText +
+                                           "\",-1,1,2,3,4\nEDITTEXT IDC_A | IDC_B,-1,-2,-3,-4,ES_READONLY\n"
+                                           "CTEXT \"say \"\"x\"\", y\",-1,1,2,3,4");
+        const kvf::ImportedDialog dialog = importFirst(script);
+        QCOMPARE(dialog.items.size(), size_t(4));
+        const auto &label = std::get<kvf::LabelItem>(dialog.items[0]);
+        QCOMPARE(label.caption.size(), size_t(900)); // cut at a character boundary
+        QCOMPARE(QByteArray::fromStdString(label.caption), longText.left(900));
+        const kvf::LabelItem labelBack = kvf::ParseLabel(kvf::Trim(kvf::FormatLabelLine(label)));
+        QCOMPARE(labelBack.caption, label.caption);
+        QCOMPARE(boxText(labelBack.box), QStringLiteral("-32768,32767,1,2"));
+        const auto &frame = std::get<kvf::FrameItem>(dialog.items[1]);
+        QCOMPARE(kvf::ParseFrame(kvf::Trim(kvf::FormatFrameLine(frame))).caption, frame.caption);
+        const auto &field = std::get<kvf::EditItem>(dialog.items[2]);
+        const kvf::EditItem fieldBack = kvf::ParseEdit(kvf::Trim(kvf::FormatEditLine(field)));
+        QCOMPARE(fieldBack.text, std::string("IDC_A | IDC_B"));
+        QCOMPARE(boxText(fieldBack.box), QStringLiteral("-1,-2,-3,-4"));
+        QVERIFY(fieldBack.readOnly);
+        const auto &quoted = std::get<kvf::LabelItem>(dialog.items[3]);
+        // A long id is cut, and no blank is left at the end of the cut.
+        const kvf::ImportedDialog cut = importFirst(inDialog("EDITTEXT " + QByteArray("A | ").repeated(300) + "A,1,2,3,4"));
+        const std::string &id = std::get<kvf::EditItem>(cut.items.at(0)).text;
+        QCOMPARE(id.size(), kvf::kImportedTextLimit - 1);
+        QCOMPARE(id.substr(id.size() - 3), std::string("A |"));
+        QCOMPARE(quoted.caption, std::string("say \"x\", y"));
+        QCOMPARE(kvf::ParseLabel(kvf::Trim(kvf::FormatLabelLine(quoted))).caption, quoted.caption);
+    }
+
+    // ---- The message ------------------------------------------------------------------------
+
+    void message_data()
+    {
+        QTest::addColumn<QByteArray>("statements");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the issue's example")
+            << QByteArray("PUSHBUTTON \"a\",1,1,1,1,1\nLTEXT \"l\",1,1,1,1,1\nCOMBOBOX 1,1,1,1,1\n"
+                          "CONTROL \"\",1,\"msctls_trackbar32\",0,1,1,1,1\nEDITTEXT F,1,1,1,1\nPUSHBUTTON \"b\",1,1,1,1,1\n"
+                          "GROUPBOX \"g\",1,1,1,1,1\nCOMBOBOX 1,1,1,1,1\nLTEXT \"m\",1,1,1,1,1\nEDITTEXT G,1,1,1,1\n"
+                          "GROUPBOX \"h\",1,1,1,1,1")
+            << "Imported 2 labels, 2 fields and 2 frames. Not part of a mask and left out: 2 PUSHBUTTON, 2 COMBOBOX, "
+               "1 CONTROL \"msctls_trackbar32\".";
+        QTest::newRow("singulars, nothing left out")
+            << QByteArray("LTEXT \"l\",1,1,1,1,1\nEDITTEXT F,1,1,1,1\nGROUPBOX \"g\",1,1,1,1,1")
+            << "Imported 1 label, 1 field and 1 frame. Nothing was left out.";
+        QTest::newRow("two kinds") << QByteArray("EDITTEXT F,1,1,1,1\nGROUPBOX \"g\",1,1,1,1,1\nGROUPBOX \"h\",1,1,1,1,1")
+                                   << "Imported 1 field and 2 frames. Nothing was left out.";
+        QTest::newRow("one kind") << QByteArray("LTEXT \"l\",1,1,1,1,1\nLTEXT \"m\",1,1,1,1,1")
+                                  << "Imported 2 labels. Nothing was left out.";
+        QTest::newRow("nothing imported")
+            << QByteArray("DEFPUSHBUTTON \"OK\",IDOK,1,1,1,1\nCONTROL \"\",1,\"Static\",SS_ICON,1,1,1,1")
+            << "Imported no labels, fields or frames. Not part of a mask and left out: 1 DEFPUSHBUTTON, "
+               "1 CONTROL \"Static\".";
+        QTest::newRow("empty dialog") << QByteArray() << "Imported no labels, fields or frames. Nothing was left out.";
+    }
+
+    void message()
+    {
+        QFETCH(QByteArray, statements);
+        QFETCH(QString, message);
+        QCOMPARE(text(kvf::ImportMessage(importFirst(inDialog(statements)))), message);
+    }
+
+    // ---- Errors -----------------------------------------------------------------------------
+
+    void errors_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("line");
+        // Faults of the whole file.
+        QTest::newRow("unterminated string") << inDialog("LTEXT \"abc,-1,1,2,3,4\nLTEXT \"x\",-1,1,2,3,4")
+                                             << "unterminated string" << 3;
+        QTest::newRow("unterminated string at the end") << QByteArray("D DIALOG 0,0,1,1 BEGIN END\n\"abc")
+                                                        << "unterminated string" << 2;
+        QTest::newRow("unterminated comment") << QByteArray("D DIALOG 0,0,1,1\nBEGIN\n/* a\nb\nEND\n")
+                                              << "unterminated comment" << 3;
+        QTest::newRow("#if without #endif") << QByteArray("#ifdef X\nD DIALOG 0,0,1,1 BEGIN END\n")
+                                            << "#if without #endif" << 1;
+        QTest::newRow("#endif without #if") << QByteArray("D DIALOG 0,0,1,1 BEGIN END\n#endif\n")
+                                            << "#endif without #if" << 2;
+        QTest::newRow("#else without #if") << QByteArray("\n#else\n") << "#else without #if" << 2;
+        QTest::newRow("no dialog") << QByteArray("IDR_MENU MENU BEGIN END\n// D DIALOG 0,0,1,1\n")
+                                   << "the file holds no DIALOG or DIALOGEX statement" << 0;
+        QTest::newRow("empty file") << QByteArray() << "the file holds no DIALOG or DIALOGEX statement" << 0;
+        QTest::newRow("UTF-16 without a mark reads as no dialog")
+            << QByteArray("D\0 \0D\0I\0A\0L\0O\0G\0", 16) << "the file holds no DIALOG or DIALOGEX statement" << 0;
+
+        // Faults of one dialog.
+        QTest::newRow("header without size") << QByteArray("\nD DIALOG 0, 0\nBEGIN END\n")
+                                             << "DIALOG needs x, y, width and height" << 2;
+        QTest::newRow("unknown header statement") << QByteArray("D DIALOGEX 0,0,1,1\nSTYLE 0\nCOLOR 5\nBEGIN END\n")
+                                                  << "'COLOR' is not a statement of a dialog (BEGIN is expected)" << 3;
+        QTest::newRow("caption not a string") << QByteArray("D DIALOG 0,0,1,1\nCAPTION IDS_TITLE\nBEGIN END\n")
+                                              << "CAPTION needs a text in double quotes" << 2;
+        QTest::newRow("font without face") << QByteArray("D DIALOG 0,0,1,1\nFONT 8\nBEGIN END\n")
+                                           << "FONT needs a size and a face name in double quotes" << 2;
+        QTest::newRow("no BEGIN") << QByteArray("D DIALOG 0,0,1,1\n5\n") << "BEGIN is expected, found '5'" << 2;
+        QTest::newRow("no END") << inDialog("LTEXT \"a\",-1,1,2,3,4").chopped(4)
+                                << "the dialog's BEGIN has no END" << 2;
+        QTest::newRow("unknown control statement") << inDialog("LTEXT \"a\",-1,1,2,3,4\nSLIDER 1,2,3,4,5")
+                                                   << "'SLIDER' is not a control statement" << 4;
+        QTest::newRow("not a statement") << inDialog("\"a\",-1,1,2,3,4") << "\"a\" is not a control statement" << 3;
+        QTest::newRow("too few values") << inDialog("\nLTEXT \"a\", -1, 1, 2, 3") << "LTEXT needs at least 6 values"
+                                        << 4;
+        QTest::newRow("too many values") << inDialog("EDITTEXT 1,1,1,1,1,1,1,1,\n1") << "too many values for EDITTEXT"
+                                         << 3;
+        QTest::newRow("missing value") << inDialog("LTEXT \"a\",-1,1,,3,4") << "a number is expected, found ','" << 3;
+        QTest::newRow("text for a number") << inDialog("LTEXT \"a\",-1,1,\"2\",3,4")
+                                           << "a number is expected, found \"2\"" << 3;
+        QTest::newRow("string as a field's id") << inDialog("EDITTEXT \"a\",1,2,3,4")
+                                                << "the id of a field cannot be a text in double quotes" << 3;
+        QTest::newRow("bad number") << inDialog("LTEXT \"a\",-1,1,\n2x,3,4") << "'2x' is not a number" << 4;
+        QTest::newRow("number above 32 bits") << inDialog("LTEXT \"a\",-1,1,4294967296,3,4")
+                                              << "'4294967296' is not a number" << 3;
+        QTest::newRow("out of range") << inDialog("LTEXT \"a\",-1,1,2,32768,4")
+                                      << "32768 is out of range for a position or size (-32768 to 32767)" << 3;
+        QTest::newRow("out of range, negative") << inDialog("LTEXT \"a\",-1,-32769,2,3,4")
+                                                << "-32769 is out of range for a position or size (-32768 to 32767)" << 3;
+        QTest::newRow("unclosed parenthesis") << inDialog("LTEXT \"a\",-1,(1 + 2,3,4,5")
+                                              << "')' is expected, found ','" << 3;
+        QTest::newRow("unknown name") << inDialog("LTEXT \"a\",-1,\nMARGIN,2,3,4")
+                                      << "'MARGIN' is not defined in this file (included files are not read)" << 4;
+        QTest::newRow("#define loop") << QByteArray("#define A (B + 1)\n#define B A\n" + inDialog("LTEXT \"a\",-1,1,2,3,A"))
+                                      << "#define A refers back to itself" << 5;
+        QTest::newRow("#define of itself") << QByteArray("#define A A\n" + inDialog("LTEXT \"a\",-1,A,2,3,4"))
+                                           << "#define A refers back to itself" << 4;
+        QTest::newRow("#define with no value") << QByteArray("#define A\n" + inDialog("LTEXT \"a\",-1,A,2,3,4"))
+                                               << "#define A has no value" << 4;
+        QTest::newRow("#define not a number") << QByteArray("#define A 1 2\n" + inDialog("LTEXT \"a\",-1,A,2,3,4"))
+                                              << "#define A is not a number" << 4;
+        QTest::newRow("#define with a broken expression")
+            << QByteArray("#define A (1 +\n" + inDialog("LTEXT \"a\",-1,A,2,3,4"))
+            << "a number is expected, found the end (in #define A)" << 1;
+        QTest::newRow("#define using an unknown name")
+            << QByteArray("#define A (1 + B)\n" + inDialog("LTEXT \"a\",-1,A,2,3,4"))
+            << "'B' is not defined in this file (included files are not read) (in #define A)" << 1;
+        QTest::newRow("#define with arguments") << QByteArray("#define A(x) x\n" + inDialog("LTEXT \"a\",-1,A,2,3,4"))
+                                                << "#define A takes arguments: it cannot stand for a number" << 4;
+        QTest::newRow("#define with an unclosed string")
+            << QByteArray("#define A \"x\n" + inDialog("LTEXT \"a\",-1,A,2,3,4"))
+            << "#define A holds an unterminated string: it cannot stand for a number" << 4;
+        QTest::newRow("name used before its #define")
+            << QByteArray("A DIALOG 0,0,10,10\nBEGIN\nLTEXT \"a\",-1,1,Y,1,1\nEND\n#define Y 2\n")
+            << "'Y' is not defined in this file (included files are not read)" << 3;
+        QTest::newRow("#undef") << QByteArray("#define A 1\n#undef A\n" + inDialog("LTEXT \"a\",-1,A,2,3,4"))
+                                << "'A' is not defined in this file (included files are not read)" << 5;
+        QTest::newRow("CONTROL without class") << inDialog("CONTROL \"a\",-1,1+2,0,1,2,3,4")
+                                               << "CONTROL needs a class name, found 1+2" << 3;
+        QTest::newRow("data block without END") << inDialog("CONTROL \"a\",-1,\"X\",0,1,2,3,4\nBEGIN 1, 2\n").chopped(4)
+                                                << "BEGIN without END" << 4;
+    }
+
+    void errors()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, message);
+        QFETCH(int, line);
+        size_t errorLine = 99;
+        QCOMPARE(errorOf([&] { importFirst(script); }, &errorLine), message);
+        QCOMPARE(errorLine, size_t(line));
+    }
+
+    void locatedMessage()
+    {
+        QCOMPARE(kvf::LocatedMessage("a.rc", 12, "unterminated string"), std::string("a.rc:12: unterminated string"));
+        QCOMPARE(kvf::LocatedMessage("a.rc", 0, "no dialog named X"), std::string("a.rc: no dialog named X"));
+    }
+
+    // ---- Malformed and huge scripts ---------------------------------------------------------
+
+    void millionNestedParentheses_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("in the header") << QByteArray("D DIALOG 0,0,") << QByteArray(",1 BEGIN END") << true;
+        QTest::newRow("in a control") << QByteArray("D DIALOG 0,0,1,1 BEGIN LTEXT \"a\",-1,")
+                                      << QByteArray(",1,1,1 END") << true;
+        QTest::newRow("in a #define") << QByteArray("#define X ") << QByteArray("\nD DIALOG 0,0,X,1 BEGIN END") << true;
+        QTest::newRow("in another resource") << QByteArray("1 RCDATA BEGIN ") << QByteArray(" END") << false;
+    }
+
+    void millionNestedParentheses()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QFETCH(bool, listed);
+        const int depth = 1000000;
+        const QByteArray script = before + QByteArray(depth, '(') + '1' + QByteArray(depth, ')') + after + "\n" +
+                                  "Z DIALOG 0,0,2,3 BEGIN LTEXT \"z\",-1,-" + QByteArray(depth, '-') + "1,1,1,1 END\n";
+        const kvf::ResourceScript rc(bytesOf(script));
+        QCOMPARE(rc.Dialogs().size(), size_t(listed ? 2 : 1));
+        const QString expected = before.startsWith("#define") ? QStringLiteral("#define X is too long: it cannot stand for a number")
+                                                              : QStringLiteral("the expression is nested too deeply");
+        if (listed)
+            QCOMPARE(errorOf([&] { rc.Import(size_t(0)); }), expected);
+        QCOMPARE(errorOf([&] { rc.Import("Z"); }), QStringLiteral("the expression is nested too deeply"));
+        QCOMPARE(rc.Dialogs().back().size.height, 3);
+    }
+
+    // A 100 MB line: in a string, a comment, a name and a list of numbers.
+    void hundredMegabyteLine()
+    {
+        const qsizetype size = 100 * 1000 * 1000;
+        const QByteArray tail("\nZ DIALOG 0,0,1,1 BEGIN LTEXT \"z\",-1,1,2,3,4 END\n");
+        {
+            const QByteArray script = inDialog("LTEXT \"" + QByteArray(size, 'x') + "\",-1,1,2,3,4");
+            const kvf::ImportedDialog dialog = importFirst(script);
+            QCOMPARE(std::get<kvf::LabelItem>(dialog.items.at(0)).caption, std::string(kvf::kImportedTextLimit, 'x'));
+        }
+        {
+            const QByteArray script = "// " + QByteArray(size, 'x') + tail;
+            QCOMPARE(importFirst(script).notes.at(0).size(), kvf::kImportedTextLimit);
+        }
+        {
+            const QByteArray script = inDialog("EDITTEXT " + QByteArray(size, 'N') + ",1,2,3,4");
+            QCOMPARE(std::get<kvf::EditItem>(importFirst(script).items.at(0)).text.size(), kvf::kImportedTextLimit);
+        }
+        {
+            QByteArray numbers;
+            numbers.reserve(size + 100);
+            numbers += "D DIALOG 0,0,1,1 BEGIN LTEXT \"a\",-1,";
+            while (numbers.size() < size)
+                numbers += "1+1+1+1+1+1+1+1+1+1+";
+            numbers += "1,2,3,4 END" + tail;
+            const kvf::ResourceScript rc(bytesOf(numbers));
+            QCOMPARE(errorOf([&] { rc.Import(size_t(0)); }), QStringLiteral("the value is too long"));
+            QCOMPARE(itemsText(rc.Import(size_t(1))), QStringLiteral("label \"z\" 1,2,3,4"));
+        }
+        {
+            const QByteArray script = "\"" + QByteArray(size, 'x') + tail;
+            QCOMPARE(errorOf([&] { kvf::ResourceScript rc(bytesOf(script)); }), QStringLiteral("unterminated string"));
+        }
+    }
+
+    // Chains and fans of #define names: worked out once each, loops and depth stopped.
+    void defineChains()
+    {
+        // A fan that doubles at every level: without remembering values it would take 2^30 steps.
+        QByteArray fan = "#define N0 1\n";
+        for (int i = 1; i <= 30; ++i)
+            fan += QStringLiteral("#define N%1 (N%2 + N%2)\n").arg(i).arg(i - 1).toLatin1();
+        size_t line = 0;
+        QCOMPARE(errorOf([&] { importFirst(fan + inDialog("LTEXT \"a\",-1,N30,1,1,1")); }, &line),
+                 QStringLiteral("1073741824 is out of range for a position or size (-32768 to 32767)"));
+        QCOMPARE(line, size_t(34));
+        QCOMPARE(itemsText(importFirst(fan + inDialog("LTEXT \"a\",-1,N14,N0,1,1"))),
+                 QStringLiteral("label \"a\" 16384,1,1,1"));
+
+        // A chain deeper than the reader follows.
+        QByteArray chain;
+        for (int i = 0; i < 100000; ++i)
+            chain += QStringLiteral("#define C%1 C%2\n").arg(i).arg(i + 1).toLatin1();
+        chain += "#define C100000 5\n";
+        QCOMPARE(errorOf([&] { importFirst(chain + inDialog("LTEXT \"a\",-1,C0,1,1,1")); }),
+                 QStringLiteral("the expression is nested too deeply"));
+        QCOMPARE(itemsText(importFirst(chain + inDialog("LTEXT \"a\",-1,C99950,1,1,1"))),
+                 QStringLiteral("label \"a\" 5,1,1,1"));
+
+        // A loop through many names, used by many dialogs.
+        QByteArray loop;
+        for (int i = 0; i < 60; ++i)
+            loop += QStringLiteral("#define L%1 (L%2 | 1)\n").arg(i).arg((i + 1) % 60).toLatin1();
+        for (int i = 0; i < 100; ++i)
+            loop += QStringLiteral("D%1 DIALOG 0,0,L%1,1 BEGIN END\n").arg(i % 60).toLatin1();
+        const kvf::ResourceScript rc(bytesOf(loop));
+        QCOMPARE(rc.Dialogs().size(), size_t(100));
+        QCOMPARE(errorOf([&] { rc.Import(size_t(99)); }), QStringLiteral("#define L39 refers back to itself"));
+
+        // A long name worked out again after every #define (each may change it): bounded.
+        QByteArray again = "#define BIG (" + QByteArray("1+").repeated(1999) + "1)\nD DIALOG 0,0,1,1\nBEGIN\n";
+        for (int i = 0; i < 6000; ++i)
+            again += QStringLiteral("#define Z%1 0\nLTEXT \"a\",-1,BIG,1,1,1\n").arg(i).toLatin1();
+        again += "END\n";
+        line = 0;
+        QCOMPARE(errorOf([&] { importFirst(again); }, &line),
+                 QStringLiteral("the #define names take too long to work out"));
+        QVERIFY(line > 4000 * 2 && line < 6000 * 2);
+        QCOMPARE(itemsText(importFirst(again.left(again.indexOf("#define Z100 ")) + "END\n")).count("label"), 100);
+    }
+
+    void tooManyDialogs()
+    {
+        const QByteArray many = QByteArray("D DIALOG 0,0,1,1 {}\n").repeated(100000);
+        QCOMPARE(kvf::ResourceScript(bytesOf(many)).Dialogs().size(), size_t(100000));
+        size_t line = 0;
+        QCOMPARE(errorOf([&] { kvf::ResourceScript(bytesOf(many + "E DIALOG 0,0,1,1 {}\n")); }, &line),
+                 QStringLiteral("the file holds more than 100000 dialogs"));
+        QCOMPARE(line, size_t(100001));
+    }
+
+    // ---- What opening a mask drops ----------------------------------------------------------
+
+    void droppedControl_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("PUSHBUTTON") << QByteArray("PUSHBUTTON \"OK\",IDOK,1,2,3,4") << "PUSHBUTTON";
+        QTest::newRow("lower case") << QByteArray("defpushbutton \"OK\",IDOK,1,2,3,4") << "DEFPUSHBUTTON";
+        QTest::newRow("no blank before the quote") << QByteArray("CHECKBOX\"a\",1,1,1,1,1") << "CHECKBOX";
+        QTest::newRow("keyword alone") << QByteArray("COMBOBOX") << "COMBOBOX";
+        for (const char *keyword : {"PUSHBOX", "AUTOCHECKBOX", "RADIOBUTTON", "AUTORADIOBUTTON", "STATE3", "AUTO3STATE",
+                                    "USERBUTTON", "LISTBOX", "SCROLLBAR", "ICON"})
+            QTest::newRow(keyword) << QByteArray(keyword) + " 1,2,3,4,5" << QString::fromLatin1(keyword);
+        QTest::newRow("CONTROL with class")
+            << QByteArray("CONTROL \"a, \"\"b\"\"\",IDC_X,\"msctls_trackbar32\",TBS_BOTH,1,2,3,4")
+            << "CONTROL \"msctls_trackbar32\"";
+        QTest::newRow("CONTROL, escaped quote in text") << QByteArray("CONTROL \"a\\\",b\",1,\"Button\",0,1,2,3,4")
+                                                        << "CONTROL \"Button\"";
+        QTest::newRow("CONTROL, class continued on the next line")
+            << QByteArray("CONTROL \"Check\",IDC_CHECK,") << "CONTROL";
+        QTest::newRow("CONTROL, class as a word") << QByteArray("CONTROL \"x\",1,BUTTON,0,1,2,3,4") << "CONTROL";
+        QTest::newRow("longer word") << QByteArray("PUSHBUTTONS are nice") << "";
+        QTest::newRow("mask keyword in lower case") << QByteArray("edittext NAME,1,2,3,4") << "";
+        QTest::newRow("style line") << QByteArray("STYLE DS_MODALFRAME") << "";
+        QTest::newRow("END") << QByteArray("END") << "";
+        QTest::newRow("empty") << QByteArray() << "";
+    }
+
+    void droppedControl()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, kind);
+        const std::optional<std::string> found = kvf::DroppedControl(bytesOf(line));
+        QCOMPARE(found ? text(*found) : QString(), kind);
+    }
+
+    void droppedLinesOfAMask()
+    {
+        const QByteArray mask("// PUSHBUTTON in a note is a note\r\n"
+                              "KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 150\r\n"
+                              "STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU\r\n"
+                              "BEGIN\r\n"
+                              "\r\n"
+                              "  PUSHBUTTON \"OK\",IDOK,1,2,3,4\r\n"
+                              "  LTEXT     \"Label\",ID_STATIC,9,15,37,10\r\n"
+                              "  CONTROL \"x\",IDC_DIALOG_BOX,\"Button\",BS_AUTOCHECKBOX,1,2,3,4\r\n"
+                              "  CONTROL \"x\",IDC_A,\"Button\",BS_AUTOCHECKBOX | \r\n"
+                              "          WS_TABSTOP,1,2,3,4\r\n"
+                              "\tcombobox IDC_C,1,2,3,4\n"
+                              "  PUSHBUTTON \"Cancel\",IDCANCEL,1,2,3,4\r"
+                              "END\r\n"
+                              "\x1A" "PUSHBUTTON \"after the end\",1,2,3,4,5\r\n");
+        const std::vector<kvf::DroppedLine> dropped = kvf::FindDroppedLines(bytesOf(mask));
+        QStringList warnings;
+        for (const kvf::DroppedLine &line : dropped)
+            warnings << text(kvf::DroppedLineWarning("form.kvf", line));
+        // Line 8 holds DIALOG, so the mask reader takes it for a header, not for a dropped line.
+        QCOMPARE(warnings, (QStringList{"form.kvf:6: PUSHBUTTON is not part of a mask and is not kept",
+                                        "form.kvf:9: CONTROL \"Button\" is not part of a mask and is not kept",
+                                        "form.kvf:11: COMBOBOX is not part of a mask and is not kept",
+                                        "form.kvf:12: PUSHBUTTON is not part of a mask and is not kept"}));
+        QCOMPARE(text(kvf::DroppedLinesMessage(dropped)),
+                 QStringLiteral("4 lines of this file are not part of a mask and will not be saved: 2 PUSHBUTTON, "
+                                "1 CONTROL \"Button\", 1 COMBOBOX."));
+        QCOMPARE(text(kvf::DroppedLinesMessage({{3, "ICON"}})),
+                 QStringLiteral("1 line of this file is not part of a mask and will not be saved: 1 ICON."));
+        QCOMPARE(kvf::DroppedLinesMessage({}), std::string());
+        QVERIFY(kvf::FindDroppedLines(bytesOf(fixture(QStringLiteral("example.kvf")))).empty());
+    }
+};
+
+KVF_TEST_MAIN(TestRcScript)
+#include "tst_rcscript.moc"
