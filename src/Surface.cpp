@@ -238,6 +238,11 @@ void TSurface::showOrder(bool on, const QList<ItemId> &order)
     raiseMarks();
 }
 
+QList<ItemId> TSurface::badgeOrder() const
+{
+    return m_marks->badgeOrder();
+}
+
 void TSurface::setRasterDots(int step)
 {
     if (step == m_rasterStep)
@@ -286,6 +291,13 @@ void TSurfaceMarks::setBadges(const TSurface *surface, const QList<ItemId> &orde
     update();
 }
 
+QList<ItemId> TSurfaceMarks::badgeOrder() const
+{
+    if (!m_badgeSurface)
+        return {};
+    return m_badgeOrder.isEmpty() ? m_badgeSurface->document()->order() : m_badgeOrder;
+}
+
 void TSurfaceMarks::setSelection(const QList<QRect> &rects)
 {
     if (rects == m_selection)
@@ -309,7 +321,7 @@ void TSurfaceMarks::paintEvent(QPaintEvent *event)
         font.setPixelSize(9);
         painter.setFont(font);
         const QFontMetrics metrics(font);
-        const QList<ItemId> &order = m_badgeOrder.isEmpty() ? m_badgeSurface->document()->order() : m_badgeOrder;
+        const QList<ItemId> order = badgeOrder();
         for (int i = 0; i < order.size(); ++i) {
             const QWidget *item = m_badgeSurface->widgetOf(order[i]);
             if (!item)

@@ -43,6 +43,8 @@ public:
     // Each item's place in the file as a numbered badge over it: in the document's order, or in
     // the order given (the order mode shows the order it is making); off with showOrder(false).
     void showOrder(bool on, const QList<ItemId> &order = {});
+    // The order the badges show, or nothing while they are off.
+    QList<ItemId> badgeOrder() const;
     // A dot at every raster point of the bare surface; 0 shows none.
     void setRasterDots(int step);
 
@@ -82,6 +84,7 @@ public:
     // The badges of the items (in the order given, numbered from 1) over their controls.
     void setBadges(const TSurface *surface, const QList<ItemId> &order);
     bool isEmpty() const { return m_selection.isEmpty() && !m_badgeSurface; }
+    QList<ItemId> badgeOrder() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

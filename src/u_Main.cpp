@@ -234,6 +234,7 @@ void TfrmMain::showForm(const FormValues &before)
         requestWindowSize(wanted);
     else
         m_requestedSize = wanted;
+    showReadout();
 }
 
 void TfrmMain::requestWindowSize(const QSize &size)

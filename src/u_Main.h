@@ -30,6 +30,7 @@
 #include <string_view>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QRubberBand;
 class QTimer;
@@ -92,6 +93,9 @@ public:
     TPanel *shpPad3 = nullptr;
     TPanel *shpPad4 = nullptr;
     TToolWindow *tlbTools = nullptr;
+    // At the toolbar's end: the current item's place and size in the file's units (during a
+    // drag, as it goes), or the form's size.
+    QLabel *lblReadout = nullptr;
     QTimer *tmrMain = nullptr;
     QMenuBar *mnuMain = nullptr;
     TMRUFileList *MRUFileList = nullptr;
@@ -318,6 +322,7 @@ private:
     QList<ItemId> selectedInOrder() const;
     ItemId selectedIn(const QList<ItemId> &items) const;
     void showSelectionMarks();
+    void showReadout();
     // Changes the geometry of the selected items as one step.
     void changeSelectedGeometry(const QString &text, const std::function<Geometry(const Geometry &)> &change,
                                 DocumentCommand::Merge merge, quint64 key);

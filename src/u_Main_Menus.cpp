@@ -313,6 +313,7 @@ void TfrmMain::createToolbar()
             this->*(c.button) = button;
         }
     }
+    lblReadout = tlbTools->AddReadout(QStringLiteral("lblReadout"), QStringLiteral("-00000, -00000  00000 \u00D7 00000"));
 }
 
 // A key of the command table is claimed for the command, whichever control of this window

@@ -5,9 +5,11 @@
 
 #include "Guard.h"
 #include "MaskFile.h"
+#include "kvf/Layout.h"
 #include "Surface.h"
 #include "uQZTools.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QRubberBand>
 #include <QUndoStack>
@@ -481,6 +483,7 @@ void TfrmMain::cancelGesture()
 void TfrmMain::PlacePads()
 {
     showSelectionMarks();
+    showReadout();
     const ItemId current = m_selection->current();
     TPanel *pads[] = {shpPad1, shpPad2, shpPad3, shpPad4};
     if (!current || !m_document->contains(current)) {
@@ -493,6 +496,24 @@ void TfrmMain::PlacePads()
         pads[i]->move(TSurface::shownRect(places[i]).topLeft());
         pads[i]->show();
     }
+}
+
+void TfrmMain::showReadout()
+{
+    const ItemId current = m_selection->current();
+    QString text;
+    if (current && m_document->contains(current)) {
+        const Geometry g = shownGeometry(current);
+        text = QStringLiteral("%1, %2  %3 \u00D7 %4")
+                   .arg(kvf::ToUnits(g.left))
+                   .arg(kvf::ToUnits(g.top))
+                   .arg(kvf::ToUnits(g.width))
+                   .arg(kvf::ToUnits(g.height));
+    } else {
+        text = QStringLiteral("%1 \u00D7 %2").arg(kvf::ToUnits(Width())).arg(kvf::ToUnits(Height()));
+    }
+    if (text != lblReadout->text())
+        lblReadout->setText(text);
 }
 
 void TfrmMain::showSelectionMarks()

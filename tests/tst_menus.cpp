@@ -504,7 +504,7 @@ void TestMenus::toolbarContents()
             names << child->objectName();
     QCOMPARE(names, (QStringList{"tbtnNew", "tbtnOpen", "tbtnSave", "tbtnSaveAs", "tbtnUndo", "tbtnRedo", "ToolbarSep972",
                                  "tbtnProperties", "tbtnNotes", "ToolbarSep973", "tbtnAddLabel", "tbtnAddField",
-                                 "tbtnAddFrame", "ToolbarSep971", "tbtnDelete"}));
+                                 "tbtnAddFrame", "ToolbarSep971", "tbtnDelete", "lblReadout"}));
 
     const QList<QPair<TToolButton *, QString>> hints{{frmMain->tbtnNew, "New KVF file"},
                                                      {frmMain->tbtnOpen, "Open KVF file"},

@@ -1,5 +1,7 @@
 #include "ToolWindow.h"
 
+#include <QLabel>
+
 #include "WindowSystem.h"
 
 #include <QCloseEvent>
@@ -70,6 +72,19 @@ TToolSeparator *TToolWindow::AddSeparator(const QString &name)
     m_row->addWidget(separator);
     fixSize();
     return separator;
+}
+
+QLabel *TToolWindow::AddReadout(const QString &name, const QString &widest)
+{
+    auto *readout = new QLabel(this);
+    readout->setObjectName(name);
+    readout->setTextFormat(Qt::PlainText);
+    readout->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    readout->setContentsMargins(6, 0, 4, 0);
+    readout->setFixedWidth(readout->fontMetrics().horizontalAdvance(widest) + 10);
+    m_row->addWidget(readout);
+    fixSize();
+    return readout;
 }
 
 // The size follows the buttons at once: a window whose size changes between its creation and

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QHBoxLayout;
+class QLabel;
 class TActiveWindowWatch;
 
 // A toolbar button: 23 × 22 pixels, a 16 × 16 picture, no text, the hint as its tooltip.
@@ -39,6 +40,9 @@ public:
 
     TToolButton *AddButton(const QString &name, const QIcon &picture, const QString &hint);
     TToolSeparator *AddSeparator(const QString &name);
+    // A line of text at the end of the row, as wide as widest needs, so that the window keeps
+    // its size whatever the text shows.
+    QLabel *AddReadout(const QString &name, const QString &widest);
 
     // Whether the application counts as the active one (the application's state follows it).
     void SetApplicationActive(bool active);

@@ -1,0 +1,278 @@
+// Seeing the mask: the raster's points, the readout on the toolbar, the order badges and the
+// order mode, and the test run of the mask as a real dialog.
+#include "testenv.h"
+
+#include "AppWindows.h"
+#include "TestRunDialog.h"
+#include "ToolWindow.h"
+#include "testsupport.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+namespace {
+
+// The texts of the items in the order the written file lists them.
+QStringList writtenOrder()
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("order.kvf"));
+    frmMain->MakeBAK = false;
+    frmMain->SaveKVFFile(path);
+    QStringList texts;
+    for (const QByteArray &line : contentOf(path).split('\n')) {
+        if (!line.startsWith("  "))
+            continue;
+        const QList<QByteArray> fields = line.trimmed().split(',');
+        QByteArray text = fields.first().mid(10).trimmed();
+        texts << QString::fromUtf8(text.replace('"', ""));
+    }
+    return texts;
+}
+
+QStringList textsOf(const QList<ItemId> &order)
+{
+    QStringList texts;
+    for (ItemId id : order)
+        texts << frmMain->document().item(id).text;
+    return texts;
+}
+
+QColor pixelAt(QWidget *widget, QPoint at)
+{
+    return widget->grab(QRect(at, QSize(1, 1))).toImage().pixelColor(0, 0);
+}
+
+} // namespace
+
+class TestView : public QObject
+{
+    Q_OBJECT
+
+    ScriptedPrompt m_prompt;
+
+private slots:
+    void init()
+    {
+        m_prompt.clear();
+        QVERIFY(ShowTestForms());
+    }
+
+    void cleanup()
+    {
+        DestroyTestForms();
+    }
+
+    void rasterPoints()
+    {
+        frmMain->tmrMainTimer();
+        const QColor background = frmMain->Surface->palette().color(QPalette::Window);
+        // A point at every raster point of the bare surface, and nothing between them.
+        QVERIFY(pixelAt(frmMain->Surface, QPoint(40, 40)) != background);
+        QCOMPARE(pixelAt(frmMain->Surface, QPoint(41, 40)), background);
+        QCOMPARE(pixelAt(frmMain->Surface, QPoint(42, 42)), background);
+        frmMain->RasterStep = 10;
+        frmMain->tmrMainTimer();
+        QVERIFY(pixelAt(frmMain->Surface, QPoint(50, 30)) != background);
+        QCOMPARE(pixelAt(frmMain->Surface, QPoint(48, 32)), background);
+        // Off with the raster, and off by the View menu.
+        frmMain->RasterOn = false;
+        frmMain->tmrMainTimer();
+        QCOMPARE(pixelAt(frmMain->Surface, QPoint(50, 30)), background);
+        frmMain->RasterOn = true;
+        frmMain->optShowRaster->trigger();
+        frmMain->tmrMainTimer();
+        QVERIFY(!frmMain->optShowRaster->isChecked());
+        QCOMPARE(pixelAt(frmMain->Surface, QPoint(50, 30)), background);
+        // A raster wider than a tile is dotted too.
+        frmMain->optShowRaster->trigger();
+        frmMain->RasterStep = 300;
+        frmMain->tmrMainTimer();
+        QVERIFY(pixelAt(frmMain->Surface, QPoint(300, 0)) != background);
+        QCOMPARE(pixelAt(frmMain->Surface, QPoint(150, 0)), background);
+    }
+
+    void rasterSettingIsStored()
+    {
+        DestroyTestForms();
+        QVERIFY(ShowTestForms(StoredFormOptions()));
+        QVERIFY(frmMain->ShowRaster);
+        frmMain->optShowRaster->trigger();
+        DestroyTestForms();
+        const QString store = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/Quenby/KVFEditor.ini");
+        QCOMPARE(QSettings(store, QSettings::IniFormat).value(QStringLiteral("Settings/ShowRaster")).toString(),
+                 QStringLiteral("0"));
+        QVERIFY(ShowTestForms(StoredFormOptions()));
+        QVERIFY(!frmMain->ShowRaster);
+        frmMain->tmrMainTimer();
+        QVERIFY(!frmMain->optShowRaster->isChecked());
+    }
+
+    void readout()
+    {
+        QCOMPARE(frmMain->lblReadout->text(), QStringLiteral("200 \u00D7 140"));
+        frmMain->AddLabel(20, 30, 150, 20, taLeftJustify, QStringLiteral("Name"));
+        QWidget *label = NewestItem();
+        frmMain->CtlMouseDown(label, Qt::LeftButton, 5, 5);
+        QCOMPARE(frmMain->lblReadout->text(), QStringLiteral("10, 15  75 \u00D7 10"));
+        // Live while the drag goes on, before anything is in the document.
+        frmMain->CtlMouseMove(label, 25, 13);
+        QCOMPARE(frmMain->lblReadout->text(), QStringLiteral("20, 20  75 \u00D7 10"));
+        QCOMPARE(ValuesOf(label).geometry.left, 20);
+        frmMain->CtlMouseUp(label);
+        // A pad resize too.
+        frmMain->CtlMouseDown(frmMain->shpPad2, Qt::LeftButton, 2, 2);
+        frmMain->CtlMouseMove(frmMain->shpPad2, 22, 2);
+        QCOMPARE(frmMain->lblReadout->text(), QStringLiteral("20, 20  86 \u00D7 10"));
+        frmMain->CtlMouseUp(frmMain->shpPad2);
+        frmMain->selection().clear();
+        QCOMPARE(frmMain->lblReadout->text(), QStringLiteral("200 \u00D7 140"));
+        // The toolbar keeps its size whatever the readout shows.
+        const QSize toolbar = frmMain->tlbTools->size();
+        frmMain->AddLabel(-20000, -20000, 20000, 20000, taLeftJustify, QStringLiteral("Far"));
+        frmMain->selection().select(ItemOf(NewestItem()));
+        QCOMPARE(frmMain->lblReadout->text(), QStringLiteral("-10000, -10000  10000 \u00D7 10000"));
+        QCOMPARE(frmMain->tlbTools->size(), toolbar);
+    }
+
+    void badgesFollowTheOrder()
+    {
+        frmMain->AddLabel(20, 20, 60, 20, taLeftJustify, QStringLiteral("One"));
+        frmMain->AddEdit(100, 20, 60, 20, QStringLiteral("TWO"), false);
+        frmMain->AddFrame(8, 8, 200, 100, QStringLiteral("Three"));
+        frmMain->AddLabel(20, 60, 60, 20, taLeftJustify, QStringLiteral("Four"));
+        QVERIFY(frmMain->Surface->badgeOrder().isEmpty());
+        frmMain->optShowOrder->trigger();
+        QCOMPARE(textsOf(frmMain->Surface->badgeOrder()), writtenOrder());
+        // A press brings the label to the front: its number changes with the file.
+        QWidget *one = frmMain->Surface->widgetOf(frmMain->document().order().at(1));
+        frmMain->CtlMouseDown(one, Qt::LeftButton, 3, 3);
+        frmMain->CtlMouseMove(one, 11, 3);
+        frmMain->CtlMouseUp(one);
+        QCOMPARE(writtenOrder(), (QStringList{"Three", "TWO", "Four", "One"}));
+        QCOMPARE(textsOf(frmMain->Surface->badgeOrder()), writtenOrder());
+        frmMain->tbtnUndoClick();
+        QCOMPARE(textsOf(frmMain->Surface->badgeOrder()), writtenOrder());
+        QCOMPARE(writtenOrder(), (QStringList{"Three", "One", "TWO", "Four"}));
+        frmMain->optShowOrder->trigger();
+        QVERIFY(frmMain->Surface->badgeOrder().isEmpty());
+    }
+
+    void orderMode()
+    {
+        frmMain->AddLabel(20, 20, 60, 20, taLeftJustify, QStringLiteral("One"));
+        frmMain->AddEdit(100, 20, 60, 20, QStringLiteral("TWO"), false);
+        frmMain->AddFrame(8, 8, 220, 120, QStringLiteral("Three"));
+        frmMain->AddLabel(20, 60, 60, 20, taLeftJustify, QStringLiteral("Four"));
+        frmMain->selection().clear();
+        const QByteArray places = QByteArray::number(frmMain->history().count());
+        const auto widgetNamed = [](const QString &text) {
+            for (ItemId id : frmMain->document().order())
+                if (frmMain->document().item(id).text == text)
+                    return frmMain->Surface->widgetOf(id);
+            return static_cast<QWidget *>(nullptr);
+        };
+        const QList<Geometry> before = [] {
+            QList<Geometry> list;
+            for (ItemId id : frmMain->document().order())
+                list << frmMain->document().item(id).geometry;
+            return list;
+        }();
+        frmMain->tmrMainTimer();
+        frmMain->optSetOrder->trigger();
+        QVERIFY(frmMain->OrderMode());
+        QVERIFY(!frmMain->Surface->badgeOrder().isEmpty());
+        // Click Four, the frame, One: they take the places 1, 2, 3; TWO keeps its place after them.
+        for (const char *text : {"Four", "Three", "One", "Four"}) {
+            QWidget *item = widgetNamed(QString::fromLatin1(text));
+            frmMain->CtlMouseDown(item, Qt::LeftButton, 3, 3);
+            frmMain->CtlMouseMove(item, 30, 30);
+            frmMain->CtlMouseUp(item);
+        }
+        QCOMPARE(textsOf(frmMain->Surface->badgeOrder()), (QStringList{"Four", "Three", "One", "TWO"}));
+        // Nothing moved, nothing selected, nothing written yet.
+        QVERIFY(frmMain->selection().isEmpty());
+        QCOMPARE(writtenOrder(), (QStringList{"Three", "One", "TWO", "Four"}));
+        QTest::keyClick(frmMain->Surface, Qt::Key_Escape);
+        QVERIFY(!frmMain->OrderMode());
+        QCOMPARE(writtenOrder(), (QStringList{"Four", "Three", "One", "TWO"}));
+        QCOMPARE(frmMain->history().undoText(), QStringLiteral("Set order"));
+        QCOMPARE(QByteArray::number(frmMain->history().count()), QByteArray::number(places.toInt() + 1));
+        QList<Geometry> after;
+        for (ItemId id : frmMain->document().order())
+            after << frmMain->document().item(id).geometry;
+        QCOMPARE(after.size(), before.size());
+        for (const Geometry &g : before)
+            QVERIFY(after.contains(g));
+        // The frame, now after a label in the file, still lies behind the labels and fields.
+        QCOMPARE(frmMain->Surface->childAt(25, 65), widgetNamed(QStringLiteral("Four")));
+        QCOMPARE(frmMain->Surface->childAt(25, 25), widgetNamed(QStringLiteral("One")));
+        frmMain->tbtnUndoClick();
+        QCOMPARE(writtenOrder(), (QStringList{"Three", "One", "TWO", "Four"}));
+        // The command again ends the mode; no click, no step.
+        frmMain->optSetOrder->trigger();
+        frmMain->optSetOrder->trigger();
+        QVERIFY(!frmMain->OrderMode());
+        QCOMPARE(frmMain->history().index(), places.toInt());
+    }
+
+    void testRun()
+    {
+        ChangeForm([](FormValues &form) {
+            form.caption = QStringLiteral("Customer");
+            form.width = 420;
+            form.height = 300;
+            form.fontSize = 10;
+        });
+        frmMain->AddFrame(8, 8, 300, 200, QStringLiteral("Address"));
+        frmMain->AddLabel(16, 24, 60, 20, taRightJustify, QStringLiteral("&Name"));
+        frmMain->AddEdit(80, 24, 150, 20, QStringLiteral("NAME"), false);
+        frmMain->AddLabel(16, 52, 60, 20, taLeftJustify, QStringLiteral("&Key"));
+        frmMain->AddEdit(80, 52, 150, 20, QStringLiteral("KEY"), true);
+        frmMain->AddLabel(16, 80, 60, 20, taLeftJustify, QStringLiteral("&City"));
+        frmMain->AddEdit(80, 80, 150, 20, QStringLiteral("CITY"), false);
+        const QByteArray before = QByteArray::number(frmMain->history().count());
+        frmMain->MarkSaved();
+
+        TestRunDialog dialog(frmMain->document(), frmMain);
+        // On the offscreen platform the floating toolbar, shown a moment ago, can take the
+        // activation late: the dialog is made the active window until it stays so.
+        dialog.show();
+        QTRY_VERIFY((dialog.activateWindow(), QTest::qWait(20), dialog.isActiveWindow()));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Customer"));
+        QCOMPARE(dialog.size(), QSize(420, 300));
+        QCOMPARE(dialog.font().pointSize(), 10);
+        const QList<QLineEdit *> fields = dialog.fields();
+        QCOMPARE(fields.size(), 3);
+        QCOMPARE(fields[1]->isReadOnly(), true);
+        QCOMPARE(fields[0]->geometry(), QRect(80, 24, 150, 20));
+        // The first field has the focus; typing goes there, Tab goes on in the file's order.
+        QCOMPARE(QApplication::focusWidget(), fields[0]);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Miller"));
+        QCOMPARE(fields[0]->text(), QStringLiteral("Miller"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), fields[1]);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+        QCOMPARE(fields[1]->text(), QString()); // read-only
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), fields[2]);
+        // A label's access key leads to the field after it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), fields[0]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), fields[2]);
+        // The labels keep their alignment; nothing of it reaches the document.
+        QCOMPARE(dialog.findChildren<QLabel *>().constFirst()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(dialog.isHidden());
+        QVERIFY(frmMain->Saved);
+        QCOMPARE(QByteArray::number(frmMain->history().count()), before);
+    }
+};
+
+KVF_TEST_MAIN(TestView)
+#include "tst_view.moc"
