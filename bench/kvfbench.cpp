@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QUiLoader>
 #include <QUndoStack>
@@ -318,6 +319,26 @@ void benchReading(const QString &folder)
     frmMain->show();
 }
 
+// A repaint of a 2,000 x 1,500 pixel surface with and without the raster's points.
+void benchRaster()
+{
+    Document document;
+    TSurface surface(nullptr);
+    surface.setDocument(&document);
+    surface.resize(2000, 1500);
+    // The format of the window system's backing store, which the surface paints into.
+    QImage image(surface.size(), QImage::Format_RGB32);
+    const auto repaintMs = [&](int step) {
+        surface.setRasterDots(step);
+        return medianMs(15, [&] { surface.render(&image); });
+    };
+    const double plain = repaintMs(0);
+    const double dotted = repaintMs(4);
+    std::printf("10. Repainting a 2,000 x 1,500 surface: %.2f ms with the raster's points, %.2f ms without: "
+                "ratio %.2f (goal <= 1.5)\n",
+                dotted, plain, dotted / plain);
+}
+
 void benchSession(const QString &folder)
 {
     const QString path = folder + QStringLiteral("/session.kvf");
@@ -413,6 +434,8 @@ int main(int argc, char **argv)
         benchSession(folder.path());
     if (which.isEmpty() || which == QLatin1String("core"))
         benchCore();
+    if (which.isEmpty() || which == QLatin1String("raster"))
+        benchRaster();
     if (which.isEmpty() || which == QLatin1String("history"))
         benchHistory();
     if (which.isEmpty() || which == QLatin1String("reading"))

@@ -248,31 +248,41 @@ void TSurface::setRasterDots(int step)
     if (step == m_rasterStep)
         return;
     m_rasterStep = std::max(step, 0);
-    // One raster cell with its dot, tiled over the surface; a wide raster is dotted one by one.
+    // One row of raster points over some cells, copied onto each row of the raster.
     m_rasterTile = QPixmap();
     if (m_rasterStep > 0 && m_rasterStep <= kLargestTile) {
-        m_rasterTile = QPixmap(m_rasterStep, m_rasterStep);
+        const int cells = (kLargestTile + m_rasterStep - 1) / m_rasterStep;
+        m_rasterTile = QPixmap(cells * m_rasterStep, 1);
         m_rasterTile.fill(palette().color(QPalette::Window));
         QPainter painter(&m_rasterTile);
         painter.setPen(kRasterDotColor);
-        painter.drawPoint(0, 0);
+        for (int x = 0; x < m_rasterTile.width(); x += m_rasterStep)
+            painter.drawPoint(x, 0);
     }
     update();
 }
 
+// The background is the surface's colour; the raster's points go on the rows of the raster,
+// a row of them at a time (or point by point for a raster wider than a row of them).
 void TSurface::paintEvent(QPaintEvent *event)
 {
     if (m_rasterStep <= 0)
         return;
     QPainter painter(this);
     const QRect dirty = event->rect();
+    const long long step = m_rasterStep;
+    const long long firstRow = (dirty.top() + step - 1) / step * step;
     if (!m_rasterTile.isNull()) {
-        painter.drawTiledPixmap(dirty, m_rasterTile, dirty.topLeft());
+        // The row is opaque: copied, not blended.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        const int tile = m_rasterTile.width();
+        for (long long y = firstRow; y <= dirty.bottom(); y += step)
+            painter.drawTiledPixmap(QRect(dirty.left(), int(y), dirty.width(), 1), m_rasterTile,
+                                    QPoint(dirty.left() % tile, 0));
         return;
     }
     painter.setPen(kRasterDotColor);
-    const long long step = m_rasterStep;
-    for (long long y = (dirty.top() + step - 1) / step * step; y <= dirty.bottom(); y += step)
+    for (long long y = firstRow; y <= dirty.bottom(); y += step)
         for (long long x = (dirty.left() + step - 1) / step * step; x <= dirty.right(); x += step)
             painter.drawPoint(int(x), int(y));
 }
