@@ -4,6 +4,7 @@
 #include "BuildInfo.h"
 #include "Guard.h"
 #include "UserPrompt.h"
+#include "kvf/MaskDrops.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -13,21 +14,28 @@
 
 namespace {
 
-enum class Mode { Editor, Check, Convert, Version, Help };
+enum class Mode { Editor, Check, Convert, Import, Version, Help };
 
 constexpr const char *kUsage =
     "Usage: kvfedit [FILE]\n"
     "       kvfedit --check FILE...\n"
     "       kvfedit --convert IN OUT\n"
+    "       kvfedit --import RCFILE [DIALOGNAME] OUT\n"
     "       kvfedit --version\n"
     "       kvfedit --help\n"
     "\n"
     "Without an option the editor starts, with the layout file FILE when one is given; the\n"
     "first argument is that file whatever its name, and further arguments are ignored.\n"
     "  --check FILE...   read each file as Open does; each that fails is reported as\n"
-    "                    \"FILE: message\" on standard error; exit status 1 when any failed\n"
+    "                    \"FILE:LINE: message\" on standard error, and each line of a control\n"
+    "                    that a mask cannot keep as a warning; exit status 1 when any failed\n"
     "  --convert IN OUT  read IN as Open does and write it to OUT as Save As does (no .BAK copy);\n"
     "                    on an error the message goes to standard error, exit status 1\n"
+    "  --import RCFILE [DIALOGNAME] OUT\n"
+    "                    make the named dialog of a resource script (the only one, when no\n"
+    "                    name is given) a mask and write it to OUT as Save As does; what the\n"
+    "                    mask could not take goes to standard error; exit status 2 when the\n"
+    "                    script or the dialog cannot be read, 1 when OUT cannot be written\n"
     "  --version         print the program's version\n"
     "  --help            print this text\n";
 
@@ -40,6 +48,8 @@ Mode modeOf(int argc, char *argv[])
         return Mode::Check;
     if (option == "--convert")
         return Mode::Convert;
+    if (option == "--import")
+        return Mode::Import;
     if (option == "--version")
         return Mode::Version;
     if (option == "--help")
@@ -49,7 +59,14 @@ Mode modeOf(int argc, char *argv[])
 
 bool argumentsFit(Mode mode, int argc)
 {
-    return mode == Mode::Check ? argc >= 3 : argc == 4;
+    switch (mode) {
+    case Mode::Check:
+        return argc >= 3;
+    case Mode::Import:
+        return argc == 4 || argc == 5;
+    default:
+        return argc == 4;
+    }
 }
 
 // The arguments after the program's name, decoded from the system's 8-bit encoding.
@@ -86,13 +103,15 @@ public:
         return request.buttons == MsgButtons::Ok ? mrOk : mrCancel;
     }
     std::optional<QString> fileDialog(QWidget *, const FileDialogRequest &) override { return std::nullopt; }
+    std::optional<int> choose(QWidget *, const ChoiceRequest &) override { return std::nullopt; }
 
-    // Writes the messages gathered since the last report as "FILE: MESSAGE" lines; true when
-    // there were none.
-    bool report(const QString &fileName)
+    // Writes the messages gathered since the last report as "FILE: MESSAGE" lines, or
+    // "FILE:LINE: MESSAGE" for a line a file stopped at; true when there were none.
+    bool report(const QString &fileName, size_t line = 0)
     {
+        const QString where = line ? QStringLiteral("%1:%2").arg(fileName).arg(line) : fileName;
         for (const QString &message : std::as_const(m_messages))
-            std::fprintf(stderr, "%s: %s\n", qPrintable(fileName), qPrintable(message));
+            std::fprintf(stderr, "%s: %s\n", qPrintable(where), qPrintable(message));
         const bool clean = m_messages.isEmpty();
         m_messages.clear();
         return clean;
@@ -111,7 +130,8 @@ void settlePostedEvents()
     QCoreApplication::removePostedEvents(nullptr);
 }
 
-// Reads a file into a fresh document as Open does.
+// Reads a file into a fresh document as Open does. The lines of controls that a mask cannot
+// keep are warnings; they do not fail the file.
 bool readDocument(const QString &fileName, ConsolePrompt &prompt)
 {
     Guarded([&] {
@@ -120,7 +140,10 @@ bool readDocument(const QString &fileName, ConsolePrompt &prompt)
         frmMain->LoadKVFFile(fileName);
     });
     settlePostedEvents();
-    return prompt.report(fileName);
+    const std::string name = fileName.toLocal8Bit().toStdString();
+    for (const kvf::DroppedLine &dropped : frmMain->LastRead().dropped)
+        std::fprintf(stderr, "%s\n", kvf::DroppedLineWarning(name, dropped).c_str());
+    return prompt.report(fileName, frmMain->LastRead().stoppedAt);
 }
 
 int runCheck(const QStringList &files, ConsolePrompt &prompt)
@@ -136,6 +159,28 @@ int runConvert(const QString &input, const QString &output, ConsolePrompt &promp
 {
     if (!readDocument(input, prompt))
         return 1;
+    frmMain->MakeBAK = false;
+    Guarded([&] { frmMain->SaveKVFFile(output); });
+    return prompt.report(output) ? 0 : 1;
+}
+
+// The dialog becomes a mask in OUT; the message of what it took goes to standard error.
+int runImport(const QStringList &arguments, ConsolePrompt &prompt)
+{
+    const QString script = arguments.constFirst();
+    const QString dialog = arguments.size() == 3 ? arguments.at(1) : QString();
+    const QString output = arguments.constLast();
+    bool imported = false;
+    Guarded([&] {
+        const QString message = frmMain->ImportDialog(script, dialog);
+        imported = true;
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    settlePostedEvents();
+    if (!imported) {
+        prompt.report(QStringLiteral("kvfedit"));
+        return 2;
+    }
     frmMain->MakeBAK = false;
     Guarded([&] { frmMain->SaveKVFFile(output); });
     return prompt.report(output) ? 0 : 1;
@@ -168,8 +213,9 @@ int runHeadless(Mode mode, int argc, char *argv[])
     // The first activation makes the empty document; the window is never shown.
     Guarded([] { frmMain->FormActivate(); });
     prompt.report(QStringLiteral("kvfedit"));
-    const int status = mode == Mode::Check ? runCheck(arguments, prompt)
-                                           : runConvert(arguments.at(0), arguments.at(1), prompt);
+    const int status = mode == Mode::Check    ? runCheck(arguments, prompt)
+                       : mode == Mode::Import ? runImport(arguments, prompt)
+                                              : runConvert(arguments.at(0), arguments.at(1), prompt);
     DestroyForms();
     SetUserPrompt(previous);
     return status;
@@ -223,6 +269,7 @@ int main(int argc, char *argv[])
         return 0;
     case Mode::Check:
     case Mode::Convert:
+    case Mode::Import:
         break;
     }
     if (!argumentsFit(mode, argc)) {

@@ -45,6 +45,7 @@ QString titleText(const QString &caption)
 TfrmMain::TfrmMain(TMainOptions options)
     : opnDlg(FileDialogRequest::Open, QStringLiteral("KVF files (*.kvf)")),
       savDlg(FileDialogRequest::Save, QStringLiteral("KVF files (*.kvf)"), QStringLiteral("kvf")),
+      impDlg(FileDialogRequest::Open, QStringLiteral("Resource scripts (*.rc *.dlg);;All files (*)")),
       m_options(std::move(options))
 {
     initResources();
@@ -179,6 +180,7 @@ void TfrmMain::FormActivate()
             FileName = argument;
             RedrawAll();
             MarkSaved();
+            Guarded([this] { ReportDroppedLines(); });
         }
     } else {
         MarkSaved();

@@ -18,6 +18,7 @@
 #include "Registry.h"
 #include "TextCodec.h"
 #include "UserPrompt.h"
+#include "kvf/MaskDrops.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -28,6 +29,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -39,6 +41,9 @@ class TMRUFileList;
 class TToolButton;
 class TToolWindow;
 class TSurface;
+namespace kvf {
+class ResourceScript;
+}
 
 // How the main window is started.
 struct TMainOptions
@@ -101,9 +106,11 @@ public:
     TMRUFileList *MRUFileList = nullptr;
     TFileDialog opnDlg;
     TFileDialog savDlg;
+    TFileDialog impDlg;
 
     // Menus and commands (menu items; their toolbar buttons share the handler).
     QMenu *mnuFile = nullptr, *mnuView = nullptr, *mnuEdit = nullptr, *mnuTools = nullptr, *mnuHelp = nullptr;
+    QAction *optImport = nullptr;
     QAction *optNew = nullptr, *optOpen = nullptr, *N3 = nullptr, *optSave = nullptr, *optSaveAs1 = nullptr,
             *N5 = nullptr, *N1 = nullptr, *optExit = nullptr;
     QAction *optProperties = nullptr, *optNotes = nullptr, *N2 = nullptr, *optMarkLabels = nullptr;
@@ -249,6 +256,26 @@ public:
     void GetFileEdit(std::string_view line);
     void GetFileFrame(std::string_view line);
     void GetFileComment(std::string_view line);
+    // What the last read of a file met: the line it stopped at (0 when it read on to the end,
+    // or could not read the file at all), and the lines of controls that a mask has no item
+    // for (before that line), which a save will not keep.
+    struct ReadReport
+    {
+        size_t stoppedAt = 0;
+        std::vector<kvf::DroppedLine> dropped;
+    };
+    const ReadReport &LastRead() const { return m_lastRead; }
+    // After an open: tells the user, in one message, which lines the mask will not keep.
+    void ReportDroppedLines();
+
+    // ---- Importing a dialog of a resource script (u_Main_Import.cpp) -------------------------
+    // Makes the named dialog of a resource script (the only one, when no name is given) a new
+    // document without a file name; returns the message that says what it took and what it
+    // left out. A script or dialog that cannot be read raises its error.
+    QString ImportDialog(const QString &fileName, const QString &dialogName);
+    // File, Import dialog: asks the unsaved-changes question, then for a script and, when it
+    // holds several dialogs, for one of them.
+    void optImportClick();
 
     // ---- Document commands (u_Main_Commands.cpp) ---------------------------------------------
     bool QuerySavedContinue();
@@ -350,6 +377,7 @@ private:
 
     void readLines(std::string_view bytes);
     void appendRead(ItemValues values);
+    QString importFrom(const kvf::ResourceScript &script, size_t index);
     void finishReading(Reading &reading);
 
     TMainOptions m_options;
@@ -359,6 +387,7 @@ private:
     std::optional<Gesture> m_gesture;
     quint64 m_gestureSerial = 0;
     std::optional<Reading> m_reading;
+    ReadReport m_lastRead;
     // The order mode: the items clicked so far.
     void pickForOrder(ItemId id);
     void endOrderMode();

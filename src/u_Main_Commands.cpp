@@ -65,6 +65,19 @@ void TfrmMain::OpenKVFFile(const QString &fileName)
     MRUFileList->AddItem(fileName);
     RedrawAll();
     MarkSaved();
+    ReportDroppedLines();
+}
+
+void TfrmMain::ReportDroppedLines()
+{
+    const std::string text = kvf::DroppedLinesMessage(m_lastRead.dropped);
+    if (text.empty())
+        return;
+    MessageRequest report;
+    report.caption = QStringLiteral("KVF Editor");
+    report.icon = MsgIcon::Information;
+    report.text = QString::fromStdString(text);
+    UserPrompt().messageBox(this, report);
 }
 
 void TfrmMain::MRUFileListMRUItemClick(const QString &AFilename)

@@ -7,6 +7,7 @@
 #include "TextFile.h"
 #include "kvf/Layout.h"
 #include "kvf/Lines.h"
+#include "kvf/MaskDrops.h"
 #include "kvf/Number.h"
 
 namespace {
@@ -32,25 +33,48 @@ void TfrmMain::SaveKVFFile(const QString &fileName)
 // also when a line stops the reading: what came before it stays read.
 void TfrmMain::LoadKVFFile(const QString &fileName)
 {
+    m_lastRead = {};
     const QByteArray file = ReadTextFile(fileName);
     DocumentEncoding = DetectEncoding(kvf::ReadablePart(bytesOf(file)));
     Reading reading;
     reading.form = m_document->form();
     m_reading = std::move(reading);
+    // The lines of controls that a mask has no item for, up to where the reading stops.
+    const auto noteDropped = [&] {
+        for (kvf::DroppedLine &dropped : kvf::FindDroppedLines(bytesOf(file)))
+            if (!m_lastRead.stoppedAt || dropped.line < m_lastRead.stoppedAt)
+                m_lastRead.dropped.push_back(std::move(dropped));
+    };
     try {
         readLines(bytesOf(file));
     } catch (...) {
         finishReading(*m_reading);
+        noteDropped();
         throw;
     }
     finishReading(*m_reading);
+    noteDropped();
 }
 
 void TfrmMain::readLines(std::string_view bytes)
 {
     kvf::LineReader lines(bytes);
     std::string_view line;
+    size_t number = 0;
+    // A line that stops the reading is remembered, so that a report can name it.
+    struct Stop
+    {
+        TfrmMain *window;
+        size_t *number;
+        bool done = false;
+        ~Stop()
+        {
+            if (!done)
+                window->m_lastRead.stoppedAt = *number;
+        }
+    } stop{this, &number};
     while (lines.Next(line)) {
+        ++number;
         line = kvf::Trim(line);
         if (line.empty())
             continue;
@@ -78,6 +102,7 @@ void TfrmMain::readLines(std::string_view bytes)
             break;
         }
     }
+    stop.done = true;
 }
 
 // The document becomes what was read: the items in front of what it held, the frames behind

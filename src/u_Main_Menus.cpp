@@ -46,6 +46,8 @@ const std::vector<Command> &commandTable()
          &M::tbtnNew, "tbtnNew", "New KVF file"},
         {&M::mnuFile, &M::optOpen, "optOpen", "&Open", Qt::CTRL | Qt::Key_O, &M::tbtnOpenClick, "open",
          &M::tbtnOpen, "tbtnOpen", "Open KVF file"},
+        {&M::mnuFile, &M::optImport, "optImport", "&Import dialog...", Qt::CTRL | Qt::Key_I, &M::optImportClick,
+         nullptr, nullptr, nullptr, nullptr},
         {&M::mnuFile, &M::N3, "N3", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
         {&M::mnuFile, &M::optSave, "optSave", "&Save", Qt::CTRL | Qt::Key_S, &M::tbtnSaveClick, "save",
          &M::tbtnSave, "tbtnSave", "Save KVF file"},

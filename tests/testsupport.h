@@ -39,6 +39,9 @@ public:
     QQueue<int> answers;
     // Answers for the next file dialogs: a path, or an empty string for Cancel.
     QQueue<QString> files;
+    // Answers for the next choices: an index, or -1 for Cancel.
+    QQueue<int> choices;
+    QList<ChoiceRequest> choiceLists;
 
     QList<MessageRequest> boxes;
     QList<FileDialogRequest> dialogs;
@@ -68,11 +71,26 @@ public:
         return path;
     }
 
+    std::optional<int> choose(QWidget *, const ChoiceRequest &request) override
+    {
+        choiceLists << request;
+        if (choices.isEmpty()) {
+            QTest::qFail("unexpected choice", __FILE__, __LINE__);
+            return std::nullopt;
+        }
+        const int chosen = choices.dequeue();
+        if (chosen < 0)
+            return std::nullopt;
+        return chosen;
+    }
+
     // Forgets what was shown and what was scripted, for a prompt that serves several tests.
     void clear()
     {
         answers.clear();
         files.clear();
+        choices.clear();
+        choiceLists.clear();
         boxes.clear();
         dialogs.clear();
     }

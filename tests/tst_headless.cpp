@@ -69,11 +69,11 @@ private slots:
         QTest::newRow("check, all good") << QStringList{"--check", "%E", fixture("umlauts-1252.kvf")} << 0 << "" << "";
         QTest::newRow("check, some fail")
             << QStringList{"--check", "%N", "%E", "%M", "%D"} << 1 << ""
-            << "%N: File not found.\n%M: 'z' is not a valid integer value.\n%D: File access denied.\n";
+            << "%N: File not found.\n%M:5: 'z' is not a valid integer value.\n%D: File access denied.\n";
         QTest::newRow("check, missing folder") << QStringList{"--check", "%D/no/x.kvf"} << 1 << ""
                                                << "%D/no/x.kvf: Path not found.\n";
         QTest::newRow("convert, read error") << QStringList{"--convert", "%M", "%D/out.kvf"} << 1 << ""
-                                             << "%M: 'z' is not a valid integer value.\n";
+                                             << "%M:5: 'z' is not a valid integer value.\n";
         QTest::newRow("convert, write error") << QStringList{"--convert", "%E", "%D/no/out.kvf"} << 1 << ""
                                               << "%D/no/out.kvf: Path not found.\n";
     }
@@ -174,7 +174,7 @@ private slots:
         const Run check = runProgram({"--check", "-style", "-reverse", "-platform", "-qwindowtitle", "-session"}, dir.path());
         QCOMPARE(check.exitCode, 1);
         QCOMPARE(QString::fromLocal8Bit(check.err),
-                 QStringLiteral("-reverse: 'z' is not a valid integer value.\n-qwindowtitle: File not found.\n"
+                 QStringLiteral("-reverse:5: 'z' is not a valid integer value.\n-qwindowtitle: File not found.\n"
                                 "-session: File not found.\n"));
 
         const Run convert = runProgram({"--convert", "-style", "-reverse"}, dir.path());

@@ -182,12 +182,13 @@ void TestMenus::commandTable_data()
     };
     row("optNew", "mnuFile", 0, "&New", 'N', "Ctrl+N", true);
     row("optOpen", "mnuFile", 1, "&Open", 'O', "Ctrl+O", true);
-    row("N3", "mnuFile", 2, "-", 0, "", false);
-    row("optSave", "mnuFile", 3, "&Save", 'S', "Ctrl+S", true);
-    row("optSaveAs1", "mnuFile", 4, "&Save as...", 'A', "", true);
-    row("N5", "mnuFile", 5, "-", 0, "", false);
-    row("N1", "mnuFile", 6, "-", 0, "", false, false);
-    row("optExit", "mnuFile", 7, "E&xit", 'X', "", false);
+    row("optImport", "mnuFile", 2, "&Import dialog...", 'I', "Ctrl+I", false);
+    row("N3", "mnuFile", 3, "-", 0, "", false);
+    row("optSave", "mnuFile", 4, "&Save", 'S', "Ctrl+S", true);
+    row("optSaveAs1", "mnuFile", 5, "&Save as...", 'A', "", true);
+    row("N5", "mnuFile", 6, "-", 0, "", false);
+    row("N1", "mnuFile", 7, "-", 0, "", false, false);
+    row("optExit", "mnuFile", 8, "E&xit", 'X', "", false);
     row("optProperties", "mnuView", 0, "&Properties", 'P', "Shift+F10", true);
     row("optNotes", "mnuView", 1, "&Notes", 'N', "F10", true);
     row("N2", "mnuView", 2, "-", 0, "", false);
@@ -457,11 +458,11 @@ void TestMenus::disabledShortcutSwallowsKey()
 
 void TestMenus::separatorsWithoutRecentFiles()
 {
-    QCOMPARE(shape(frmMain->mnuFile), QStringLiteral("xx-xx-x"));
+    QCOMPARE(shape(frmMain->mnuFile), QStringLiteral("xxx-xx-x"));
     frmMain->MRUFileList->AddItem(QStringLiteral("/tmp/one.kvf"));
-    QCOMPARE(shape(frmMain->mnuFile), QStringLiteral("xx-xx-x-x"));
+    QCOMPARE(shape(frmMain->mnuFile), QStringLiteral("xxx-xx-x-x"));
     frmMain->MRUFileList->RemoveItem(QStringLiteral("/tmp/one.kvf"));
-    QCOMPARE(shape(frmMain->mnuFile), QStringLiteral("xx-xx-x"));
+    QCOMPARE(shape(frmMain->mnuFile), QStringLiteral("xxx-xx-x"));
     QCOMPARE(shape(frmMain->mnuView), QStringLiteral("xx-xxx-x"));
     QCOMPARE(shape(frmMain->mnuEdit), QStringLiteral("xx-xxxx-xxx-xxx-x"));
 }
@@ -473,13 +474,13 @@ void TestMenus::accessKeysWithTenRecentFiles()
     QCOMPARE(frmMain->MRUFileList->Items.size(), 10);
 
     const QList<QAction *> actions = frmMain->mnuFile->actions();
-    QCOMPARE(actions.size(), 18);
-    QCOMPARE(actions[5], frmMain->N5);
-    QCOMPARE(actions[16], frmMain->N1);
+    QCOMPARE(actions.size(), 19);
+    QCOMPARE(actions[6], frmMain->N5);
+    QCOMPARE(actions[17], frmMain->N1);
     QVERIFY(frmMain->N5->isVisible());
     QVERIFY(frmMain->N1->isVisible());
     for (int i = 0; i < 10; ++i) {
-        const QString text = actions[6 + i]->text();
+        const QString text = actions[7 + i]->text();
         QCOMPARE(withoutAccessKey(text), QStringLiteral("%1 /tmp/mask%1.kvf").arg(i + 1));
         QCOMPARE(accessKey(text), i < 9 ? QChar(u'1' + i) : QChar(u'0'));
     }

@@ -125,6 +125,29 @@ QByteArray ItemLinesText(const QList<ItemValues> &items, TextEncoding encoding)
     return file.text();
 }
 
+ItemValues ItemFromImport(const std::variant<kvf::LabelItem, kvf::EditItem, kvf::FrameItem> &imported)
+{
+    ItemValues item;
+    if (const auto *label = std::get_if<kvf::LabelItem>(&imported)) {
+        item.kind = ItemKind::Label;
+        item.alignment = toAlignment(label->alignment);
+        item.text = QString::fromStdString(label->caption);
+        item.geometry = geometryOf(label->box);
+    } else if (const auto *edit = std::get_if<kvf::EditItem>(&imported)) {
+        item.kind = ItemKind::Field;
+        item.readOnly = edit->readOnly;
+        item.text = QString::fromStdString(edit->text);
+        item.geometry = geometryOf(edit->box);
+    } else if (const auto *frame = std::get_if<kvf::FrameItem>(&imported)) {
+        item.kind = ItemKind::Frame;
+        item.text = QString::fromStdString(frame->caption);
+        item.geometry = geometryOf(frame->box);
+    }
+    if (item.text.isEmpty())
+        item.text = DefaultText(item.kind);
+    return item;
+}
+
 ItemValues ItemFromLine(ItemKind kind, std::string_view line, TextEncoding encoding)
 {
     ItemValues item;

@@ -9,6 +9,7 @@
 #include <QList>
 
 #include <string_view>
+#include <variant>
 
 // The encoding a file is written in: the document's own, unless one of the texts has no
 // Windows-1252 byte.
@@ -27,6 +28,10 @@ ItemValues ItemFromLine(ItemKind kind, std::string_view line, TextEncoding encod
 // number raises EConvertError.
 kvf::DialogSize ParseDialogSize(std::string_view line, TextEncoding encoding);
 kvf::FontSpec ParseFontLine(std::string_view line, TextEncoding encoding);
+
+// The values of an item a resource script's dialog holds (texts in UTF-8, places in dialog
+// units), as the reader would make them of the same item's line.
+ItemValues ItemFromImport(const std::variant<kvf::LabelItem, kvf::EditItem, kvf::FrameItem> &imported);
 
 // The kind of item a trimmed line describes, if it is an item line.
 bool IsItemLine(std::string_view line, ItemKind *kind);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -48,7 +49,17 @@ int QtUserPrompt::messageBox(QWidget *parent, const MessageRequest &request)
     QMessageBox box(parent ? parent : QApplication::activeWindow());
     box.setWindowTitle(request.caption);
     box.setText(request.text);
-    box.setIcon(request.icon == MsgIcon::Error ? QMessageBox::Critical : QMessageBox::Question);
+    switch (request.icon) {
+    case MsgIcon::Error:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MsgIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MsgIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    }
     switch (request.buttons) {
     case MsgButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
@@ -100,6 +111,23 @@ std::optional<QString> QtUserPrompt::fileDialog(QWidget *parent, const FileDialo
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
+}
+
+std::optional<int> QtUserPrompt::choose(QWidget *parent, const ChoiceRequest &request)
+{
+    QInputDialog dialog(parent ? parent : QApplication::activeWindow());
+    dialog.setWindowTitle(request.caption);
+    dialog.setLabelText(request.text);
+    dialog.setComboBoxItems(request.entries);
+    dialog.setComboBoxEditable(false);
+    // A list rather than a drop-down, so that many entries can be read at once.
+    dialog.setOption(QInputDialog::UseListViewForComboBoxItems, true);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const qsizetype chosen = request.entries.indexOf(dialog.textValue());
+    if (chosen < 0)
+        return std::nullopt;
+    return int(chosen);
 }
 
 TFileDialog::TFileDialog(FileDialogRequest::Kind kind, QString filter, QString defaultSuffix)

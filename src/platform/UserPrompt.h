@@ -2,12 +2,13 @@
 // The one seam through which the program asks the user anything: message boxes and file
 // dialogs. The program reaches it through UserPrompt(); tests install a scripted one.
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
 
 enum class MsgButtons { Ok, YesNo, YesNoCancel };
-enum class MsgIcon { Error, Question };
+enum class MsgIcon { Error, Question, Information };
 
 // Results as the message boxes report them.
 enum MsgResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
@@ -30,6 +31,14 @@ struct FileDialogRequest
     QString initialName;   // the name last chosen in this dialog
 };
 
+// A list to pick one entry from.
+struct ChoiceRequest
+{
+    QString caption;
+    QString text;
+    QStringList entries;
+};
+
 class IUserPrompt
 {
 public:
@@ -37,6 +46,8 @@ public:
     virtual int messageBox(QWidget *parent, const MessageRequest &request) = 0;
     // The chosen full path, or nothing when the user cancelled.
     virtual std::optional<QString> fileDialog(QWidget *parent, const FileDialogRequest &request) = 0;
+    // The index of the chosen entry, or nothing when the user cancelled.
+    virtual std::optional<int> choose(QWidget *parent, const ChoiceRequest &request) = 0;
 };
 
 // The real boxes and dialogs of Qt.
@@ -45,6 +56,7 @@ class QtUserPrompt : public IUserPrompt
 public:
     int messageBox(QWidget *parent, const MessageRequest &request) override;
     std::optional<QString> fileDialog(QWidget *parent, const FileDialogRequest &request) override;
+    std::optional<int> choose(QWidget *parent, const ChoiceRequest &request) override;
 };
 
 IUserPrompt &UserPrompt();
