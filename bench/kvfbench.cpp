@@ -2,6 +2,7 @@
 // by side in the same run, so that a busy machine moves both alike.
 #include "AppWindows.h"
 #include "Surface.h"
+#include "UserPrompt.h"
 #include "kvf/Layout.h"
 #include "kvf/Lines.h"
 #include "kvf/Number.h"
@@ -339,6 +340,65 @@ void benchRaster()
                 dotted, plain, dotted / plain);
 }
 
+// Importing the last dialog of a script of 500 dialogs, against opening a mask of the same
+// items.
+void benchImport(const QString &folder)
+{
+    std::string script = "#define MARGIN 7\n";
+    for (int d = 1; d <= 500; ++d) {
+        script += "IDD_DIALOG" + std::to_string(d) + " DIALOGEX 0, 0, 200, 150\n"
+                  "STYLE DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU\n"
+                  "CAPTION \"Dialog " + std::to_string(d) + "\"\nFONT 8, \"MS Shell Dlg\", 400, 0, 0x1\nBEGIN\n";
+        for (int i = 0; i < 10; ++i) {
+            const std::string row = std::to_string(8 + i * 12);
+            script += "    LTEXT           \"Label " + std::to_string(i) + ":\",IDC_STATIC,MARGIN," + row + ",50,8\n"
+                      "    EDITTEXT        IDC_EDIT" + std::to_string(i) + ",60," + row + ",120,12,ES_AUTOHSCROLL\n";
+        }
+        script += "    GROUPBOX        \"Frame\",IDC_STATIC,4,4,192,140\n"
+                  "    DEFPUSHBUTTON   \"OK\",IDOK,90,130,50,14\n"
+                  "    PUSHBUTTON      \"Cancel\",IDCANCEL,145,130,50,14\nEND\n\n";
+    }
+    const QString scriptPath = folder + QStringLiteral("/many.rc");
+    writeFile(scriptPath, QByteArray::fromStdString(script));
+    frmMain->ImportDialog(scriptPath, QStringLiteral("IDD_DIALOG500"));
+    const QString maskPath = folder + QStringLiteral("/imported.kvf");
+    frmMain->MakeBAK = false;
+    frmMain->SaveKVFFile(maskPath);
+    const double imported = medianMs(9, [&] {
+        frmMain->ImportDialog(scriptPath, QStringLiteral("IDD_DIALOG500"));
+        settle();
+    });
+    // As the user does it: File, Import dialog, the script, the last entry of the list (whose
+    // captions and sizes are read for it), the message.
+    struct Picker : IUserPrompt
+    {
+        QString file;
+        int messageBox(QWidget *, const MessageRequest &) override { return mrOk; }
+        std::optional<QString> fileDialog(QWidget *, const FileDialogRequest &) override { return file; }
+        std::optional<int> choose(QWidget *, const ChoiceRequest &request) override
+        {
+            return int(request.entries.size()) - 1;
+        }
+    } picker;
+    picker.file = scriptPath;
+    IUserPrompt *previous = SetUserPrompt(&picker);
+    frmMain->MarkSaved();
+    const double picked = medianMs(9, [&] {
+        frmMain->optImportClick();
+        frmMain->MarkSaved();
+        settle();
+    });
+    SetUserPrompt(previous);
+    const double opened = medianMs(9, [&] {
+        frmMain->ClearKVF();
+        frmMain->LoadKVFFile(maskPath);
+        settle();
+    });
+    std::printf("11. Importing the last of 500 dialogs (%.0f KB of script) by its name: %.2f ms, picked from the "
+                "list: %.2f ms; opening a mask of its 21 items: %.2f ms: ratios %.2f and %.2f (goal <= 3)\n",
+                script.size() / 1024.0, imported, picked, opened, imported / opened, picked / opened);
+}
+
 void benchSession(const QString &folder)
 {
     const QString path = folder + QStringLiteral("/session.kvf");
@@ -434,6 +494,8 @@ int main(int argc, char **argv)
         benchSession(folder.path());
     if (which.isEmpty() || which == QLatin1String("core"))
         benchCore();
+    if (which.isEmpty() || which == QLatin1String("import"))
+        benchImport(folder.path());
     if (which.isEmpty() || which == QLatin1String("raster"))
         benchRaster();
     if (which.isEmpty() || which == QLatin1String("history"))

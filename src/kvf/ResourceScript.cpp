@@ -329,11 +329,11 @@ public:
                 header.font.points = position(font[0]);
                 header.font.face = maskText(font[1].tokens[0].value);
             } else if (word == "LANGUAGE") {
-                if (arguments(2, word).size() != 2)
+                if (passArguments(2, word) != 2)
                     throw ScriptError("LANGUAGE needs a language and a sublanguage", option.line);
             } else if (word == "STYLE" || word == "EXSTYLE" || word == "MENU" || word == "CLASS" ||
                        word == "CHARACTERISTICS" || word == "VERSION") {
-                arguments(1, word);
+                passArguments(1, word);
             } else {
                 throw ScriptError(rc::Describe(option) + " is not a statement of a dialog (BEGIN is expected)",
                                   option.line);
@@ -404,6 +404,26 @@ private:
         }
     }
 
+    // As arguments, for values nothing is made of: they are read past, not kept. Returns how
+    // many there were.
+    size_t passArguments(size_t most, const std::string &statement)
+    {
+        for (size_t count = 1;; ++count) {
+            const Token &next = m_stream.Peek();
+            if (next.type == TokenType::String) {
+                while (m_stream.Peek().type == TokenType::String)
+                    m_stream.Take();
+            } else {
+                m_evaluator.Parse(m_stream, EvalMode::Syntax, next.offset, next.line);
+            }
+            if (!rc::IsPunct(m_stream.Peek(), ','))
+                return count;
+            const Token comma = m_stream.Take();
+            if (count == std::min(most, kMaxArguments))
+                throw ScriptError("too many values for " + statement, comma.line);
+        }
+    }
+
     Argument argument()
     {
         Argument value;
@@ -419,6 +439,7 @@ private:
         }
         const size_t offset = next.offset;
         const size_t line = next.line;
+        value.tokens.reserve(8); // most values are a few names or numbers
         m_stream.Capture(&value.tokens);
         try {
             m_evaluator.Parse(m_stream, EvalMode::Syntax, offset, line);
@@ -548,7 +569,9 @@ struct ResourceScript::Data
     ScriptEncoding encoding = ScriptEncoding::Utf8;
     rc::Defines defines;
     std::vector<Entry> entries;
-    std::vector<ScriptDialog> dialogs;
+    // The names are read with the file; the captions and sizes when the list is first asked for.
+    mutable std::vector<ScriptDialog> dialogs;
+    mutable bool headersRead = false;
 };
 
 ResourceScript::ResourceScript(std::string_view bytes)
@@ -563,16 +586,16 @@ ResourceScript::ResourceScript(std::string_view bytes)
     // marks are looked at, which keeps the walk quick.
     rc::Lexer lexer(data->text, &data->defines);
     Stream stream(lexer);
-    rc::Evaluator evaluator(data->defines);
-    DialogReader reader(stream, evaluator);
     size_t depth = 0;
     size_t notesLine = 0;
     std::vector<std::string> notes;
+    bool inHeader = false; // between a dialog's name and its BEGIN, only the marks count
     for (;;) {
-        const Token &next = depth > 0 ? stream.PeekMark() : stream.PeekAt(0);
+        const Token &next = depth > 0 || inHeader ? stream.PeekMark() : stream.PeekAt(0);
         if (next.type == TokenType::End)
             break;
         if (rc::IsBlockStart(next)) {
+            inHeader = false;
             ++depth;
         } else if (rc::IsBlockEnd(next)) {
             depth -= depth > 0 ? 1 : 0;
@@ -588,16 +611,12 @@ ResourceScript::ResourceScript(std::string_view bytes)
                 notesLine = next.line;
             }
             entry.notes = notes;
-            Header header;
-            try {
-                reader.ReadHeader(header);
-            } catch (const rc::SourceError &) {
-                throw;
-            } catch (const ScriptError &) {
-                // The list shows what could be read; importing the dialog says what is wrong.
-            }
-            data->dialogs.push_back({header.name, header.caption.value_or(std::string()), header.size, header.line});
+            // The rest of the header (caption, size) is read when the list is first asked for.
+            const Token name = stream.Take();
+            data->dialogs.push_back({maskText(name.type == TokenType::String ? std::string_view(name.value) : name.text),
+                                     std::string(), DialogSize{0, 0}, name.line});
             data->entries.push_back(std::move(entry));
+            inHeader = true;
             continue;
         }
         stream.Take();
@@ -614,6 +633,25 @@ ScriptEncoding ResourceScript::Encoding() const
 
 const std::vector<ScriptDialog> &ResourceScript::Dialogs() const
 {
+    if (!m_data->headersRead) {
+        rc::Evaluator evaluator(m_data->defines);
+        for (size_t i = 0; i < m_data->entries.size(); ++i) {
+            rc::Lexer lexer(m_data->text, nullptr);
+            lexer.Restart(m_data->entries[i].start);
+            Stream stream(lexer);
+            DialogReader reader(stream, evaluator);
+            Header header;
+            try {
+                reader.ReadHeader(header);
+            } catch (const ScriptError &) {
+                // The list shows what could be read; importing the dialog says what is wrong.
+            }
+            ScriptDialog &dialog = m_data->dialogs[i];
+            dialog.caption = header.caption.value_or(std::string());
+            dialog.size = header.size;
+        }
+        m_data->headersRead = true;
+    }
     return m_data->dialogs;
 }
 

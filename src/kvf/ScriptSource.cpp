@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace kvf {
@@ -95,6 +97,16 @@ bool validUtf8(std::string_view bytes)
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
     const auto *end = p + bytes.size();
     while (p < end) {
+        // Most of a script is ASCII: eight bytes at a time while none has its top bit set.
+        while (end - p >= 8) {
+            uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            if (word & 0x8080808080808080ull)
+                break;
+            p += 8;
+        }
+        if (p == end)
+            break;
         if (*p < 0x80) {
             ++p;
             continue;
@@ -189,30 +201,59 @@ constexpr size_t kMaxBodyTokens = 4096;    // of one #define
 constexpr size_t kMaxSteps = 20'000'000;   // #define body tokens worked out by one reading
 constexpr size_t kDescribeLimit = 40;      // bytes of a token named in a message
 
+// The classes of the characters the lexer tells apart, one table lookup each.
+enum CharClass : unsigned char { kWordStart = 1, kWord = 2, kDigit = 4, kLineEnd = 8, kBlank = 16 };
+
+constexpr std::array<unsigned char, 256> makeClasses()
+{
+    std::array<unsigned char, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        unsigned char bits = 0;
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80;
+        const bool digit = c >= '0' && c <= '9';
+        if (letter)
+            bits |= kWordStart | kWord;
+        if (digit)
+            bits |= kWord | kDigit;
+        if (c == '\r' || c == '\n')
+            bits |= kLineEnd;
+        else if (c <= 32)
+            bits |= kBlank;
+        classes[size_t(c)] = bits;
+    }
+    return classes;
+}
+
+constexpr std::array<unsigned char, 256> kClasses = makeClasses();
+
+inline bool hasClass(char c, unsigned char bits)
+{
+    return kClasses[static_cast<unsigned char>(c)] & bits;
+}
+
 bool isWordStart(char c)
 {
-    const auto u = static_cast<unsigned char>(c);
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || u >= 0x80;
+    return hasClass(c, kWordStart);
 }
 
 bool isWordChar(char c)
 {
-    return isWordStart(c) || (c >= '0' && c <= '9');
+    return hasClass(c, kWord);
 }
 
 bool isDigit(char c)
 {
-    return c >= '0' && c <= '9';
+    return hasClass(c, kDigit);
 }
 
 bool isLineEnd(char c)
 {
-    return c == '\r' || c == '\n';
+    return hasClass(c, kLineEnd);
 }
 
 bool isBlank(char c)
 {
-    return static_cast<unsigned char>(c) <= 32 && !isLineEnd(c);
+    return hasClass(c, kBlank);
 }
 
 int digitValue(char c)
@@ -600,7 +641,9 @@ Token Lexer::next(bool marksOnly)
             continue;
         }
         if (isBlank(c)) {
-            ++m_pos;
+            do
+                ++m_pos;
+            while (m_pos < m_text.size() && isBlank(m_text[m_pos]));
             continue;
         }
         if (m_lineStart && c == '#') {
@@ -623,11 +666,40 @@ Token Lexer::next(bool marksOnly)
         m_lineStart = false;
         if (marksOnly && !isMark()) {
             passToken();
+            skipToPossibleMark();
             continue;
         }
         Token token = scanToken(m_text, m_pos, m_line);
         token.openIfs = m_ifs.size();
         return token;
+    }
+}
+
+// Between marks, on one line: passes over blanks, words, numbers and punctuation in one run,
+// and stops where a mark, a string, a comment or the line's end may begin.
+void Lexer::skipToPossibleMark()
+{
+    const size_t size = m_text.size();
+    while (m_pos < size) {
+        const char c = m_text[m_pos];
+        const unsigned char classes = kClasses[static_cast<unsigned char>(c)];
+        if (classes & kBlank) {
+            ++m_pos;
+        } else if (classes & kWordStart) {
+            // BEGIN, END and L"..." are for the caller to look at.
+            const char folded = static_cast<char>(c | 0x20);
+            if (folded == 'b' || folded == 'e' || folded == 'l')
+                return;
+            while (m_pos < size && isWordChar(m_text[m_pos]))
+                ++m_pos;
+        } else if (classes & kDigit) {
+            while (m_pos < size && isWordChar(m_text[m_pos]))
+                ++m_pos;
+        } else if (classes & kLineEnd || c == '"' || c == '/' || c == '{' || c == '}') {
+            return;
+        } else {
+            ++m_pos;
+        }
     }
 }
 

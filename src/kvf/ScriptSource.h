@@ -98,6 +98,7 @@ private:
     };
 
     bool active() const { return m_ifs.empty() || m_ifs.back().active; }
+    void skipToPossibleMark();
     bool parentActive() const { return m_ifs.size() < 2 || m_ifs[m_ifs.size() - 2].active; }
     Token next(bool marksOnly);
     bool isMark() const;
