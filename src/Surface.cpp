@@ -337,7 +337,9 @@ void TSurfaceMarks::paintEvent(QPaintEvent *event)
             if (!item)
                 continue;
             const QString number = QString::number(i + 1);
-            const QRect badge(item->pos(), QSize(metrics.horizontalAdvance(number) + 4, metrics.height() + 1));
+            // Centred on the corner, so that it hides little of the item.
+            const QSize size(metrics.horizontalAdvance(number) + 4, metrics.height() + 1);
+            const QRect badge(item->pos() - QPoint(size.width() / 2, size.height() / 2), size);
             if (!badge.intersects(dirty))
                 continue;
             painter.fillRect(badge, QColor(0, 0, 128));
