@@ -6,33 +6,10 @@
 # the menu bar), and the editor must end on it.
 set -euo pipefail
 exe="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
-
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
-
-work="$(mktemp -d /tmp/kvf-e2e-args-XXXXXX)"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
-export XDG_RUNTIME_DIR="$work"
-mkdir -p "$HOME" "$work/files"
-unset QT_QPA_PLATFORM
-
-# The server picks a free display itself and names it once it takes connections.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-app=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "the X server did not start"; cat "$work/xvfb.log"; exit 1; }
-display=":$(head -n1 "$work/display")"
-export DISPLAY="$display"
-
-xdo() { xdotool "$@" 2>/dev/null; }
+srcdir="$2"
+source "$srcdir/e2e_lib.sh"
+mkdir -p "$work/files"
+display="$DISPLAY"
 
 # Runs the editor with the arguments and waits for a window titled by the caption.
 opens() { # caption arguments...
