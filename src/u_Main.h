@@ -375,6 +375,12 @@ private:
     void requestWindowSize(const QSize &size);
     void noteSize();
 
+    // The order mode: the items clicked so far come first.
+    void pickForOrder(ItemId id);
+    void endOrderMode();
+    QList<ItemId> provisionalOrder() const;
+    void showOrder();
+
     void readLines(std::string_view bytes);
     void appendRead(ItemValues values);
     QString importFrom(const kvf::ResourceScript &script, size_t index);
@@ -388,13 +394,8 @@ private:
     quint64 m_gestureSerial = 0;
     std::optional<Reading> m_reading;
     ReadReport m_lastRead;
-    // The order mode: the items clicked so far.
-    void pickForOrder(ItemId id);
-    void endOrderMode();
-    QList<ItemId> provisionalOrder() const;
-    void showOrder();
     bool m_orderMode = false;
-    QList<ItemId> m_orderPicked;
+    QList<ItemId> m_orderPicked; // the items clicked so far in the order mode
     QRubberBand *m_band = nullptr;
     QPoint m_bandOrigin;
     SelectionState m_bandBase; // the selection a band with Shift or Ctrl adds to

@@ -1,4 +1,4 @@
-// The three working settings and the window layout, read when the main window is created and
+// The working settings and the window layout, read when the main window is created and
 // stored when it is destroyed.
 #include "u_Main.h"
 
@@ -7,9 +7,32 @@
 
 namespace {
 
-const QString SettingsSection = QStringLiteral("Settings");
-const QString LayoutSection = QStringLiteral("Layout");
-const QString ShowRasterKey = QStringLiteral("ShowRaster");
+// Every value's place in the store, in one place.
+struct Key
+{
+    const char *section;
+    const char *name;
+};
+constexpr Key MakeBAKKey{"Settings", "MakeBAK"};
+constexpr Key RasterOnKey{"Settings", "RasterOn"};
+constexpr Key RasterStepKey{"Settings", "RasterStep"};
+constexpr Key ShowRasterKey{"Settings", "ShowRaster"};
+constexpr Key FormWidthKey{"Layout", "FormWidth"};
+constexpr Key FormHeightKey{"Layout", "FormHeight"};
+constexpr Key FormTopKey{"Layout", "FormTop"};
+constexpr Key FormLeftKey{"Layout", "FormLeft"};
+constexpr Key ToolbarLeftKey{"Layout", "ToolbarLeft"};
+constexpr Key ToolbarTopKey{"Layout", "ToolbarTop"};
+
+int read(TRegIniFile &ini, const Key &key, int fallback)
+{
+    return ini.ReadInteger(QLatin1String(key.section), QLatin1String(key.name), fallback);
+}
+
+void write(TRegIniFile &ini, const Key &key, int value)
+{
+    ini.WriteInteger(QLatin1String(key.section), QLatin1String(key.name), value);
+}
 
 } // namespace
 
@@ -23,36 +46,36 @@ void TfrmMain::readSettings()
 {
     IniSettings = openSettingsKey();
     TRegIniFile &ini = *IniSettings;
-    MakeBAK = IntToBool(ini.ReadInteger(SettingsSection, QStringLiteral("MakeBAK"), 1));
-    RasterOn = IntToBool(ini.ReadInteger(SettingsSection, QStringLiteral("RasterOn"), 1));
+    MakeBAK = IntToBool(read(ini, MakeBAKKey, 1));
+    RasterOn = IntToBool(read(ini, RasterOnKey, 1));
     // A step below 1 cannot snap anything; such a stored value counts as missing.
-    const int step = ini.ReadInteger(SettingsSection, QStringLiteral("RasterStep"), 4);
+    const int step = read(ini, RasterStepKey, 4);
     RasterStep = step >= 1 ? step : 4;
-    ShowRaster = IntToBool(ini.ReadInteger(SettingsSection, ShowRasterKey, 1));
+    ShowRaster = IntToBool(read(ini, ShowRasterKey, 1));
     // The dialog's size of the last run is the size of the first document.
     FormValues form = m_document->form();
-    form.width = ini.ReadInteger(LayoutSection, QStringLiteral("FormWidth"), 400);
-    form.height = ini.ReadInteger(LayoutSection, QStringLiteral("FormHeight"), 280);
+    form.width = read(ini, FormWidthKey, 400);
+    form.height = read(ini, FormHeightKey, 280);
     m_document->setForm(form);
-    SetTop(ini.ReadInteger(LayoutSection, QStringLiteral("FormTop"), 100));
-    SetLeft(ini.ReadInteger(LayoutSection, QStringLiteral("FormLeft"), 100));
-    tlbTools->move(ini.ReadInteger(LayoutSection, QStringLiteral("ToolbarLeft"), 246), tlbTools->y());
-    tlbTools->move(tlbTools->x(), ini.ReadInteger(LayoutSection, QStringLiteral("ToolbarTop"), 318));
+    SetTop(read(ini, FormTopKey, 100));
+    SetLeft(read(ini, FormLeftKey, 100));
+    tlbTools->move(read(ini, ToolbarLeftKey, 246), tlbTools->y());
+    tlbTools->move(tlbTools->x(), read(ini, ToolbarTopKey, 318));
 }
 
 void TfrmMain::writeSettings()
 {
     TRegIniFile &ini = *IniSettings;
-    ini.WriteInteger(SettingsSection, QStringLiteral("MakeBAK"), BoolToInt(MakeBAK));
-    ini.WriteInteger(SettingsSection, QStringLiteral("RasterOn"), BoolToInt(RasterOn));
-    ini.WriteInteger(SettingsSection, QStringLiteral("RasterStep"), RasterStep);
-    ini.WriteInteger(SettingsSection, ShowRasterKey, BoolToInt(ShowRaster));
-    ini.WriteInteger(LayoutSection, QStringLiteral("FormWidth"), Width());
-    ini.WriteInteger(LayoutSection, QStringLiteral("FormHeight"), Height());
-    ini.WriteInteger(LayoutSection, QStringLiteral("FormTop"), Top());
-    ini.WriteInteger(LayoutSection, QStringLiteral("FormLeft"), Left());
-    ini.WriteInteger(LayoutSection, QStringLiteral("ToolbarLeft"), tlbTools->x());
-    ini.WriteInteger(LayoutSection, QStringLiteral("ToolbarTop"), tlbTools->y());
+    write(ini, MakeBAKKey, BoolToInt(MakeBAK));
+    write(ini, RasterOnKey, BoolToInt(RasterOn));
+    write(ini, RasterStepKey, RasterStep);
+    write(ini, ShowRasterKey, BoolToInt(ShowRaster));
+    write(ini, FormWidthKey, Width());
+    write(ini, FormHeightKey, Height());
+    write(ini, FormTopKey, Top());
+    write(ini, FormLeftKey, Left());
+    write(ini, ToolbarLeftKey, tlbTools->x());
+    write(ini, ToolbarTopKey, tlbTools->y());
     ini.Flush();
 }
 

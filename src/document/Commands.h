@@ -27,7 +27,7 @@ class DocumentCommand : public QUndoCommand
 {
 public:
     // Runs of commands of one merge kind within a second of each other become one step.
-    enum class Merge { Never, Gesture, Nudge, Resize, FormSize };
+    enum class Merge { Never, Gesture, Nudge, FormSize };
 
     // selection is the state before; the command's own selection afterwards starts the same.
     DocumentCommand(Document &document, Selection &selection, const QString &text);
