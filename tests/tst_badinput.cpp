@@ -360,15 +360,20 @@ private slots:
         qInfo("%s: %.1f MB, %.2f s, peak %ld MB", QTest::currentDataTag(), double(size) / kMB, run.seconds, run.peakKB / 1024);
 
         QVERIFY2(run.exited, qPrintable(QStringLiteral("ended by signal %1").arg(run.status)));
-        const QByteArray prefix = QFile::encodeName(file) + ": ";
+        // Every report names the file, and the line where there is one: "FILE:LINE: ".
+        const QByteArray prefix = QFile::encodeName(file) + ":";
+        const QByteArray warning = " is not part of a mask and is not kept";
         switch (bad.outcome) {
         case Outcome::Reads:
-            QCOMPARE(run.err.left(200), QByteArray());
+            // Read whole; lines of controls a mask has no item for are warnings only.
+            for (const QByteArray &line : run.err.split('\n'))
+                QVERIFY2(line.isEmpty() || (line.startsWith(prefix) && line.endsWith(warning)), line.left(200).constData());
             QCOMPARE(run.status, 0);
             break;
         case Outcome::Fails:
             QCOMPARE(run.status, 1);
-            QVERIFY2(run.err.startsWith(prefix + bad.message), run.err.left(200).constData());
+            QVERIFY2(run.err.startsWith(prefix) && run.err.contains(": " + QByteArray(bad.message)),
+                     run.err.left(200).constData());
             QCOMPARE(run.err.count('\n'), 1);
             break;
         case Outcome::Either:
@@ -435,7 +440,7 @@ private slots:
         QByteArray expected;
         for (size_t n = 0; n < forms.size(); ++n)
             if (!forms[n].value)
-                expected += QFile::encodeName(arguments.at(int(n) + 1)) + ": " + notInteger(forms[n].shown) + "\n";
+                expected += QFile::encodeName(arguments.at(int(n) + 1)) + ":1: " + notInteger(forms[n].shown) + "\n";
         QCOMPARE(run.err.split('\n'), expected.split('\n'));
         QCOMPARE(run.status, expected.isEmpty() ? 0 : 1);
     }
