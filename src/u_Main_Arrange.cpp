@@ -7,13 +7,20 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QSet>
 #include <QRubberBand>
 
 QList<ItemId> TfrmMain::selectedInOrder() const
 {
-    QList<ItemId> items = m_selection->items();
-    std::sort(items.begin(), items.end(),
-              [this](ItemId a, ItemId b) { return m_document->indexOf(a) < m_document->indexOf(b); });
+    const QList<ItemId> &selected = m_selection->items();
+    if (selected.size() == 1)
+        return selected;
+    const QSet<ItemId> wanted(selected.begin(), selected.end());
+    QList<ItemId> items;
+    items.reserve(selected.size());
+    for (ItemId id : m_document->order())
+        if (wanted.contains(id))
+            items << id;
     return items;
 }
 

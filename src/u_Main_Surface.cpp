@@ -155,12 +155,9 @@ void TfrmMain::tbtnDeleteClick()
         std::unique_ptr<DocumentCommand> command =
             NewCommand(QStringLiteral("Delete %1").arg(ItemsText(*m_document, selected)));
         // From the front-most back, so that each recorded place is where the item stood.
-        QList<QPair<int, ItemId>> places;
-        for (ItemId id : selected)
-            places.append({m_document->indexOf(id), id});
-        std::sort(places.begin(), places.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-        for (const auto &place : places)
-            command->removeItem(place.second);
+        const QList<ItemId> inOrder = selectedInOrder();
+        for (auto it = inOrder.crbegin(); it != inOrder.crend(); ++it)
+            command->removeItem(*it);
         command->setSelectionAfter({});
         Execute(std::move(command));
     }
@@ -445,15 +442,23 @@ void TfrmMain::commitGesture()
     Gesture gesture = std::move(*m_gesture);
     m_gesture.reset();
     Dragging = false;
+    // In the document's order, so that the step lists them as the file does.
     QList<ItemId> changed;
-    for (auto it = gesture.shown.cbegin(); it != gesture.shown.cend(); ++it)
-        if (m_document->contains(it.key()) && it.value() != m_document->item(it.key()).geometry)
-            changed << it.key();
+    const auto moved = [&](ItemId id) {
+        const auto it = gesture.shown.constFind(id);
+        return it != gesture.shown.constEnd() && *it != m_document->item(id).geometry;
+    };
+    if (gesture.shown.size() == 1) {
+        const ItemId id = gesture.shown.constBegin().key();
+        if (m_document->contains(id) && moved(id))
+            changed << id;
+    } else {
+        for (ItemId id : m_document->order())
+            if (moved(id))
+                changed << id;
+    }
     if (changed.isEmpty())
         return;
-    // In the document's order, so that the step lists them as the file does.
-    std::sort(changed.begin(), changed.end(),
-              [this](ItemId a, ItemId b) { return m_document->indexOf(a) < m_document->indexOf(b); });
     const QString what = ItemsText(*m_document, changed);
     std::unique_ptr<DocumentCommand> command =
         NewCommand(gesture.pad ? QStringLiteral("Resize %1").arg(what) : QStringLiteral("Move %1").arg(what));
