@@ -341,6 +341,35 @@ public:
         }
     }
 
+    // What the list of dialogs shows: the name, the size and the caption, without the checks
+    // of ReadHeader; the statements between are passed over token by token.
+    void ReadListing(Header &header)
+    {
+        const Token name = m_stream.Take();
+        header.name = maskText(name.type == TokenType::String ? std::string_view(name.value) : name.text);
+        header.line = name.line;
+        const Token keyword = m_stream.Take();
+        while (isMemoryOption(m_stream.Peek()))
+            m_stream.Take();
+        const std::vector<Argument> values = arguments(5, upperText(keyword.text));
+        if (values.size() >= 4)
+            header.size = {position(values[2]), position(values[3])};
+        for (;;) {
+            const Token &next = m_stream.Peek();
+            if (next.type == TokenType::End || rc::IsBlockStart(next))
+                return;
+            const bool caption = rc::IsWord(next, "CAPTION");
+            m_stream.Take();
+            if (caption && m_stream.Peek().type == TokenType::String) {
+                // Strings side by side are one.
+                std::string text;
+                while (m_stream.Peek().type == TokenType::String)
+                    text += m_stream.Take().value;
+                header.caption = maskText(text);
+            }
+        }
+    }
+
     // BEGIN, the control statements and END, after ReadHeader.
     void ReadBody(ImportedDialog &dialog)
     {
@@ -642,7 +671,7 @@ const std::vector<ScriptDialog> &ResourceScript::Dialogs() const
             DialogReader reader(stream, evaluator);
             Header header;
             try {
-                reader.ReadHeader(header);
+                reader.ReadListing(header);
             } catch (const ScriptError &) {
                 // The list shows what could be read; importing the dialog says what is wrong.
             }
