@@ -257,9 +257,11 @@ void TfrmMain::CtlMouseDown(QWidget *Sender, Qt::MouseButton Button, int X, int 
     } else {
         DownX = X;
         DownY = Y;
+        // Each press starts a gesture of its own: what it brings to the front and what it then
+        // drags are one step, never one with an earlier gesture.
+        ++m_gestureSerial;
         if (isItemTag(tag)) {
             const ItemId id = ItemOf(Sender);
-            ++m_gestureSerial;
             if (adding) {
                 // In or out of the selection; an item added becomes the current one.
                 SelectionState state = m_selection->state();

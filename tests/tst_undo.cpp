@@ -329,6 +329,21 @@ private slots:
         QVERIFY(!frmMain->Dragging);
     }
 
+    // Each gesture is a step of its own: a drag, then a resize with a pad of the same item.
+    void gesturesAreStepsOfTheirOwn()
+    {
+        QWidget *label = itemNamed(QStringLiteral("QZLabel%1").arg(frmMain->LabelCount - 1));
+        frmMain->CtlMouseDown(label, Qt::LeftButton, 3, 3);
+        frmMain->CtlMouseMove(label, 20, 3);
+        frmMain->CtlMouseUp(label);
+        frmMain->CtlMouseDown(frmMain->shpPad2, Qt::LeftButton, 2, 2);
+        frmMain->CtlMouseMove(frmMain->shpPad2, 22, 2);
+        frmMain->CtlMouseUp(frmMain->shpPad2);
+        QCOMPARE(frmMain->history().count(), 2);
+        QCOMPARE(frmMain->history().text(0), QStringLiteral("Move label"));
+        QCOMPARE(frmMain->history().text(1), QStringLiteral("Resize label"));
+    }
+
     void otherButtonsDoNothing()
     {
         QWidget *field = itemNamed(QStringLiteral("QZEdit%1").arg(frmMain->EditCount));
