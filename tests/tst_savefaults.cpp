@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 
 #include <cerrno>
 #include <csignal>
@@ -265,6 +266,38 @@ private:
     QByteArray m_folder;
     bool m_root = false;
 };
+
+// Saves bytes to target in a forked child that runs prepare, then lives under the file-size
+// limit; report is what the save said ("saved", or the error's message and number).
+void saveUnderSizeLimit(const QString &target, const QByteArray &bytes, const std::function<void()> &prepare,
+                        QByteArray &report)
+{
+    int channel[2];
+    QCOMPARE(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::close(channel[0]);
+        prepare();
+        limitFileSize(kSizeLimit);
+        QByteArray said = "saved";
+        try {
+            SaveTextFile(target, bytes, true);
+        } catch (const EInOutError &e) {
+            said = e.Message.toUtf8() + ' ' + QByteArray::number(e.ErrorCode);
+        }
+        const ssize_t written = ::write(channel[1], said.constData(), size_t(said.size()));
+        ::_exit(written == said.size() ? 0 : 1);
+    }
+    ::close(channel[1]);
+    char buffer[256];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, got);
+    ::close(channel[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
 
 } // namespace
 
@@ -617,33 +650,8 @@ private slots:
         FolderWithoutNewFiles folder(dir.path(), {target});
         QVERIFY2(folder.refusesNewFiles(), "the folder takes no new file");
 
-        int channel[2];
-        QCOMPARE(::pipe(channel), 0);
-        const pid_t child = ::fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            ::close(channel[0]);
-            folder.becomeUser();
-            limitFileSize(kSizeLimit);
-            QByteArray report = "saved";
-            try {
-                SaveTextFile(target, bytes, true);
-            } catch (const EInOutError &e) {
-                report = e.Message.toUtf8() + ' ' + QByteArray::number(e.ErrorCode);
-            }
-            const ssize_t written = ::write(channel[1], report.constData(), size_t(report.size()));
-            ::_exit(written == report.size() ? 0 : 1);
-        }
-        ::close(channel[1]);
         QByteArray report;
-        char buffer[256];
-        for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-            report.append(buffer, got);
-        ::close(channel[0]);
-        int status = 0;
-        QCOMPARE(::waitpid(child, &status, 0), child);
-        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-
+        saveUnderSizeLimit(target, bytes, [&] { folder.becomeUser(); }, report);
         QCOMPARE(report, "Disk write error " + QByteArray::number(EFBIG));
         QCOMPARE(snapshot(dir.path()), before);
     }
@@ -694,32 +702,8 @@ private slots:
         const QByteArray bytes = bigLayout();
         QVERIFY(bytes.size() > qsizetype(kSizeLimit));
 
-        int channel[2];
-        QCOMPARE(::pipe(channel), 0);
-        const pid_t child = ::fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            ::close(channel[0]);
-            limitFileSize(kSizeLimit);
-            QByteArray report = "saved";
-            try {
-                SaveTextFile(target, bytes, true);
-            } catch (const EInOutError &e) {
-                report = e.Message.toUtf8() + ' ' + QByteArray::number(e.ErrorCode);
-            }
-            const ssize_t written = ::write(channel[1], report.constData(), size_t(report.size()));
-            ::_exit(written == report.size() ? 0 : 1);
-        }
-        ::close(channel[1]);
         QByteArray report;
-        char buffer[256];
-        for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-            report.append(buffer, got);
-        ::close(channel[0]);
-        int status = 0;
-        QCOMPARE(::waitpid(child, &status, 0), child);
-        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-
+        saveUnderSizeLimit(target, bytes, [] {}, report);
         QCOMPARE(report, "Disk write error " + QByteArray::number(EFBIG));
         QCOMPARE(snapshot(dir.path()), before);
     }
