@@ -295,7 +295,8 @@ public:
 
     // The header and its option statements, up to BEGIN. What was read stays in header when
     // an error stops the reading.
-    void ReadHeader(Header &header)
+    // The name, DIALOG or DIALOGEX with its memory options, and the values after it.
+    std::vector<Argument> headerLine(Header &header, std::string &statement, size_t &line)
     {
         const Token name = m_stream.Take();
         header.name = maskText(name.type == TokenType::String ? std::string_view(name.value) : name.text);
@@ -303,10 +304,18 @@ public:
         const Token keyword = m_stream.Take();
         while (isMemoryOption(m_stream.Peek()))
             m_stream.Take();
-        const std::string statement = upperText(keyword.text);
-        const std::vector<Argument> values = arguments(5, statement);
+        statement = upperText(keyword.text);
+        line = keyword.line;
+        return arguments(5, statement);
+    }
+
+    void ReadHeader(Header &header)
+    {
+        std::string statement;
+        size_t line = 0;
+        const std::vector<Argument> values = headerLine(header, statement, line);
         if (values.size() < 4)
-            throw ScriptError(statement + " needs x, y, width and height", keyword.line);
+            throw ScriptError(statement + " needs x, y, width and height", line);
         const int32_t width = position(values[2]);
         header.size = {width, position(values[3])};
         for (;;) {
@@ -345,13 +354,9 @@ public:
     // of ReadHeader; the statements between are passed over token by token.
     void ReadListing(Header &header)
     {
-        const Token name = m_stream.Take();
-        header.name = maskText(name.type == TokenType::String ? std::string_view(name.value) : name.text);
-        header.line = name.line;
-        const Token keyword = m_stream.Take();
-        while (isMemoryOption(m_stream.Peek()))
-            m_stream.Take();
-        const std::vector<Argument> values = arguments(5, upperText(keyword.text));
+        std::string statement;
+        size_t line = 0;
+        const std::vector<Argument> values = headerLine(header, statement, line);
         if (values.size() >= 4)
             header.size = {position(values[2]), position(values[3])};
         for (;;) {
