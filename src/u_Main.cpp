@@ -147,7 +147,7 @@ void TfrmMain::activateWhenOnScreen()
 
 bool TfrmMain::FirstActivationDone() const
 {
-    return !FirstActivate && m_notesReady;
+    return !FirstActivate;
 }
 
 void TfrmMain::FormActivate()
@@ -155,7 +155,6 @@ void TfrmMain::FormActivate()
     if (!FirstActivate)
         return;
     FirstActivate = false;
-    m_notesReady = true;
     if (m_options.registerFileType) {
         // A failed registration is reported, and the start goes on: the program stays usable.
         Guarded([] { RegisterFileType(QStringLiteral("kvf"), QStringLiteral("KVFEdit.Document"),

@@ -350,6 +350,8 @@ private:
     ItemId selectedIn(const QList<ItemId> &items) const;
     void showSelectionMarks();
     void showReadout();
+    // The raster's points as the settings ask for them.
+    void showRasterDots();
     // Changes the geometry of the selected items as one step.
     void changeSelectedGeometry(const QString &text, const std::function<Geometry(const Geometry &)> &change,
                                 DocumentCommand::Merge merge, quint64 key);
@@ -400,7 +402,6 @@ private:
     QPoint m_bandOrigin;
     SelectionState m_bandBase; // the selection a band with Shift or Ctrl adds to
     bool m_banding = false;
-    bool m_notesReady = false;
     QSize m_lastSize;      // the size FormResize last saw, so that one resize counts once
     QSize m_requestedSize; // the size the program last asked the window system for
     QElapsedTimer m_sinceRequest;

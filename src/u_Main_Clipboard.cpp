@@ -106,9 +106,10 @@ void TfrmMain::addItems(QList<ItemValues> items, const QString &what)
         for (ItemValues &item : items)
             item.geometry = Nudged(item.geometry, step, step);
 
-    std::unique_ptr<DocumentCommand> command =
-        NewCommand(QStringLiteral("%1 %2").arg(what, items.size() == 1 ? KindName(items.constFirst().kind)
-                                                                      : QStringLiteral("%1 items").arg(items.size())));
+    QList<ItemKind> kinds;
+    for (const ItemValues &item : std::as_const(items))
+        kinds << item.kind;
+    std::unique_ptr<DocumentCommand> command = NewCommand(QStringLiteral("%1 %2").arg(what, ItemsText(kinds)));
     SelectionState after;
     int frames = 0;
     int count = m_document->count();

@@ -391,7 +391,7 @@ void TfrmMain::tmrMainTimer()
     optSetOrder->setChecked(m_orderMode);
     optSetOrder->setEnabled(m_document->count() > 1 || m_orderMode);
     // The raster's points follow the settings however they were changed.
-    Surface->setRasterDots(RasterOn && ShowRaster ? RasterStep : 0);
+    showRasterDots();
 }
 
 // The list is read while the window is created, before FormCreate opens IniSettings.

@@ -8,6 +8,11 @@
 void TfrmMain::optShowRasterClick()
 {
     ShowRaster = !ShowRaster;
+    showRasterDots();
+}
+
+void TfrmMain::showRasterDots()
+{
     Surface->setRasterDots(RasterOn && ShowRaster ? RasterStep : 0);
 }
 

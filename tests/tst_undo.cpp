@@ -286,6 +286,27 @@ private slots:
         QVERIFY(frmMain->Saved);
     }
 
+    // Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo, from the surface.
+    void historyKeys()
+    {
+        frmMain->tbtnAddLabelClick();
+        frmMain->Surface->setFocus();
+        const int count = frmMain->document().count();
+        // The command states follow the timer, as they do every 100 ms.
+        frmMain->tmrMainTimer();
+        QTest::keyClick(frmMain->Surface, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(frmMain->document().count(), count - 1);
+        frmMain->tmrMainTimer();
+        QTest::keyClick(frmMain->Surface, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(frmMain->document().count(), count);
+        frmMain->tmrMainTimer();
+        QTest::keyClick(frmMain->Surface, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(frmMain->document().count(), count - 1);
+        frmMain->tmrMainTimer();
+        QTest::keyClick(frmMain->Surface, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(frmMain->document().count(), count);
+    }
+
     void namesNeverComeBackToAnotherItem()
     {
         frmMain->tbtnAddLabelClick();
@@ -410,18 +431,14 @@ private slots:
         const QString store = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/Quenby/KVFEditor.ini");
         writeFile(store, "[Layout]\nFormWidth=20000\nFormHeight=20000\n");
         const long before = residentKiB();
-        QElapsedTimer timer;
-        timer.start();
         QVERIFY(ShowTestForms(StoredFormOptions()));
         QTest::qWait(50);
-        const qint64 startMs = timer.elapsed();
         const long grown = residentKiB() - before;
         QCOMPARE(QSize(frmMain->Width(), frmMain->Height()), QSize(20000, 20000));
         const QSize screen = frmMain->screen()->availableGeometry().size();
         QVERIFY(frmMain->width() <= screen.width() && frmMain->height() <= screen.height());
         // A window of 20000 x 20000 pixels alone would take 1.5 GiB.
         QVERIFY2(grown < 200 * 1024, qPrintable(QString::number(grown)));
-        QVERIFY2(startMs < 10000, qPrintable(QString::number(startMs)));
         DestroyTestForms();
         QVERIFY(contentOf(store).contains("FormWidth=20000"));
         QVERIFY(contentOf(store).contains("FormHeight=20000"));

@@ -262,9 +262,15 @@ QString KindName(ItemKind kind)
     return QStringLiteral("label");
 }
 
+QString ItemsText(const QList<ItemKind> &kinds)
+{
+    return kinds.size() == 1 ? KindName(kinds.constFirst()) : QStringLiteral("%1 items").arg(kinds.size());
+}
+
 QString ItemsText(const Document &document, const QList<ItemId> &items)
 {
-    if (items.size() == 1 && document.contains(items.constFirst()))
-        return KindName(document.item(items.constFirst()).kind);
-    return QStringLiteral("%1 items").arg(items.size());
+    QList<ItemKind> kinds;
+    for (ItemId id : items)
+        kinds << (document.contains(id) ? document.item(id).kind : ItemKind::Label);
+    return ItemsText(kinds);
 }

@@ -53,8 +53,6 @@ public:
     int id() const override;
     bool mergeWith(const QUndoCommand *other) override;
 
-    const std::vector<ItemStep> &steps() const { return m_steps; }
-
 private:
     // The values an item has at this point of the plan.
     const ItemValues *plannedValues(ItemId id) const;
@@ -78,4 +76,5 @@ private:
 // The name of one item kind in the texts of the commands: "label", "field", "frame".
 QString KindName(ItemKind kind);
 // "label" for one label, "3 items" for several of any kind.
+QString ItemsText(const QList<ItemKind> &kinds);
 QString ItemsText(const Document &document, const QList<ItemId> &items);

@@ -13,9 +13,7 @@ std::string_view Trim(std::string_view text)
     return text.substr(begin, end - begin);
 }
 
-namespace {
-
-int hexDigit(char c)
+int HexDigitValue(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -26,13 +24,15 @@ int hexDigit(char c)
     return -1;
 }
 
+namespace {
+
 std::optional<int32_t> readHex(std::string_view digits)
 {
     if (digits.empty() || digits.size() > 8)
         return std::nullopt;
     uint32_t value = 0;
     for (char c : digits) {
-        const int d = hexDigit(c);
+        const int d = HexDigitValue(c);
         if (d < 0)
             return std::nullopt;
         value = (value << 4) | static_cast<uint32_t>(d);

@@ -8,6 +8,9 @@
 
 namespace kvf {
 
+// The value of a hexadecimal digit (also a decimal one), or -1 for any other character.
+int HexDigitValue(char c);
+
 // Removes every character of code 0 to 32 from both ends.
 std::string_view Trim(std::string_view text);
 

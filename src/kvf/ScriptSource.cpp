@@ -1,5 +1,7 @@
 #include "kvf/ScriptSource.h"
 
+#include "kvf/Number.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -256,15 +258,11 @@ bool isBlank(char c)
     return hasClass(c, kBlank);
 }
 
+// A digit's value for any base up to 16; 99 for a character that is no digit.
 int digitValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 99;
+    const int value = HexDigitValue(c);
+    return value < 0 ? 99 : value;
 }
 
 char upper(char c)
