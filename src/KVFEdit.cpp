@@ -4,7 +4,7 @@
 #include "BuildInfo.h"
 #include "Guard.h"
 #include "UserPrompt.h"
-#include "kvf/MaskDrops.h"
+#include "MaskReader.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -130,9 +130,10 @@ void settlePostedEvents()
     QCoreApplication::removePostedEvents(nullptr);
 }
 
-// Reads a file into a fresh document as Open does. The lines of controls that a mask cannot
-// keep are warnings; they do not fail the file.
-bool readDocument(const QString &fileName, ConsolePrompt &prompt)
+// Reads a file into a fresh document as Open does. The lines that a mask cannot keep as they
+// stand are warnings, and so is, when checking, a file without a mask's header; warnings do
+// not fail the file.
+bool readDocument(const QString &fileName, ConsolePrompt &prompt, bool checking)
 {
     Guarded([&] {
         frmMain->ClearKVF();
@@ -140,24 +141,28 @@ bool readDocument(const QString &fileName, ConsolePrompt &prompt)
         frmMain->LoadKVFFile(fileName);
     });
     settlePostedEvents();
-    const std::string name = fileName.toLocal8Bit().toStdString();
-    for (const kvf::DroppedLine &dropped : frmMain->LastRead().dropped)
-        std::fprintf(stderr, "%s\n", kvf::DroppedLineWarning(name, dropped).c_str());
-    return prompt.report(fileName, frmMain->LastRead().stoppedAt);
+    const MaskReading &reading = frmMain->LastRead();
+    for (const QString &warning : ReadWarningLines(fileName, reading))
+        std::fprintf(stderr, "%s\n", qPrintable(warning));
+    const bool clean = prompt.report(fileName, reading.stoppedAt);
+    if (checking && clean && !reading.sawHeader)
+        std::fprintf(stderr, "%s: no line of this file is a mask's header (a line with DIALOG)\n",
+                     qPrintable(fileName));
+    return clean;
 }
 
 int runCheck(const QStringList &files, ConsolePrompt &prompt)
 {
     int status = 0;
     for (const QString &file : files)
-        if (!readDocument(file, prompt))
+        if (!readDocument(file, prompt, true))
             status = 1;
     return status;
 }
 
 int runConvert(const QString &input, const QString &output, ConsolePrompt &prompt)
 {
-    if (!readDocument(input, prompt))
+    if (!readDocument(input, prompt, false))
         return 1;
     frmMain->MakeBAK = false;
     Guarded([&] { frmMain->SaveKVFFile(output); });

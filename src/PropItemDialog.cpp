@@ -3,10 +3,38 @@
 #include "ClassicStyle.h"
 #include "DialogLayout.h"
 
+#include "MaskRules.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
+
+namespace {
+
+class OneLineValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        const QString line = mask::OneLine(input);
+        if (line != input) {
+            // A CR LF became one blank: the cursor moves back by what was dropped before it.
+            pos -= int(input.left(pos).size() - mask::OneLine(input.left(pos)).size());
+            input = line;
+        }
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+void TakeOneLine(QLineEdit *box)
+{
+    box->setValidator(new OneLineValidator(box));
+}
 
 TPropItemDialog::TPropItemDialog(QWidget *parent, const TItemDialogDesign &design) : TModalDialog(parent)
 {
@@ -29,6 +57,7 @@ TPropItemDialog::TPropItemDialog(QWidget *parent, const TItemDialogDesign &desig
     fldHgt = MakeBox(this, "fldHgt", QStringLiteral("0"), 172, 60 + dy, 45, 21);
     Label3 = MakeLabel(this, "Label3", design.textCaption, 24, 104 + dy);
     fldCpt = MakeBox(this, "fldCpt", QStringLiteral("..."), 68, 100 + dy, 257, 21);
+    TakeOneLine(fldCpt);
     cmdOk = MakeButton(this, "cmdOk", QStringLiteral("&Ok"), 92, 141 + dy, 65, 25);
     cmdCancel = MakeButton(this, "cmdCancel", QStringLiteral("&Cancel"), 192, 141 + dy, 65, 25);
     UseClassicStyle(this);
@@ -64,5 +93,8 @@ ItemValues TPropItemDialog::ReadItem(ItemValues item)
     item.geometry.width = BoxToInt(fldWdt);
     item.geometry.height = BoxToInt(fldHgt);
     item.text = fldCpt->text();
+    const QString what = item.kind == ItemKind::Field ? QStringLiteral("name") : QStringLiteral("caption");
+    if (const std::optional<QString> problem = mask::TextProblem(mask::RoleOf(item.kind), item.text, what))
+        RefuseBox(fldCpt, *problem);
     return item;
 }

@@ -13,6 +13,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+// The box takes one line of text: a line break or another control character typed or pasted
+// into it becomes a blank, as a mask keeps its texts on one line.
+void TakeOneLine(QLineEdit *box);
+
 // Where a dialog stands and how its shared controls sit in it.
 struct TItemDialogDesign
 {
@@ -44,6 +48,7 @@ protected:
     // Fills the position, size and text boxes from the item's values.
     void ShowItem(const ItemValues &item);
     // The item's values with Left, Top, Width, Height and the text of the boxes; a box that
-    // is not a whole number raises, and nothing is changed.
+    // is not a whole number, or a text that a mask cannot keep as it is, raises, and nothing
+    // is changed.
     ItemValues ReadItem(ItemValues item);
 };

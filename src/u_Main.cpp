@@ -55,6 +55,8 @@ TfrmMain::TfrmMain(TMainOptions options)
     m_document = new Document(this);
     m_selection = new Selection(this);
     m_history = new QUndoStack(this);
+    // A step, an undo or a redo decides anew whether the document is saved.
+    connect(m_history, &QUndoStack::indexChanged, this, [this] { m_unsavedMark = false; });
     // The window is the dialog being designed: it imposes no minimum size of its own.
     setMinimumSize(1, 1);
     createSurface();

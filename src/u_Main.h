@@ -15,6 +15,7 @@
 #include "Controls.h"
 #include "Document.h"
 #include "Editing.h"
+#include "MaskReader.h"
 #include "Registry.h"
 #include "TextCodec.h"
 #include "UserPrompt.h"
@@ -68,7 +69,6 @@ public:
     std::unique_ptr<TRegIniFile> IniSettings;
     bool RasterOn = true;
     int RasterStep = 4;
-    bool Saved = false;
     QString FileName;
     bool MarkLabels = false;
     bool MakeBAK = true;
@@ -164,8 +164,15 @@ public:
     void EditItem(ItemId id, const ItemValues &values);
     // Ok of the form or notes dialog: the form takes the values, as one step named text.
     void EditForm(const FormValues &values, const QString &text);
+    // Whether the document has no unsaved changes: the history stands where it stood at the
+    // last save (steps that only brought an item to the front do not count), and nothing
+    // outside the history has been marked unsaved since it last moved.
+    bool Saved() const;
     // The document as it stands is the saved one (also for the history).
     void MarkSaved();
+    // An unsaved change that is no step of the history (a dialog's Ok that changed nothing, a
+    // drag under way, a read or import); the next step, undo or redo decides again.
+    void MarkUnsaved();
     void tbtnUndoClick();
     void tbtnRedoClick();
 
@@ -231,8 +238,10 @@ public:
     // The selected items' lines, as the file holds them.
     QString SelectionText() const;
     // Adds the items of text's item lines (as the reader takes them) on top, as one step named
-    // what; a line that the reader stops at raises its error and nothing is added.
-    void PasteText(const QString &text, const QString &what);
+    // what; a line that the reader stops at raises its error and nothing is added. Returns
+    // what the user is told: texts that had to change to fit a mask, lines that are no
+    // items; empty when all went in as it stood.
+    QString PasteText(const QString &text, const QString &what);
 
     // ---- Mouse editing (u_Main_Surface.cpp) --------------------------------------------------
     // Shift or Ctrl with a press on an item adds it to the selection or takes it out; on the
@@ -248,23 +257,10 @@ public:
     // Reads a file into the document as it stands (the callers clear it first); what was read
     // before an error stays read.
     void LoadKVFFile(const QString &fileName);
-    // The reader's line handlers, each given one trimmed line of the file's bytes.
-    void GetFileDialog(std::string_view line);
-    void GetFileFont(std::string_view line);
-    void GetFileCaption(std::string_view line);
-    void GetFileLabel(std::string_view line);
-    void GetFileEdit(std::string_view line);
-    void GetFileFrame(std::string_view line);
-    void GetFileComment(std::string_view line);
     // What the last read of a file met: the line it stopped at (0 when it read on to the end,
-    // or could not read the file at all), and the lines of controls that a mask has no item
-    // for (before that line), which a save will not keep.
-    struct ReadReport
-    {
-        size_t stoppedAt = 0;
-        std::vector<kvf::DroppedLine> dropped;
-    };
-    const ReadReport &LastRead() const { return m_lastRead; }
+    // or could not read the file at all), the lines of controls that a mask has no item for
+    // (before that line), which a save will not keep, and the lines that read back different.
+    const MaskReading &LastRead() const { return m_lastRead; }
     // After an open: tells the user, in one message, which lines the mask will not keep.
     void ReportDroppedLines();
 
@@ -318,14 +314,6 @@ private:
         bool collapse = false; // a click without a move selects the pressed item alone
         QHash<ItemId, Geometry> start;
         QHash<ItemId, Geometry> shown;
-    };
-    // What the reader has read so far, made the document when it ends.
-    struct Reading
-    {
-        FormValues form;
-        QList<ItemId> frames; // each frame goes to the back: kept newest first
-        QList<ItemId> others;
-        QHash<ItemId, ItemValues> items;
     };
 
     void createSurface();
@@ -383,10 +371,9 @@ private:
     QList<ItemId> provisionalOrder() const;
     void showOrder();
 
-    void readLines(std::string_view bytes);
-    void appendRead(ItemValues values);
+    // Makes what was read the document, its items named by the counters.
+    void takeReading(MaskReading &reading);
     QString importFrom(const kvf::ResourceScript &script, size_t index);
-    void finishReading(Reading &reading);
 
     TMainOptions m_options;
     Document *m_document = nullptr;
@@ -394,8 +381,8 @@ private:
     QUndoStack *m_history = nullptr;
     std::optional<Gesture> m_gesture;
     quint64 m_gestureSerial = 0;
-    std::optional<Reading> m_reading;
-    ReadReport m_lastRead;
+    MaskReading m_lastRead;
+    bool m_unsavedMark = false;
     bool m_orderMode = false;
     QList<ItemId> m_orderPicked; // the items clicked so far in the order mode
     QRubberBand *m_band = nullptr;

@@ -3,36 +3,16 @@
 // travel between the editor, a text editor and a resource script.
 #include "u_Main.h"
 
+#include "Errors.h"
 #include "MaskFile.h"
-#include "kvf/Lines.h"
-#include "kvf/Number.h"
+#include "MaskReader.h"
+#include "UserPrompt.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
 #include <set>
 #include <tuple>
-
-namespace {
-
-// The item lines of a text as the reader takes them; other lines are passed over. A line that
-// the reader stops at raises its error.
-QList<ItemValues> itemsOfText(const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    kvf::LineReader lines(std::string_view(bytes.constData(), size_t(bytes.size())));
-    QList<ItemValues> items;
-    std::string_view line;
-    while (lines.Next(line)) {
-        line = kvf::Trim(line);
-        ItemKind kind;
-        if (!line.empty() && IsItemLine(line, &kind))
-            items << ItemFromLine(kind, line, TextEncoding::Utf8);
-    }
-    return items;
-}
-
-} // namespace
 
 QString TfrmMain::SelectionText() const
 {
@@ -63,7 +43,14 @@ void TfrmMain::tbtnCutClick()
 
 void TfrmMain::tbtnPasteClick()
 {
-    PasteText(QGuiApplication::clipboard()->text(), QStringLiteral("Paste"));
+    const QString message = PasteText(QGuiApplication::clipboard()->text(), QStringLiteral("Paste"));
+    if (message.isEmpty())
+        return;
+    MessageRequest report;
+    report.caption = QStringLiteral("KVF Editor");
+    report.icon = MsgIcon::Information;
+    report.text = message;
+    UserPrompt().messageBox(this, report);
 }
 
 void TfrmMain::optDuplicateClick()
@@ -75,11 +62,23 @@ void TfrmMain::optDuplicateClick()
         addItems(items, QStringLiteral("Duplicate"));
 }
 
-void TfrmMain::PasteText(const QString &text, const QString &what)
+// The text is read with the reader's rules for item lines; other lines are passed over, and
+// the lines of controls a mask has no item for are named in the message.
+QString TfrmMain::PasteText(const QString &text, const QString &what)
 {
-    const QList<ItemValues> items = itemsOfText(text);
-    if (!items.isEmpty())
-        addItems(items, what);
+    const QByteArray bytes = text.toUtf8();
+    ReadOptions options;
+    options.encoding = TextEncoding::Utf8;
+    options.itemsOnly = true;
+    const MaskReading reading = ReadMask(std::string_view(bytes.constData(), size_t(bytes.size())), options);
+    if (reading.stopped())
+        throw EConvertError(QStringLiteral("Line %1 of the pasted text: %2").arg(reading.stoppedAt).arg(reading.error));
+    if (reading.items.isEmpty())
+        return text.trimmed().isEmpty() ? QString()
+                                         : QStringLiteral("The pasted text holds no line of a label, a field or a "
+                                                          "frame: nothing was pasted.");
+    addItems(reading.items, what);
+    return ReadingReport(reading, QStringLiteral("the pasted text"), QStringLiteral("cannot be pasted"));
 }
 
 // The new items go where they were copied from, or a raster step right and down of it as

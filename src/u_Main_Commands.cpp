@@ -28,12 +28,12 @@ int ask(QWidget *parent, const QString &text, MsgButtons buttons, MsgIcon icon, 
 
 bool TfrmMain::QuerySavedContinue()
 {
-    if (Saved)
+    if (Saved())
         return true;
     switch (ask(this, QStringLiteral("KVF mask not saved. Save?"), MsgButtons::YesNoCancel, MsgIcon::Question, mrYes)) {
     case mrYes:
         tbtnSaveClick();
-        return Saved;
+        return Saved();
     case mrNo:
         return true;
     default:
@@ -70,13 +70,13 @@ void TfrmMain::OpenKVFFile(const QString &fileName)
 
 void TfrmMain::ReportDroppedLines()
 {
-    const std::string text = kvf::DroppedLinesMessage(m_lastRead.dropped);
-    if (text.empty())
+    const QString text = ReadingReport(m_lastRead, QStringLiteral("this file"), QStringLiteral("will not be saved"));
+    if (text.isEmpty())
         return;
     MessageRequest report;
     report.caption = QStringLiteral("KVF Editor");
     report.icon = MsgIcon::Information;
-    report.text = QString::fromStdString(text);
+    report.text = text;
     UserPrompt().messageBox(this, report);
 }
 
@@ -112,7 +112,7 @@ void TfrmMain::tbtnSaveAsClick()
 
 void TfrmMain::FormCloseQuery(bool &CanClose)
 {
-    if (Saved)
+    if (Saved())
         return;
     if (ask(this, QStringLiteral("Current KVF form not saved. Do you want to quit?"), MsgButtons::YesNo, MsgIcon::Error,
             mrNo) != mrYes)
@@ -129,7 +129,7 @@ bool TfrmMain::QueryEndSession()
 void TfrmMain::connectSessionManager()
 {
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
-        if (Saved || !manager.allowsInteraction())
+        if (Saved() || !manager.allowsInteraction())
             return;
         bool endSession = true;
         Guarded([&] { endSession = QueryEndSession(); });

@@ -16,10 +16,7 @@ bool TfrmMain::Execute(std::unique_ptr<DocumentCommand> command)
         commitGesture();
     if (command->isEmpty())
         return false;
-    const bool changesValues = command->changesValues();
     m_history->push(command.release());
-    if (changesValues)
-        Saved = false;
     return true;
 }
 
@@ -30,7 +27,7 @@ void TfrmMain::EditItem(ItemId id, const ItemValues &values)
     std::unique_ptr<DocumentCommand> command = NewCommand(QStringLiteral("Edit %1").arg(KindName(values.kind)));
     command->setItem(id, values);
     Execute(std::move(command));
-    Saved = false;
+    MarkUnsaved();
 }
 
 void TfrmMain::EditForm(const FormValues &values, const QString &text)
@@ -38,17 +35,27 @@ void TfrmMain::EditForm(const FormValues &values, const QString &text)
     std::unique_ptr<DocumentCommand> command = NewCommand(text);
     command->setForm(values);
     Execute(std::move(command));
-    Saved = false;
+    MarkUnsaved();
+}
+
+bool TfrmMain::Saved() const
+{
+    return !m_unsavedMark && AtSavedState(*m_history);
 }
 
 void TfrmMain::MarkSaved()
 {
-    Saved = true;
     m_history->setClean();
+    m_unsavedMark = false;
+}
+
+void TfrmMain::MarkUnsaved()
+{
+    m_unsavedMark = true;
 }
 
 // Undo and redo bring back the values and the selection of a step; the document is saved
-// exactly when the history stands where it stood at the last save.
+// exactly when the history stands where it stood at the last save (Saved).
 void TfrmMain::tbtnUndoClick()
 {
     if (m_gesture)
@@ -56,7 +63,6 @@ void TfrmMain::tbtnUndoClick()
     if (!m_history->canUndo())
         return;
     m_history->undo();
-    Saved = m_history->isClean();
 }
 
 void TfrmMain::tbtnRedoClick()
@@ -66,5 +72,4 @@ void TfrmMain::tbtnRedoClick()
     if (!m_history->canRedo())
         return;
     m_history->redo();
-    Saved = m_history->isClean();
 }

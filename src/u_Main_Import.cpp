@@ -4,6 +4,8 @@
 
 #include "Errors.h"
 #include "MaskFile.h"
+#include "MaskReader.h"
+#include "MaskRules.h"
 #include "TextFile.h"
 #include "kvf/Layout.h"
 #include "kvf/ResourceScript.h"
@@ -34,10 +36,17 @@ QString TfrmMain::importFrom(const kvf::ResourceScript &script, size_t index)
 {
     const kvf::ImportedDialog dialog = script.Import(index);
     ClearKVF();
-    Reading reading;
+    MaskReading reading;
     reading.form = m_document->form();
+    const auto fitted = [&](mask::TextRole role, const QString &value, const QString &what) {
+        if (const std::optional<QString> problem = mask::TextProblem(role, value, what)) {
+            reading.warnings.push_back({0, *problem});
+            return mask::FittedText(role, value);
+        }
+        return value;
+    };
     if (dialog.caption)
-        reading.form.caption = text(*dialog.caption);
+        reading.form.caption = fitted(mask::TextRole::FormCaption, text(*dialog.caption), QStringLiteral("caption"));
     if (dialog.size.width > 0 && dialog.size.height > 0) {
         reading.form.width = kvf::ToPixels(dialog.size.width);
         reading.form.height = kvf::ToPixels(dialog.size.height);
@@ -45,19 +54,23 @@ QString TfrmMain::importFrom(const kvf::ResourceScript &script, size_t index)
     if (dialog.font.points)
         reading.form.fontSize = *dialog.font.points;
     if (!dialog.font.face.empty())
-        reading.form.fontName = text(dialog.font.face);
+        reading.form.fontName = fitted(mask::TextRole::FontName, text(dialog.font.face), QStringLiteral("font name"));
     for (const std::string &note : dialog.notes)
-        reading.form.notes << text(note);
-    m_reading = std::move(reading);
+        reading.form.notes << fitted(mask::TextRole::Note, text(note), QStringLiteral("note"));
     for (const kvf::ImportedItem &imported : dialog.items) {
         ItemValues item = ItemFromImport(imported);
-        item.name = nextName(item.kind);
-        appendRead(std::move(item));
+        item.text = fitted(mask::RoleOf(item.kind), item.text,
+                           item.kind == ItemKind::Field ? QStringLiteral("field's name") : QStringLiteral("caption"));
+        reading.items << std::move(item);
     }
-    finishReading(*m_reading);
+    takeReading(reading);
     RedrawAll();
-    Saved = false;
-    return text(kvf::ImportMessage(dialog));
+    MarkUnsaved();
+    QString message = text(kvf::ImportMessage(dialog));
+    const QString changed = ChangedTextsReport(reading.warnings);
+    if (!changed.isEmpty())
+        message += QLatin1Char('\n') + changed;
+    return message;
 }
 
 QString TfrmMain::ImportDialog(const QString &fileName, const QString &dialogName)

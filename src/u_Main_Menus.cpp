@@ -360,7 +360,7 @@ void TfrmMain::tmrMainTimer()
              m_history->undoText());
     showStep(optRedo, tbtnRedo, QStringLiteral("Redo"), QStringLiteral("R&edo"), m_history->canRedo(),
              m_history->redoText());
-    tbtnSave->setEnabled(!Saved && !FileName.isEmpty());
+    tbtnSave->setEnabled(!Saved() && !FileName.isEmpty());
     optSave->setEnabled(tbtnSave->isEnabled());
     const qsizetype selected = m_selection->items().size();
     tbtnDelete->setEnabled(selected > 0);

@@ -288,6 +288,7 @@ void TfrmMain::CtlMouseDown(QWidget *Sender, Qt::MouseButton Button, int X, int 
                     std::unique_ptr<DocumentCommand> command =
                         NewCommand(QStringLiteral("Bring %1 to front").arg(KindName(ItemKind(tag))));
                     command->moveItem(id, m_document->count() - 1);
+                    command->setBringsToFront();
                     command->setSelectionAfter(after);
                     command->setMerge(DocumentCommand::Merge::Gesture, m_gestureSerial);
                     Execute(std::move(command));
@@ -348,7 +349,7 @@ void TfrmMain::CtlMouseMove(QWidget *Sender, int X, int Y)
                 Geometry item = ItemFromPads(pads);
                 gesture.shown.insert(current, item);
                 Surface->showGeometry(current, item);
-                Saved = false;
+                MarkUnsaved();
             }
         } else {
             // Every item of the drag follows, each on the raster; an axis on which one of them
@@ -374,7 +375,7 @@ void TfrmMain::CtlMouseMove(QWidget *Sender, int X, int Y)
                     Surface->showGeometry(it.key(), g);
                 }
             }
-            Saved = false;
+            MarkUnsaved();
         }
     }
     PlacePads();

@@ -1,6 +1,7 @@
 #include "u_Notes.h"
 
 #include "ClassicStyle.h"
+#include "MaskRules.h"
 #include "u_Main.h"
 
 #include <QLabel>
@@ -100,6 +101,10 @@ void TfrmNotes::cmdOkClick()
     for (int i = 0; i < lines.size() && i < m_notes.size(); ++i)
         if (lines.at(i) == ShownLine(m_notes.at(i)))
             lines[i] = m_notes.at(i);
+    for (int i = 0; i < lines.size(); ++i)
+        if (const std::optional<QString> problem =
+                mask::TextProblem(mask::TextRole::Note, lines.at(i), QStringLiteral("note in line %1").arg(i + 1)))
+            RefuseBox(Memo1, *problem);
     FormValues form = frmMain->document().form();
     form.notes = lines;
     frmMain->EditForm(form, QStringLiteral("Edit notes"));

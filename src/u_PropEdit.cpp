@@ -33,18 +33,13 @@ void TfrmPropEdit::FormActivate()
 }
 
 // The name stands in the file where a resource script has the control's identifier: it
-// cannot be empty, and a comma would end it there.
+// cannot be empty, and neither blanks at its ends nor a comma would come back (ReadItem).
 void TfrmPropEdit::cmdOkClick()
 {
     const ItemId id = SelectedItem(ItemKind::Field);
     if (!id)
         return;
     ItemValues field = ReadItem(frmMain->document().item(id));
-    if (field.text.isEmpty())
-        RefuseBox(fldCpt, QStringLiteral("The field needs a name: the file cannot keep a field without one"));
-    if (field.text.contains(QLatin1Char(',')))
-        RefuseBox(fldCpt, QStringLiteral("'%1' cannot be a field's name: the file cannot keep a comma in it")
-                              .arg(field.text));
     field.readOnly = chkReadOnly->isChecked();
     frmMain->EditItem(id, field);
 }

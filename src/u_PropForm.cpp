@@ -2,6 +2,8 @@
 
 #include "ClassicStyle.h"
 #include "DialogLayout.h"
+#include "MaskRules.h"
+#include "PropItemDialog.h"
 #include "u_Main.h"
 
 #include <QFrame>
@@ -28,6 +30,7 @@ TfrmPropForm::TfrmPropForm(QWidget *parent) : TModalDialog(parent)
     fldHgt = MakeBox(this, "fldHgt", QStringLiteral("0"), 68, 52, 73, 21);
     Label3 = MakeLabel(this, "Label3", QStringLiteral("Caption"), 24, 96);
     fldCpt = MakeBox(this, "fldCpt", QStringLiteral("..."), 68, 92, 257, 21);
+    TakeOneLine(fldCpt);
     Label4 = MakeLabel(this, "Label4", QStringLiteral("File:"), 24, 124);
     lblFileName = new TElidedLabel(this);
     lblFileName->setObjectName(QStringLiteral("lblFileName"));
@@ -61,5 +64,10 @@ void TfrmPropForm::cmdOkClick()
     form.width = BoxToInt(fldWdt);
     form.height = BoxToInt(fldHgt);
     form.caption = fldCpt->text();
+    if (const std::optional<QString> problem = mask::FormSizeProblem(form.width, form.height))
+        RefuseBox(form.width < mask::kMinFormSize ? fldWdt : fldHgt, *problem);
+    if (const std::optional<QString> problem = mask::TextProblem(mask::TextRole::FormCaption, form.caption,
+                                                                  QStringLiteral("caption")))
+        RefuseBox(fldCpt, *problem);
     frmMain->EditForm(form, QStringLiteral("Edit form"));
 }

@@ -190,6 +190,15 @@ inline void DestroyTestForms()
 
 // ---- The document --------------------------------------------------------------------------
 
+// Puts the document's saved state where a test starts from: saved as it stands, or unsaved.
+inline void SetSaved(TfrmMain *window, bool saved)
+{
+    if (saved)
+        window->MarkSaved();
+    else
+        window->MarkUnsaved();
+}
+
 // Changes the form's values through the history, as the form dialog's Ok does.
 inline void ChangeForm(const std::function<void(FormValues &)> &change)
 {

@@ -362,12 +362,21 @@ private slots:
         QVERIFY2(run.exited, qPrintable(QStringLiteral("ended by signal %1").arg(run.status)));
         // Every report names the file, and the line where there is one: "FILE:LINE: ".
         const QByteArray prefix = QFile::encodeName(file) + ":";
-        const QByteArray warning = " is not part of a mask and is not kept";
+        // What reads with a word: a control a mask has no item for, a text changed to fit a mask,
+        // a line longer than a mask reads, a file without a mask's header.
+        const auto isWarning = [](const QByteArray &line) {
+            for (const char *warning : {" is not part of a mask and is not kept", "; it is changed to fit a mask",
+                                        "bytes of this line's values are read; the rest is lost", "is a mask's header (a line with DIALOG)",
+                                        "a Ctrl+Z character ends the reading here"})
+                if (line.contains(warning))
+                    return true;
+            return false;
+        };
         switch (bad.outcome) {
         case Outcome::Reads:
-            // Read whole; lines of controls a mask has no item for are warnings only.
+            // Read whole; what a mask cannot keep as it stands gives warnings only.
             for (const QByteArray &line : run.err.split('\n'))
-                QVERIFY2(line.isEmpty() || (line.startsWith(prefix) && line.endsWith(warning)), line.left(200).constData());
+                QVERIFY2(line.isEmpty() || (line.startsWith(prefix) && isWarning(line)), line.left(200).constData());
             QCOMPARE(run.status, 0);
             break;
         case Outcome::Fails:
@@ -378,9 +387,12 @@ private slots:
             break;
         case Outcome::Either:
             QVERIFY2(run.status == 0 || run.status == 1, qPrintable(QString::number(run.status)));
-            QCOMPARE(run.err.isEmpty(), run.status == 0);
+            // Read whole, it may still warn; stopped, its last line says why.
             for (const QByteArray &line : run.err.split('\n'))
                 QVERIFY2(line.isEmpty() || line.startsWith(prefix), line.left(200).constData());
+            if (run.status == 0)
+                for (const QByteArray &line : run.err.split('\n'))
+                    QVERIFY2(line.isEmpty() || isWarning(line), line.left(200).constData());
             break;
         }
         const qint64 boundKB = m_basePeakKB + kSlackKB + bad.memoryFactor * size / 1024;

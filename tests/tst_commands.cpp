@@ -130,7 +130,7 @@ private slots:
         w->tbtnAddLabelClick();
         ChangeForm([](FormValues &form) { form.caption = QStringLiteral("Mine"); });
         w->FileName = path(startFile);
-        w->Saved = startSaved;
+        SetSaved(w, startSaved);
         ScriptedPrompt prompt;
         for (int answer : answers)
             prompt.answers << answer;
@@ -150,7 +150,7 @@ private slots:
         QVERIFY2(prompt.answers.isEmpty() && prompt.files.isEmpty(), "every scripted answer was asked for");
         QVERIFY(prompt.errors().isEmpty());
         QCOMPARE(w->FileName, path(endFile));
-        QCOMPARE(w->Saved, endSaved);
+        QCOMPARE(w->Saved(), endSaved);
         if (endItems < 0) {
             QCOMPARE(itemCount(), 1);
             QCOMPARE(w->Caption(), QStringLiteral("Mine")); // Save As never shows the file name
@@ -168,7 +168,7 @@ private slots:
     void questionsTexts()
     {
         ScriptedPrompt prompt;
-        w->Saved = false;
+        w->MarkUnsaved();
         prompt.answers << mrCancel << mrNo;
         w->tbtnNewClick();
         bool canClose = true;
@@ -191,7 +191,7 @@ private slots:
         prompt.answers << mrYes;
         w->FormCloseQuery(canClose = true);
         QVERIFY(canClose);
-        w->Saved = true;
+        w->MarkSaved();
         w->FormCloseQuery(canClose = true);
         QVERIFY(canClose);
         QCOMPARE(prompt.boxes.size(), 3);
@@ -228,7 +228,7 @@ private slots:
         Guarded([&] { w->tbtnNewClick(); });
         QCOMPARE(prompt.errors(), QStringList{QStringLiteral("Path not found.")});
         QCOMPARE(itemCount(), 1); // the New was abandoned
-        QVERIFY(!w->Saved);
+        QVERIFY(!w->Saved());
         QCOMPARE(w->FileName, dir.filePath(QStringLiteral("missing-folder/x.kvf")));
     }
 
@@ -238,13 +238,13 @@ private slots:
         w->MRUFileList->AddItem(gone);
         w->MRUFileList->AddItem(fileA);
         w->tbtnAddLabelClick();
-        w->Saved = true;
+        w->MarkSaved();
         ScriptedPrompt prompt;
         Guarded([&] { w->MRUFileListMRUItemClick(gone); });
         QCOMPARE(prompt.errors(), QStringList{QStringLiteral("File not found.")});
         QCOMPARE(itemCount(), 0);
         QVERIFY(w->FileName.isEmpty());
-        QVERIFY(w->Saved);
+        QVERIFY(w->Saved());
         QCOMPARE(w->MRUFileList->Items, QStringList{fileA}); // the entry dropped out
     }
 
@@ -252,7 +252,7 @@ private slots:
     {
         w->MRUFileList->AddItem(fileC);
         w->tbtnAddLabelClick();
-        w->Saved = false;
+        w->MarkUnsaved();
         ScriptedPrompt prompt;
         prompt.answers << mrCancel;
         w->MRUFileListMRUItemClick(fileC);
@@ -285,11 +285,11 @@ private slots:
     void exitAsksWhenUnsaved()
     {
         ScriptedPrompt prompt;
-        w->Saved = false;
+        w->MarkUnsaved();
         prompt.answers << mrNo;
         w->optExitClick();
         QVERIFY(w->isVisible()); // No keeps the program running, the document untouched
-        QVERIFY(!w->Saved);
+        QVERIFY(!w->Saved());
         prompt.answers << mrYes;
         w->optExitClick();
         QVERIFY(!w->isVisible());
@@ -300,7 +300,7 @@ private slots:
     void sessionEndAsks()
     {
         ScriptedPrompt prompt;
-        w->Saved = false;
+        w->MarkUnsaved();
         prompt.answers << mrNo << mrYes;
         QVERIFY(!w->QueryEndSession());
         QVERIFY(w->QueryEndSession());
@@ -312,12 +312,12 @@ private slots:
         QVERIFY(ShowTestForms(TestFormOptions({QStringLiteral("  ") + fileA + QStringLiteral(" \t")})));
         w = frmMain;
         QCOMPARE(w->FileName, fileA);
-        QVERIFY(w->Saved);
+        QVERIFY(w->Saved());
         QCOMPARE(itemCount(), 3);
         w->tbtnAddLabelClick();
         ScriptedPrompt prompt;
         w->tbtnSaveClick();
-        QVERIFY(w->Saved);
+        QVERIFY(w->Saved());
         QVERIFY(w->MRUFileList->Items.isEmpty());
         QVERIFY(QFile::exists(fileA + QStringLiteral(".BAK")));
     }
@@ -326,7 +326,7 @@ private slots:
     void realBoxAndDialog()
     {
         w->tbtnAddLabelClick();
-        w->Saved = false;
+        w->MarkUnsaved();
         QString seenText;
         whenModal<QMessageBox>([&](QMessageBox *box) {
             seenText = box->text();
@@ -349,7 +349,7 @@ private slots:
         w->tbtnSaveAsClick();
         QCOMPARE(w->FileName, typed + QStringLiteral(".kvf"));
         QVERIFY(QFile::exists(typed + QStringLiteral(".kvf")));
-        QVERIFY(w->Saved);
+        QVERIFY(w->Saved());
     }
 };
 

@@ -109,7 +109,7 @@ class TestDamagedConfig : public QObject
         QTRY_VERIFY(frmMain->FirstActivationDone());
         // The start ran to its end.
         QVERIFY(frmMain->tmrMain->isActive());
-        QVERIFY(frmMain->Saved);
+        QVERIFY(frmMain->Saved());
         QCOMPARE(frmMain->Caption(), QStringLiteral("New KVF"));
     }
 

@@ -323,7 +323,7 @@ private slots:
         const QStringList errors = prompt.errors();
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors.constFirst().contains(dataHome() + "/applications"), qPrintable(errors.constFirst()));
-        QCOMPARE(frmMain->Saved, true);
+        QCOMPARE(frmMain->Saved(), true);
         QVERIFY(frmMain->tmrMain->isActive());
         QCOMPARE(frmMain->Caption(), QStringLiteral("New KVF"));
         DestroyForms();

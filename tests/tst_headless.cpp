@@ -49,10 +49,25 @@ class TestHeadless : public QObject
 
     QTemporaryDir m_dir;
 
-    // %E the example, %M a malformed file, %N a file that does not exist, %D this test's folder.
+    // %E the example, %M a malformed file, %N a file that does not exist, %D this test's folder,
+    // %L a file with a line longer than a mask reads, %H one without a header, %Z one with text
+    // after a Ctrl+Z.
     QString expand(QString text) const
     {
-        return text.replace(QStringLiteral("%E"), fixture(QStringLiteral("example.kvf")))
+        const QString longLine = m_dir.filePath(QStringLiteral("long.kvf"));
+        if (!QFile::exists(longLine))
+            writeFile(longLine, "KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 140\r\n  LTEXT     \"" + QByteArray(980, 'w') +
+                                    "\",ID_STATIC,1,2,3,4\r\n");
+        const QString noHeader = m_dir.filePath(QStringLiteral("noheader.kvf"));
+        if (!QFile::exists(noHeader))
+            writeFile(noHeader, "  LTEXT     \"a\",ID_STATIC,1,2,3,4\r\n");
+        const QString ctrlZ = m_dir.filePath(QStringLiteral("ctrlz.kvf"));
+        if (!QFile::exists(ctrlZ))
+            writeFile(ctrlZ, "KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 140\r\nLTEXT \"a\",x,1,2,3,4\x1A\r\nLTEXT \"b\",x,1,2,3,4\r\n");
+        return text.replace(QStringLiteral("%L"), longLine)
+            .replace(QStringLiteral("%Z"), ctrlZ)
+            .replace(QStringLiteral("%H"), noHeader)
+            .replace(QStringLiteral("%E"), fixture(QStringLiteral("example.kvf")))
             .replace(QStringLiteral("%M"), fixture(QStringLiteral("malformed.kvf")))
             .replace(QStringLiteral("%N"), m_dir.filePath(QStringLiteral("none.kvf")))
             .replace(QStringLiteral("%D"), m_dir.path());
@@ -74,6 +89,17 @@ private slots:
                                                << "%D/no/x.kvf: Path not found.\n";
         QTest::newRow("convert, read error") << QStringList{"--convert", "%M", "%D/out.kvf"} << 1 << ""
                                              << "%M:5: 'z' is not a valid integer value.\n";
+        // Warnings name their line and fail nothing.
+        QTest::newRow("check, a line longer than a mask reads")
+            << QStringList{"--check", "%L"} << 0 << ""
+            << "%L:2: only the first 1000 bytes of this line's values are read; the rest is lost\n"
+               "%L:2: the caption is too long: a mask keeps at most 900 bytes of it, and this one has 980; "
+               "it is changed to fit a mask\n";
+        QTest::newRow("check, text after a Ctrl+Z")
+            << QStringList{"--check", "%Z"} << 0 << ""
+            << "%Z:2: a Ctrl+Z character ends the reading here: the 23 bytes after it are not read\n";
+        QTest::newRow("check, no header") << QStringList{"--check", "%H"} << 0 << ""
+                                          << "%H: no line of this file is a mask's header (a line with DIALOG)\n";
         QTest::newRow("convert, write error") << QStringList{"--convert", "%E", "%D/no/out.kvf"} << 1 << ""
                                               << "%D/no/out.kvf: Path not found.\n";
     }
@@ -132,6 +158,21 @@ private slots:
                           "END\r\n");
         const QByteArray ansi = contentOf(fixture(QStringLiteral("umlauts-1252.kvf")));
         QTest::newRow("Windows-1252 kept") << ansi << ansi;
+        // Frames anywhere in the order, empty captions, blanks at a note's end: as they were.
+        const QByteArray frames = "// note with blanks at its end  \r\n"
+                                  "KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 140\r\n"
+                                  "STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU\r\n"
+                                  "CAPTION \"\"\r\n"
+                                  "FONT 8, \"MS Sans Serif\"\r\n"
+                                  "BEGIN\r\n"
+                                  "  GROUPBOX  \"One\",ID_STATIC,1,2,3,4\r\n"
+                                  "  GROUPBOX  \"Two\",ID_STATIC,1,2,3,4\r\n"
+                                  "  LTEXT     \"\",ID_STATIC,1,2,3,4\r\n"
+                                  "  GROUPBOX  \"\",ID_STATIC,1,2,3,4\r\n"
+                                  "  EDITTEXT  F,1,2,3,4\r\n"
+                                  "  GROUPBOX  \"Three\",ID_STATIC,1,2,3,4\r\n"
+                                  "END\r\n";
+        QTest::newRow("frames and empty captions keep their places") << frames << frames;
     }
 
     void convertWritesAsSaveAs()

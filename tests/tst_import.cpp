@@ -48,7 +48,6 @@ const QByteArray kAddressMask = "// Adresse eines Kunden\r\n"
                                 "CAPTION \"Adresse \xE4ndern\"\r\n"
                                 "FONT 8, \"MS Shell Dlg\"\r\n"
                                 "BEGIN\r\n"
-                                "  GROUPBOX  \"Kontakt\",ID_STATIC,7,92,186,44\r\n"
                                 "  GROUPBOX  \"Anschrift\",ID_STATIC,7,7,186,80\r\n"
                                 "  LTEXT     \"Stra\xDF" "e:\",ID_STATIC,14,20,40,8\r\n"
                                 "  EDITTEXT  IDC_STREET,67,18,120,14\r\n"
@@ -56,6 +55,7 @@ const QByteArray kAddressMask = "// Adresse eines Kunden\r\n"
                                 "  EDITTEXT  IDC_CITY,67,36,120,14,ES_READONLY\r\n"
                                 "  CTEXT     \"Land:\",ID_STATIC,14,56,40,8\r\n"
                                 "  EDITTEXT  IDC_COUNTRY,67,54,120,14\r\n"
+                                "  GROUPBOX  \"Kontakt\",ID_STATIC,7,92,186,44\r\n"
                                 "  LTEXT     \"Telefon \"privat\":\",ID_STATIC,14,106,60,8\r\n"
                                 "  EDITTEXT  IDC_PHONE,67,104,120,14\r\n"
                                 "END\r\n";
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(written(), kAddressMask);
         // A new document: no file name, unsaved, an empty history.
         QVERIFY(frmMain->FileName.isEmpty());
-        QVERIFY(!frmMain->Saved);
+        QVERIFY(!frmMain->Saved());
         QVERIFY(!frmMain->history().canUndo());
         QCOMPARE(QSize(frmMain->Width(), frmMain->Height()), QSize(400, 340));
         // One message, of what was taken and what was left out.
@@ -264,7 +264,9 @@ private slots:
         const Run clean = runProgram({QStringLiteral("--check"), mask});
         QCOMPARE(clean.status, 0);
         QCOMPARE(QString::fromLocal8Bit(clean.err),
-                 QStringLiteral("%1:2: PUSHBUTTON is not part of a mask and is not kept\n").arg(mask));
+                 QStringLiteral("%1:2: PUSHBUTTON is not part of a mask and is not kept\n"
+                                      "%1: no line of this file is a mask's header (a line with DIALOG)\n")
+                          .arg(mask));
     }
 };
 

@@ -49,7 +49,7 @@ private slots:
         QApplication::sendEvent(field, &drop);
         QCOMPARE(field->text(), QStringLiteral("STREET"));
         QCOMPARE(ValuesOf(field).text, QStringLiteral("STREET"));
-        QVERIFY(frmMain->Saved);
+        QVERIFY(frmMain->Saved());
         QCOMPARE(frmMain->history().count(), steps);
     }
 

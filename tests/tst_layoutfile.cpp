@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(readIntoClearedWindow(kExample), QString());
         QCOMPARE(describe(), kExampleRead);
         // The reader leaves the document unsaved (each item creation does) and names no file.
-        QVERIFY(!frmMain->Saved);
+        QVERIFY(!frmMain->Saved());
         QVERIFY(frmMain->FileName.isEmpty());
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("again.kvf"));
@@ -272,10 +272,19 @@ private slots:
         QTest::newRow("header with zero width") << QByteArray("X DIALOG DISCARDABLE 0,0,0,50\r\n") << kCleared << none;
         QTest::newRow("header with negative height") << QByteArray("X DIALOG DISCARDABLE 0,0,50,-1\r\n") << kCleared << none;
         QTest::newRow("defaults") << QByteArray("LTEXT\r\nEDITTEXT\r\nGROUPBOX\r\n")
-                                  << c + "FRAME(0,0,150,150,'Frame'); LTEXT(0,0,150,42,'Label'); EDIT(0,0,150,42,'NAME')" << none;
-        QTest::newRow("empty texts give the item defaults")
+                                  << c + "LTEXT(0,0,150,42,'Label'); EDIT(0,0,150,42,'NAME'); FRAME(0,0,150,150,'Frame')" << none;
+        // An empty caption written by the editor comes back empty; a field needs a name.
+        QTest::newRow("empty captions stay, an empty field name gives NAME")
             << QByteArray("  LTEXT     \"\",ID_STATIC,1,1,1,1\r\n  EDITTEXT  ,1,1,1,1\r\n  GROUPBOX  \"\",ID_STATIC,1,1,1,1\r\n")
-            << c + "FRAME(2,2,2,2,'Frame'); LTEXT(2,2,2,2,'Label'); EDIT(2,2,2,2,'NAME')" << none;
+            << c + "LTEXT(2,2,2,2,''); EDIT(2,2,2,2,'NAME'); FRAME(2,2,2,2,'')" << none;
+        QTest::newRow("every item keeps the file's order")
+            << QByteArray("LTEXT \"l\",x,1,1,1,1\r\nGROUPBOX \"a\",x,1,1,1,1\r\nGROUPBOX \"b\",x,1,1,1,1\r\n"
+                          "EDITTEXT f,1,1,1,1\r\nGROUPBOX \"c\",x,1,1,1,1\r\n")
+            << c + "LTEXT(2,2,2,2,'l'); FRAME(2,2,2,2,'a'); FRAME(2,2,2,2,'b'); EDIT(2,2,2,2,'f'); FRAME(2,2,2,2,'c')"
+            << none;
+        QTest::newRow("places at the ends of what doubles in 32 bits")
+            << QByteArray("LTEXT \"a\",x,1073741823,-1073741824,0,0\r\n")
+            << c + "LTEXT(2147483646,-2147483648,0,0,'a')" << none;
         QTest::newRow("values doubled, not snapped, signs kept")
             << QByteArray("CTEXT \"a\",x,3,5,7,9\r\nrTEXT \"b\",x,-3,-1,1,1\r\n")
             << c + "CTEXT(6,10,14,18,'a'); RTEXT(-6,-2,2,2,'b')" << none;
@@ -289,8 +298,9 @@ private slots:
             << QStringLiteral("60x80; two; Arial 12; notes[]") << none;
         QTest::newRow("font size without face") << QByteArray("FONT 11\r\n")
                                                 << QStringLiteral("400x280; New KVF; MS Sans Serif 11; notes[]") << none;
-        QTest::newRow("notes wherever they stand") << QByteArray("BEGIN\r\n//a\r\nEND\r\n//  b\r\n//\r\n   // c   \r\n")
-                                                   << QStringLiteral("400x280; New KVF; MS Sans Serif 8; notes[a| b||c]") << none;
+        QTest::newRow("notes wherever they stand, to the line's end")
+            << QByteArray("BEGIN\r\n//a\r\nEND\r\n//  b\r\n//\r\n   // c   \r\n")
+            << QStringLiteral("400x280; New KVF; MS Sans Serif 8; notes[a| b||c   ]") << none;
         QTest::newRow("Ctrl+Z ends the input") << QByteArray("CAPTION \"a\"\x1A\r\nCAPTION \"b\"\r\n")
                                                << QStringLiteral("400x280; a; MS Sans Serif 8; notes[]") << none;
         QTest::newRow("lower-case keywords ignored") << QByteArray("ltext \"a\",x,1,2,3,4\r\ncaption \"b\"\r\nstyle x\r\n")
@@ -308,6 +318,17 @@ private slots:
                                                     << QStringLiteral("'5y' is not a valid integer value");
         QTest::newRow("comma in a field's text") << QByteArray("EDITTEXT  A,B,1,2,3,4\r\n") << kCleared
                                                  << QStringLiteral("'B' is not a valid integer value");
+        // A value the editor cannot carry in pixels is an error at its line, never a silent change.
+        const QString outOfRange =
+            QStringLiteral("'%1' is out of range: a mask's positions and sizes lie between -1073741824 and 1073741823");
+        QTest::newRow("label left beyond 32 bits in pixels") << QByteArray("LTEXT \"a\",x,2147483647,0,1,1\r\n")
+                                                             << kCleared << outOfRange.arg(2147483647);
+        QTest::newRow("field left at the 32-bit bottom") << QByteArray("EDITTEXT A,-2147483648,0,0,0\r\n")
+                                                         << kCleared << outOfRange.arg(-2147483647 - 1);
+        QTest::newRow("frame height just beyond") << QByteArray("GROUPBOX \"a\",x,0,0,1,1073741824\r\n")
+                                                  << kCleared << outOfRange.arg(1073741824);
+        QTest::newRow("header beyond 32 bits in pixels")
+            << QByteArray("X DIALOG DISCARDABLE 0,0,2147483647,2147483647\r\n") << kCleared << outOfRange.arg(2147483647);
     }
 
     void reads()
@@ -641,7 +662,7 @@ private slots:
         QCOMPARE(frmMain->FileName, fileName);
         QCOMPARE(frmMain->Caption(), caption);
         QCOMPARE(frmMain->VisibleItems().size(), items);
-        QCOMPARE(frmMain->Saved, saved);
+        QCOMPARE(frmMain->Saved(), saved);
         QCOMPARE(m_prompt.texts(), boxes);
         for (const MessageRequest &box : std::as_const(m_prompt.boxes)) {
             QCOMPARE(box.caption, QStringLiteral("KVF Editor"));

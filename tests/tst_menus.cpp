@@ -347,7 +347,7 @@ void TestMenus::timerStates()
     if (markLabels)
         frmMain->optMarkLabels->trigger();
     frmMain->FileName = fileName;
-    frmMain->Saved = !changed;
+    SetSaved(frmMain, !changed);
     frmMain->tmrMainTimer();
 
     QCOMPARE(frmMain->tbtnSave->isEnabled(), save);
@@ -432,7 +432,7 @@ void TestMenus::disabledShortcutSwallowsKey()
     auto *field = qobject_cast<QLineEdit *>(frmMain->VisibleItems().constLast());
     QVERIFY(field);
     frmMain->selection().clear();
-    frmMain->Saved = false;
+    frmMain->MarkUnsaved();
     frmMain->tmrMainTimer();
     QVERIFY(!frmMain->optDelete->isEnabled());
     QVERIFY(!frmMain->optSave->isEnabled());

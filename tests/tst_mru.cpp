@@ -346,7 +346,7 @@ void TestMRU::pickInMainWindow()
     CreateForms(TestFormOptions());
     frmMain->MRUFileList->AddItem(QStringLiteral("/x/a.kvf"));
     frmMain->MRUFileList->AddItem(QStringLiteral("/x/b.kvf"));
-    frmMain->Saved = saved;
+    SetSaved(frmMain, saved);
 
     frmMain->MRUFileList->Entries()[1]->trigger();
     QCOMPARE(frmMain->MRUFileList->Items, remaining);

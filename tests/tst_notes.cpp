@@ -42,7 +42,7 @@ private:
     static void setNotes(const QStringList &notes)
     {
         ChangeForm([&](FormValues &form) { form.notes = notes; });
-        frmMain->Saved = true;
+        frmMain->MarkSaved();
     }
 
     static ModalSession openNotes(const std::function<void()> &act)
@@ -138,7 +138,7 @@ private slots:
         QFETCH(QStringList, notes);
         QFETCH(QString, text);
         setNotes(notes);
-        frmMain->Saved = true;
+        frmMain->MarkSaved();
         QString shown = QStringLiteral("unset");
         const ModalSession session = openNotes([&] {
             shown = frmNotes->Memo1->toPlainText();
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(shown, text);
         QVERIFY(!shown.contains(QStringLiteral("Memo1")));
         QCOMPARE(frmMain->Notes(), notes);
-        QVERIFY(frmMain->Saved);
+        QVERIFY(frmMain->Saved());
     }
 
     void okTakesTheLines_data()
@@ -170,7 +170,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QStringList, notes);
         setNotes(QStringList{"old note"});
-        frmMain->Saved = true;
+        frmMain->MarkSaved();
         const ModalSession session = openNotes([&] {
             typeInto(frmNotes->Memo1, typed);
             QTest::mouseClick(frmNotes->cmdOk, Qt::LeftButton);
@@ -178,7 +178,29 @@ private slots:
         QVERIFY(session.active);
         QVERIFY(!session.leftOpen);
         QCOMPARE(frmMain->Notes(), notes);
-        QVERIFY(!frmMain->Saved);
+        QVERIFY(!frmMain->Saved());
+    }
+
+    // A pasted note that a mask cannot keep (a control character ends or cuts the file's
+    // reading) is refused at Ok: the dialog stays open and nothing is applied; tabs and
+    // blanks at a line's ends are kept.
+    void noteAMaskCannotKeepIsRefused()
+    {
+        setNotes(QStringList{"old note"});
+        bool openAfterOk = false;
+        const ModalSession session = openNotes([&] {
+            frmNotes->Memo1->setPlainText(QStringLiteral("first\n\tsecond ") + QChar(0x1A) + QStringLiteral("end\nthird"));
+            QTest::mouseClick(frmNotes->cmdOk, Qt::LeftButton);
+            openAfterOk = frmNotes->isVisible();
+            frmNotes->Memo1->setPlainText(QStringLiteral("first\n\tsecond  \nthird"));
+            QTest::mouseClick(frmNotes->cmdOk, Qt::LeftButton);
+        });
+        QVERIFY(openAfterOk);
+        QVERIFY(!session.leftOpen);
+        QCOMPARE(m_prompt.errors(), QStringList{QStringLiteral(
+                                        "The note in line 2 holds the control character U+001A, which a mask file "
+                                        "cannot keep.")});
+        QCOMPARE(frmMain->Notes(), (QStringList{"first", "\tsecond  ", "third"}));
     }
 
     // Lines come back as they went in, a line wider than the editor whole.
@@ -190,7 +212,7 @@ private slots:
         const QStringList notes{QStringLiteral("short"), QString(), wide.trimmed(),
                                 QStringLiteral("non\u00A0breaking"), QStringLiteral("last")};
         setNotes(notes);
-        frmMain->Saved = true;
+        frmMain->MarkSaved();
         int rows = 0;
         const ModalSession session = openNotes([&] {
             QTest::mouseClick(frmNotes->cmdOk, Qt::LeftButton);
@@ -199,7 +221,7 @@ private slots:
         QVERIFY(!session.leftOpen);
         QVERIFY2(rows > notes.size(), "the wide line wraps on screen");
         QCOMPARE(frmMain->Notes(), notes);
-        QVERIFY(!frmMain->Saved);
+        QVERIFY(!frmMain->Saved());
     }
 
     void cancelChangesNothing_data()
@@ -214,7 +236,7 @@ private slots:
         QFETCH(bool, closeButton);
         const QStringList notes{QStringLiteral("kept"), QString()};
         setNotes(notes);
-        frmMain->Saved = true;
+        frmMain->MarkSaved();
         ModalSession session = openNotes([&] {
             typeInto(frmNotes->Memo1, QStringLiteral("typed\nover"));
             if (closeButton)
@@ -225,7 +247,7 @@ private slots:
         QVERIFY(session.active);
         QVERIFY(!session.leftOpen);
         QCOMPARE(frmMain->Notes(), notes);
-        QVERIFY(frmMain->Saved);
+        QVERIFY(frmMain->Saved());
         // The text typed before the Cancel never comes back.
         QString shown;
         session = openNotes([&] { shown = frmNotes->Memo1->toPlainText(); });
@@ -235,7 +257,7 @@ private slots:
     void keysInTheEditor()
     {
         setNotes(QStringList{QStringLiteral("one")});
-        frmMain->Saved = true;
+        frmMain->MarkSaved();
         bool openAfterEnter = false, openAfterEscape = false;
         QString focusAfterTab, text;
         const ModalSession session = openNotes([&] {
@@ -259,7 +281,7 @@ private slots:
         // Tab leaves the editor (the editor is last: on to Ok) and types nothing.
         QCOMPARE(focusAfterTab, QStringLiteral("cmdOk"));
         QCOMPARE(frmMain->Notes(), QStringList{QStringLiteral("one")});
-        QVERIFY(frmMain->Saved);
+        QVERIFY(frmMain->Saved());
     }
 
     // The dialog opens with the focus in the text, at its end, every time, so that typing

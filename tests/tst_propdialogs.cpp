@@ -11,6 +11,8 @@
 #include "u_PropLabel.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,7 +79,7 @@ QWidget *prepare(Kind kind)
     }
     if (item)
         SelectItem(item);
-    frmMain->Saved = true;
+    frmMain->MarkSaved();
     return item;
 }
 
@@ -327,7 +329,7 @@ private slots:
         QCOMPARE(label->Text(), QStringLiteral(" Street & No. "));
         QCOMPARE(ValuesOf(item).alignment, taCenter);
         QCOMPARE(label->Alignment(), taCenter);
-        QVERIFY(!frmMain->Saved);
+        QVERIFY(!frmMain->Saved());
         // The pads follow the item at once.
         QCOMPARE(frmMain->shpPad2->x(), 120);
         QCOMPARE(frmMain->shpPad4->y(), 52);
@@ -354,7 +356,7 @@ private slots:
         ItemValues values = ValuesOf(field);
         values.readOnly = readOnly;
         frmMain->EditItem(ItemOf(field), values);
-        frmMain->Saved = true;
+        frmMain->MarkSaved();
         TfrmPropEdit *dialog = frmPropEdit;
         QStringList shown;
         bool ticked = !readOnly;
@@ -380,7 +382,7 @@ private slots:
         QCOMPARE(field->Text(), QStringLiteral("CITY"));
         QCOMPARE(ValuesOf(field).readOnly, !readOnly);
         QCOMPARE(field->Color(), readOnly ? clr::Window() : clr::Silver());
-        QVERIFY(!frmMain->Saved);
+        QVERIFY(!frmMain->Saved());
     }
 
     void frameRoundTrip()
@@ -403,7 +405,7 @@ private slots:
         QCOMPARE(shown, QStringList({"8", "8", "200", "120", "Address"}));
         QCOMPARE(frame->geometry(), QRect(600, 16, 250, 100));
         QCOMPARE(AsControl(frame)->Text(), QStringLiteral("Postal address"));
-        QVERIFY(!frmMain->Saved);
+        QVERIFY(!frmMain->Saved());
     }
 
     void formRoundTrip()
@@ -427,7 +429,7 @@ private slots:
         QCOMPARE(frmMain->Width(), 520);
         QCOMPARE(frmMain->Height(), 360);
         QCOMPARE(frmMain->Caption(), QStringLiteral("Customer address"));
-        QVERIFY(!frmMain->Saved);
+        QVERIFY(!frmMain->Saved());
     }
 
     void okWithoutChangeClearsSaved_data() { addKindRows(); }
@@ -441,7 +443,7 @@ private slots:
         QVERIFY(session.shown);
         QVERIFY(!session.leftOpen);
         QCOMPARE(stateOf(kind), before);
-        QVERIFY(!frmMain->Saved);
+        QVERIFY(!frmMain->Saved());
     }
 
     // A box that is refused keeps the dialog open at that box, with nothing applied; once it
@@ -461,6 +463,54 @@ private slots:
         QTest::newRow("field name with a comma")
             << Kind::Field << "fldCpt" << "first name, \"x\""
             << "'first name, \"x\"' cannot be a field's name: the file cannot keep a comma in it.";
+        // What the file would not give back as it was typed.
+        QTest::newRow("field name with a blank at its start")
+            << Kind::Field << "fldCpt" << " STREET"
+            << "' STREET' cannot be a field's name: the file does not keep blanks at its ends.";
+        QTest::newRow("field name with a blank at its end")
+            << Kind::Field << "fldCpt" << "STREET "
+            << "'STREET ' cannot be a field's name: the file does not keep blanks at its ends.";
+        QTest::newRow("label caption too long")
+            << Kind::Label << "fldCpt" << QString(901, QLatin1Char('x'))
+            << "The caption is too long: a mask keeps at most 900 bytes of it, and this one has 901.";
+        QTest::newRow("frame caption too long in UTF-8")
+            << Kind::Frame << "fldCpt" << QString(451, QChar(0xE9))
+            << "The caption is too long: a mask keeps at most 900 bytes of it, and this one has 902.";
+        QTest::newRow("label caption with half a character")
+            << Kind::Label << "fldCpt" << QString(QChar(0xD83D)) + QStringLiteral("x")
+            << "The caption holds an incomplete character (U+D83D), which no file can keep.";
+        QTest::newRow("form height below the header's least")
+            << Kind::Form << "fldHgt" << "-5" << "The form's height must be at least 2 pixels: a mask cannot keep -5.";
+        QTest::newRow("form width below the header's least")
+            << Kind::Form << "fldWdt" << "1" << "The form's width must be at least 2 pixels: a mask cannot keep 1.";
+        QTest::newRow("form caption too long")
+            << Kind::Form << "fldCpt" << QString(1000, QLatin1Char('C'))
+            << "The caption is too long: a mask keeps at most 900 bytes of it, and this one has 1000.";
+    }
+
+    // A one-line box does not take a line break or another control character, typed or
+    // pasted: each becomes a blank (CR LF one blank).
+    void captionBoxesTakeOneLine_data() { addKindRows(); }
+
+    void captionBoxesTakeOneLine()
+    {
+        QFETCH(Kind, kind);
+        prepare(kind);
+        auto *box = control<QLineEdit>(kind, "fldCpt");
+        QString pasted;
+        RunModal(dialogOf(kind), [] { frmMain->tbtnPropertiesClick(); }, [&] {
+            QGuiApplication::clipboard()->setText(QStringLiteral("First\r\nSecond\nthird\tfourth") + QChar(0x1A));
+            box->setFocus();
+            box->selectAll();
+            box->paste();
+            pasted = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClicks(box, QStringLiteral("!"));
+            clickOk(kind);
+        });
+        QCOMPARE(pasted, QStringLiteral("First Second third fourth "));
+        const QString stored = kind == Kind::Form ? frmMain->Caption() : ValuesOf(frmMain->ActiveCtl()).text;
+        QCOMPARE(stored, QStringLiteral("First Second third fourth !"));
     }
 
     void refusedBoxKeepsDialogOpen()
@@ -500,7 +550,7 @@ private slots:
         // The corrected Ok closed the dialog and applied every box.
         QVERIFY(!session.leftOpen);
         QVERIFY(stateOf(kind) != before);
-        QVERIFY(!frmMain->Saved);
+        QVERIFY(!frmMain->Saved());
         frmMain->tbtnUndoClick();
         QCOMPARE(stateOf(kind), before);
     }
@@ -532,12 +582,12 @@ private slots:
             QVERIFY(!session.leftOpen);
             QVERIFY2(m_prompt.texts().isEmpty(), qPrintable(m_prompt.texts().join(QLatin1Char('|'))));
             QCOMPARE(ValuesOf(label).geometry.left, value);
-            QVERIFY(!frmMain->Saved);
+            QVERIFY(!frmMain->Saved());
         } else {
             QVERIFY(session.leftOpen); // the dialog stayed open at the box
             QCOMPARE(m_prompt.texts(), QStringList(QStringLiteral("'%1' is not a valid integer value.").arg(text)));
             QCOMPARE(ValuesOf(label).geometry.left, 12);
-            QVERIFY(frmMain->Saved);
+            QVERIFY(frmMain->Saved());
         }
     }
 
@@ -577,7 +627,7 @@ private slots:
         QVERIFY(session.shown);
         QVERIFY(!session.leftOpen);
         QCOMPARE(stateOf(kind), before);
-        QVERIFY(frmMain->Saved);
+        QVERIFY(frmMain->Saved());
         // What was typed before the Cancel never comes back.
         session = openProperties(kind, [&] {
             for (QLineEdit *box : boxesOf(kind))
@@ -609,7 +659,7 @@ private slots:
         QVERIFY(openAfterEnter);
         QVERIFY(openAfterEscape);
         QVERIFY2(session.leftOpen, "only the session closed the dialog");
-        QVERIFY(frmMain->Saved);
+        QVERIFY(frmMain->Saved());
     }
 
     void keysOnFocusedButtons_data()
@@ -636,7 +686,7 @@ private slots:
         });
         QVERIFY(session.active);
         QVERIFY(!session.leftOpen);
-        QCOMPARE(frmMain->Saved, savedAfter);
+        QCOMPARE(frmMain->Saved(), savedAfter);
     }
 
     void enterOnCheckBoxKeepsIt()
@@ -753,7 +803,7 @@ private slots:
 
     void rightPressOnBareSurfaceOpensFormDialog()
     {
-        frmMain->Saved = true;
+        frmMain->MarkSaved();
         QString fileName = QStringLiteral("unset"), width, height, caption;
         const ModalSession session = RunModal(frmPropForm,
                                               [] { frmMain->CtlMouseDown(frmMain->Surface, Qt::RightButton, 200, 150); },
@@ -770,7 +820,7 @@ private slots:
         QCOMPARE(width, QString::number(frmMain->Width()));
         QCOMPARE(height, QString::number(frmMain->Height()));
         QCOMPARE(caption, QStringLiteral("New KVF"));
-        QVERIFY(frmMain->Saved);
+        QVERIFY(frmMain->Saved());
     }
 };
 

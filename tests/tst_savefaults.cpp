@@ -105,7 +105,7 @@ public:
         // Several writes' worth, so that the first, a middle and the last write differ.
         ChangeForm([](FormValues &f) { f.notes << QString(200000, QLatin1Char('n')); });
         frmMain->FileName = form;
-        frmMain->Saved = false;
+        frmMain->MarkUnsaved();
         frmMain->MRUFileList->AddItem(dir.filePath(QStringLiteral("b.kvf")));
         frmMain->MRUFileList->AddItem(dir.filePath(QStringLiteral("a.kvf")));
         recent = frmMain->MRUFileList->Items;
@@ -385,7 +385,7 @@ private slots:
         QCOMPARE(session.prompt.boxes.constFirst().icon, MsgIcon::Error);
         // The folder holds what it held: no temporary file, no copy, every file unchanged.
         QCOMPARE(snapshot(session.dir.path()), before);
-        QCOMPARE(frmMain->Saved, false);
+        QCOMPARE(frmMain->Saved(), false);
         QCOMPARE(frmMain->FileName, session.form);
         QCOMPARE(frmMain->MRUFileList->Items, session.recent);
     }
@@ -462,7 +462,7 @@ private slots:
         if (backup != int(Backup::None))
             expected.insert(QFileInfo(backupName).fileName(), expectedBackup);
         QCOMPARE(snapshot(session.dir.path()), expected);
-        QCOMPARE(frmMain->Saved, true);
+        QCOMPARE(frmMain->Saved(), true);
         QCOMPARE(frmMain->FileName, target);
         QStringList recent = session.recent;
         if (command != Save)
@@ -526,7 +526,7 @@ private slots:
             QCOMPARE(modeOf(backupName), int(kMode));
         }
         QCOMPARE(snapshot(session.dir.path()), expected);
-        QCOMPARE(frmMain->Saved, true);
+        QCOMPARE(frmMain->Saved(), true);
         QCOMPARE(frmMain->FileName, target);
     }
 
@@ -602,7 +602,7 @@ private slots:
             QCOMPARE(session.prompt.errors(), QStringList{shown});
             QCOMPARE(snapshot(session.dir.path()), before);
             QCOMPARE(modeOf(target), int(kMode));
-            QCOMPARE(frmMain->Saved, false);
+            QCOMPARE(frmMain->Saved(), false);
             QCOMPARE(frmMain->FileName, session.form);
             QCOMPARE(frmMain->MRUFileList->Items, session.recent);
         }
@@ -634,7 +634,7 @@ private slots:
         auto expected = before;
         expected.insert(QStringLiteral("form.kvf"), bytes);
         QCOMPARE(snapshot(session.dir.path()), expected);
-        QCOMPARE(frmMain->Saved, true);
+        QCOMPARE(frmMain->Saved(), true);
     }
 
     // The same folder and a file-size limit smaller than the new content, in a forked child: the
@@ -762,7 +762,7 @@ private slots:
         QCOMPARE(snapshot(watched), before);
         if (situation == QLatin1String("file is a folder"))
             QCOMPARE(entriesOf(target), QStringList{QStringLiteral("inside")});
-        QCOMPARE(frmMain->Saved, false);
+        QCOMPARE(frmMain->Saved(), false);
         QCOMPARE(frmMain->FileName, fileName);
         QCOMPARE(frmMain->MRUFileList->Items, session.recent);
     }
@@ -781,7 +781,7 @@ private slots:
         QCOMPARE(entriesOf(backup), QStringList{QStringLiteral("inside")});
         QCOMPARE(entriesOf(session.dir.path()), (QStringList{QStringLiteral("form.kvf"), QStringLiteral("form.kvf.BAK"),
                                                              QStringLiteral("other.kvf"), QStringLiteral("other.kvf.BAK")}));
-        QVERIFY(frmMain->Saved);
+        QVERIFY(frmMain->Saved());
     }
 };
 

@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(frmMain->selection().state(), (SelectionState{{a, b}, b}));
         // Adding to the selection neither moves nor restacks anything.
         QCOMPARE(frmMain->history().count(), 1);
-        QVERIFY(frmMain->Saved);
+        QVERIFY(frmMain->Saved());
         // The current item has the pads, the others are marked over the items.
         QCOMPARE(frmMain->shpPad2->x(), 200);
         auto *marks = frmMain->Surface->findChild<QWidget *>(QStringLiteral("SurfaceMarks"));
@@ -240,7 +240,7 @@ private slots:
         QCOMPARE((QList<Geometry>{geometryOf(a), geometryOf(b), geometryOf(c)}), expected);
         QCOMPARE(frmMain->history().count(), 1);
         QCOMPARE(frmMain->history().undoText(), step);
-        QVERIFY(!frmMain->Saved);
+        QVERIFY(!frmMain->Saved());
         frmMain->tbtnUndoClick();
         QCOMPARE(geometryOf(a), (Geometry{40, 20, 60, 20}));
         QCOMPARE(geometryOf(c), (Geometry{20, 100, 40, 16}));
@@ -291,7 +291,7 @@ private slots:
         frmMain->tmrMainTimer();
         keyOnSurface(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(geometryOf(b), expected);
-        QCOMPARE(frmMain->Saved, expected == (Geometry{120, 60, 80, 24}));
+        QCOMPARE(frmMain->Saved(), expected == (Geometry{120, 60, 80, 24}));
     }
 
     void sizingKeepsTheMinimum()
@@ -447,6 +447,36 @@ private slots:
                                            "  EDITTEXT  IDC_STREET,60,18,120,14\r\n"
                                            "  CTEXT     \"Centred\",ID_STATIC,14,40,60,8\r\n"
                                            "  EDITTEXT  IDC_CODE,60,38,40,14,ES_READONLY\r\n"));
+        // The lines it left out are named, as Open names them.
+        QCOMPARE(m_prompt.texts(), QStringList{QStringLiteral(
+                                       "1 line of the pasted text is not part of a mask and cannot be pasted: 1 PUSHBUTTON.")});
+    }
+
+    // What a mask cannot keep as it stands is made to fit, and the message says so.
+    void pasteFitsTextsToAMask()
+    {
+        frmMain->ClearKVF();
+        m_prompt.clear();
+        const QString longCaption(950, QLatin1Char('w'));
+        QGuiApplication::clipboard()->setText(QStringLiteral("  LTEXT     \"a\tb\",ID_STATIC,1,2,3,4\r\n"
+                                                             "  GROUPBOX  \"%1\",ID_STATIC,5,6,7,8\r\n")
+                                                  .arg(longCaption));
+        frmMain->tbtnPasteClick();
+        QCOMPARE(frmMain->document().count(), 2);
+        QStringList texts;
+        for (ItemId id : frmMain->document().order())
+            texts << frmMain->document().item(id).text;
+        // The frame went behind the label.
+        QCOMPARE(texts, (QStringList{QString(900, QLatin1Char('w')), QStringLiteral("a b")}));
+        QCOMPARE(m_prompt.texts().size(), 1);
+        const QString message = m_prompt.texts().constFirst();
+        QVERIFY2(message.startsWith(QStringLiteral("2 lines do not stand in a mask as they are; line 1: the caption "
+                                                   "holds a tab")),
+                 qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("line 2: the caption is too long")), qPrintable(message));
+        // What was pasted comes back from the file as it stands.
+        const QString copied = (frmMain->optSelectAllClick(), frmMain->SelectionText());
+        QCOMPARE(frmMain->PasteText(copied, QStringLiteral("Paste")), QString());
     }
 
     void pasteWithAnErrorPastesNothing()
@@ -456,12 +486,16 @@ private slots:
         trigger(frmMain->optPaste);
         QCOMPARE(frmMain->document().count(), 3);
         QVERIFY(!frmMain->history().canUndo());
-        QCOMPARE(m_prompt.errors(), QStringList{QStringLiteral("'x' is not a valid integer value.")});
-        // Plain text without item lines pastes nothing, quietly.
-        QGuiApplication::clipboard()->setText(QStringLiteral("just words"));
-        trigger(frmMain->optPaste);
-        QCOMPARE(frmMain->document().count(), 3);
-        QCOMPARE(m_prompt.errors().size(), 1);
+        QCOMPARE(m_prompt.errors(), QStringList{QStringLiteral("Line 2 of the pasted text: 'x' is not a valid integer value.")});
+        // Text without item lines (words, binary garbage) pastes nothing, and says so.
+        for (const QString &text : {QStringLiteral("just words"), QString::fromLatin1("\x01\xff\x7f\x1b[0m\x02", 9)}) {
+            QGuiApplication::clipboard()->setText(text);
+            trigger(frmMain->optPaste);
+            QCOMPARE(frmMain->document().count(), 3);
+            QCOMPARE(m_prompt.texts().constLast(),
+                     QStringLiteral("The pasted text holds no line of a label, a field or a frame: nothing was pasted."));
+        }
+        QCOMPARE(m_prompt.texts().size(), 3);
     }
 };
 

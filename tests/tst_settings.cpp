@@ -214,7 +214,7 @@ private slots:
         CreateForms(StoredFormOptions());
         frmMain->AddLabel(8, 8, 76, 20, 0, QStringLiteral("Name"));
         frmMain->RasterStep = 8;
-        frmMain->Saved = true;
+        frmMain->MarkSaved();
         withSettingsDialog([] {
             QCOMPARE(frmSettings->chkRaster->isChecked(), true);
             QCOMPARE(frmSettings->fldRaster->text(), QStringLiteral("8"));
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(frmMain->RasterStep, 16);
         QCOMPARE(frmMain->MarkLabels, true);
         QCOMPARE(frmMain->MakeBAK, false);
-        QCOMPARE(frmMain->Saved, true);
+        QCOMPARE(frmMain->Saved(), true);
         // The labels take the marking at once.
         QList<TStaticText *> labels;
         for (QObject *child : frmMain->Surface->children())

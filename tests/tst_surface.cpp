@@ -47,7 +47,7 @@ private slots:
         QVERIFY(ShowTestForms());
         w = frmMain;
         w->MouseMoved = false;
-        QVERIFY(w->Saved);
+        QVERIFY(w->Saved());
     }
     void cleanup()
     {
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(item->geometry(), geometry);
         QCOMPARE(AsControl(item)->Text(), text);
         QCOMPARE(TagOf(item), tag);
-        QVERIFY(!w->Saved);
+        QVERIFY(!w->Saved());
         QCOMPARE(w->ActiveCtl(), item); // a new item is the current one, with its pads
         QVERIFY(!w->shpPad1->isHidden());
         QCOMPARE(item->font(), w->Surface->font());
@@ -220,10 +220,10 @@ private slots:
     {
         w->tbtnAddLabelClick();
         QWidget *label = lastChild();
-        w->Saved = true;
+        w->MarkSaved();
         drag(label, {10, 5}, {17, 6});
         QCOMPARE(label->pos(), QPoint(16, 8));
-        QVERIFY(!w->Saved);
+        QVERIFY(!w->Saved());
         QCOMPARE(w->shpPad1->pos(), QPoint(11, 15)); // the pads followed
         QVERIFY(!w->Dragging);
     }
@@ -280,10 +280,10 @@ private slots:
         w->CtlMouseDown(field, Qt::LeftButton, 1, 1);
         w->CtlMouseUp(field);
         QWidget *pads[] = {nullptr, w->shpPad1, w->shpPad2, w->shpPad3, w->shpPad4};
-        w->Saved = true;
+        w->MarkSaved();
         drag(pads[pad], {2, 2}, QPoint(2, 2) + delta);
         QCOMPARE(field->geometry(), expected);
-        QVERIFY(!w->Saved);
+        QVERIFY(!w->Saved());
         QCOMPARE(w->ActiveCtl(), field);
         // After the drag the pads lie in front of every item, in their order.
         const QObjectList children = w->Surface->children();
@@ -295,44 +295,44 @@ private slots:
     {
         w->tbtnAddLabelClick();
         QWidget *label = lastChild();
-        w->Saved = true;
+        w->MarkSaved();
         // Press and release without a move, on an item and on the surface: unchanged.
         w->CtlMouseDown(label, Qt::LeftButton, 5, 5);
         w->CtlMouseUp(label);
         w->CtlMouseDown(w->Surface, Qt::LeftButton, 200, 200);
-        QVERIFY(w->Saved);
+        QVERIFY(w->Saved());
         // The window resized before the mouse ever moved: the window system placing it; the
         // document keeps its size and stays saved.
         resizeAsUser(QSize(420, 300));
-        QVERIFY(w->Saved);
+        QVERIFY(w->Saved());
         QCOMPARE(QSize(w->Width(), w->Height()), QSize(400, 280));
         // A move with no button changes nothing but MouseMoved and the pads.
         w->CtlMouseMove(w->Surface, 3, 3);
         QVERIFY(w->MouseMoved);
-        QVERIFY(w->Saved);
+        QVERIFY(w->Saved());
         // From now on every resize by the user counts, even by one pixel, and the dialog takes
         // the window's size.
         resizeAsUser(QSize(421, 300));
-        QVERIFY(!w->Saved);
+        QVERIFY(!w->Saved());
         QCOMPARE(QSize(w->Width(), w->Height()), QSize(421, 300));
-        w->Saved = true;
+        w->MarkSaved();
         // A drag move that does not change the snapped position still counts.
         w->CtlMouseDown(label, Qt::LeftButton, 5, 5);
         w->CtlMouseMove(label, 5, 5);
         w->CtlMouseUp(label);
-        QVERIFY(!w->Saved);
+        QVERIFY(!w->Saved());
         // Mark labels leaves it alone.
-        w->Saved = true;
+        w->MarkSaved();
         w->optMarkLabelsClick();
-        QVERIFY(w->Saved);
+        QVERIFY(w->Saved());
     }
 
     void padMoveWithoutSelection()
     {
-        w->Saved = true;
+        w->MarkSaved();
         w->MouseMoved = true;
         drag(w->shpPad2, {1, 1}, {9, 1});
-        QVERIFY(w->Saved); // no item selected: nothing to resize
+        QVERIFY(w->Saved()); // no item selected: nothing to resize
     }
 
     void deleteAndClear()
@@ -341,16 +341,16 @@ private slots:
         w->tbtnAddFrameClick();
         QWidget *label = items().constLast();
         w->selection().clear();
-        w->Saved = true;
+        w->MarkSaved();
         w->tbtnDeleteClick(); // nothing selected: nothing changes
-        QVERIFY(w->Saved);
+        QVERIFY(w->Saved());
         QCOMPARE(items().size(), 2);
         w->CtlMouseDown(label, Qt::LeftButton, 1, 1);
         w->CtlMouseUp(label);
         w->tbtnDeleteClick();
         QCOMPARE(items().size(), 1);
         QVERIFY(!w->ActiveCtl());
-        QVERIFY(!w->Saved);
+        QVERIFY(!w->Saved());
         QVERIFY(w->shpPad1->isHidden());
 
         FormValues form = w->document().form();
@@ -369,7 +369,7 @@ private slots:
         QVERIFY(w->Notes().isEmpty());
         QVERIFY(!w->history().canUndo()); // a new document starts a new history
         QVERIFY(!w->ActiveCtl());
-        QVERIFY(w->Saved);
+        QVERIFY(w->Saved());
         QCOMPARE(QSize(w->Width(), w->Height()), QSize(300, 200)); // the size stays
     }
 
@@ -432,7 +432,7 @@ private slots:
         w->MouseMoved = true;
         w->tbtnAddLabelClick(); // at 8, 8
         QWidget *label = lastChild();
-        w->Saved = true;
+        w->MarkSaved();
         QTest::mousePress(label, Qt::LeftButton, {}, QPoint(10, 5));
         QCOMPARE(w->ActiveCtl(), label);
         QTest::mouseMove(label, QPoint(17, 6));
@@ -442,7 +442,7 @@ private slots:
         QTest::mouseMove(label, QPoint(57, 30));
         QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(57, 30));
         QCOMPARE(label->pos(), QPoint(64, 32));
-        QVERIFY(!w->Saved);
+        QVERIFY(!w->Saved());
         QVERIFY(!w->Dragging);
     }
     void realPadResize()

@@ -70,7 +70,7 @@ class TestUndo : public QObject
                         "  RTEXT     \"City\",ID_STATIC,6,26,36,10\r\n"
                         "END\r\n");
         frmMain->OpenKVFFile(path);
-        QVERIFY(frmMain->Saved);
+        QVERIFY(frmMain->Saved());
         QVERIFY(!frmMain->history().canUndo());
     }
 
@@ -179,7 +179,7 @@ private slots:
         QVERIFY(after != before);
         // A press that only brings an item to the front leaves the document saved, as it
         // always has.
-        QCOMPARE(frmMain->Saved, step == QLatin1String("Bring label to front"));
+        QCOMPARE(frmMain->Saved(), step == QLatin1String("Bring label to front"));
         QCOMPARE(frmMain->history().count(), 1);
         QCOMPARE(frmMain->history().undoText(), step);
         frmMain->tmrMainTimer();
@@ -188,7 +188,7 @@ private slots:
 
         frmMain->tbtnUndoClick();
         QCOMPARE(written(), before);
-        QVERIFY(frmMain->Saved);
+        QVERIFY(frmMain->Saved());
         QCOMPARE(frmMain->selection().state(), selectionBefore);
         frmMain->tmrMainTimer();
         QVERIFY(!frmMain->optUndo->isEnabled());
@@ -196,8 +196,9 @@ private slots:
 
         frmMain->tbtnRedoClick();
         QCOMPARE(written(), after);
-        // Redone, the document is not the saved one.
-        QVERIFY(!frmMain->Saved);
+        // Redone, the document is not the saved one, unless the step only brought an item to
+        // the front.
+        QCOMPARE(frmMain->Saved(), step == QLatin1String("Bring label to front"));
         QCOMPARE(frmMain->selection().state(), selectionAfter);
         // The window shows what the document holds again.
         for (QWidget *item : frmMain->VisibleItems())
@@ -235,35 +236,35 @@ private slots:
     {
         frmMain->tbtnAddLabelClick();
         frmMain->tbtnAddFieldClick();
-        QVERIFY(!frmMain->Saved);
+        QVERIFY(!frmMain->Saved());
         const QString path = m_dir.filePath(QStringLiteral("saved.kvf"));
         m_prompt.files << path;
         frmMain->tbtnSaveAsClick();
-        QVERIFY(frmMain->Saved);
+        QVERIFY(frmMain->Saved());
         const QByteArray saved = contentOf(path);
         // Undo works across the save; undoing past it is unsaved, coming back is saved.
         frmMain->tbtnUndoClick();
-        QVERIFY(!frmMain->Saved);
+        QVERIFY(!frmMain->Saved());
         QCOMPARE(frmMain->VisibleItems().size(), 5);
         frmMain->tbtnRedoClick();
-        QVERIFY(frmMain->Saved);
+        QVERIFY(frmMain->Saved());
         QCOMPARE(written(), saved);
         frmMain->tmrMainTimer();
         QVERIFY(!frmMain->optSave->isEnabled());
         // Back before the save and on to something new: the saved state cannot come back.
         frmMain->tbtnUndoClick();
         frmMain->tbtnAddFrameClick();
-        QVERIFY(!frmMain->Saved);
+        QVERIFY(!frmMain->Saved());
         frmMain->tbtnUndoClick();
         frmMain->tbtnRedoClick();
-        QVERIFY(!frmMain->Saved);
+        QVERIFY(!frmMain->Saved());
         QVERIFY(!frmMain->history().canRedo());
         // Ok in a dialog without a change is unsaved, as ever, and no step.
         frmMain->tbtnSaveClick();
-        QVERIFY(frmMain->Saved);
+        QVERIFY(frmMain->Saved());
         const int steps = frmMain->history().count();
         frmMain->EditForm(frmMain->document().form(), QStringLiteral("Edit form"));
-        QVERIFY(!frmMain->Saved);
+        QVERIFY(!frmMain->Saved());
         QCOMPARE(frmMain->history().count(), steps);
     }
 
@@ -283,7 +284,7 @@ private slots:
         frmMain->tbtnOpenClick();
         QVERIFY(!frmMain->history().canUndo());
         QVERIFY(!frmMain->history().canRedo());
-        QVERIFY(frmMain->Saved);
+        QVERIFY(frmMain->Saved());
     }
 
     // Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo, from the surface.
@@ -333,11 +334,11 @@ private slots:
         frmMain->optDelete->trigger();
         QVERIFY(!frmMain->Dragging);
         QTest::mouseRelease(frmMain->Surface, Qt::LeftButton, {}, QPoint(300, 200));
-        frmMain->Saved = true;
+        frmMain->MarkSaved();
         QTest::mouseMove(field, QPoint(20, 5));
         QTest::mouseMove(field, QPoint(40, 9));
         QCOMPARE(field->geometry(), fieldPlace);
-        QVERIFY(frmMain->Saved);
+        QVERIFY(frmMain->Saved());
 
         // A release outside the surface ends it too.
         QTest::mousePress(field, Qt::LeftButton, {}, QPoint(3, 3));
@@ -415,7 +416,7 @@ private slots:
         QCOMPARE(QSize(frmMain->Width(), frmMain->Height()), start + QSize(30, 8));
         frmMain->tbtnUndoClick();
         QCOMPARE(frmMain->size(), start);
-        QVERIFY(frmMain->Saved);
+        QVERIFY(frmMain->Saved());
     }
 };
 

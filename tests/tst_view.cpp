@@ -182,6 +182,7 @@ private slots:
                 list << frmMain->document().item(id).geometry;
             return list;
         }();
+        frmMain->MarkSaved();
         frmMain->tmrMainTimer();
         frmMain->optSetOrder->trigger();
         QVERIFY(frmMain->OrderMode());
@@ -201,6 +202,10 @@ private slots:
         QVERIFY(!frmMain->OrderMode());
         QCOMPARE(writtenOrder(), (QStringList{"Four", "Three", "One", "TWO"}));
         QCOMPARE(frmMain->history().undoText(), QStringLiteral("Set order"));
+        // A new order of the file is a change to save.
+        QVERIFY(!frmMain->Saved());
+        frmMain->tmrMainTimer();
+        QVERIFY(frmMain->optSave->isEnabled() || frmMain->FileName.isEmpty());
         QCOMPARE(QByteArray::number(frmMain->history().count()), QByteArray::number(places.toInt() + 1));
         QList<Geometry> after;
         for (ItemId id : frmMain->document().order())
@@ -213,6 +218,7 @@ private slots:
         QCOMPARE(frmMain->Surface->childAt(25, 25), widgetNamed(QStringLiteral("One")));
         frmMain->tbtnUndoClick();
         QCOMPARE(writtenOrder(), (QStringList{"Three", "One", "TWO", "Four"}));
+        QVERIFY(frmMain->Saved());
         // The command again ends the mode; no click, no step.
         frmMain->optSetOrder->trigger();
         frmMain->optSetOrder->trigger();
@@ -269,7 +275,7 @@ private slots:
         QCOMPARE(dialog.findChildren<QLabel *>().constFirst()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(dialog.isHidden());
-        QVERIFY(frmMain->Saved);
+        QVERIFY(frmMain->Saved());
         QCOMPARE(QByteArray::number(frmMain->history().count()), before);
     }
 };

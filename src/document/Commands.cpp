@@ -148,9 +148,23 @@ bool DocumentCommand::changesValues() const
     if (m_form)
         return true;
     for (const ItemStep &step : m_steps)
-        if (step.kind != ItemStep::Restack)
+        if (step.kind != ItemStep::Restack || !m_bringsToFront)
             return true;
     return false;
+}
+
+bool AtSavedState(const QUndoStack &history)
+{
+    const int clean = history.cleanIndex();
+    if (clean < 0)
+        return false;
+    const int index = history.index();
+    for (int i = std::min(clean, index); i < std::max(clean, index); ++i) {
+        const auto *command = dynamic_cast<const DocumentCommand *>(history.command(i));
+        if (!command || command->changesValues())
+            return false;
+    }
+    return true;
 }
 
 void DocumentCommand::redo()
@@ -236,6 +250,7 @@ bool DocumentCommand::mergeWith(const QUndoCommand *other)
             m_form = std::make_unique<std::pair<FormValues, FormValues>>(*next->m_form);
     }
     m_after = next->m_after;
+    m_bringsToFront = m_bringsToFront && next->m_bringsToFront;
     // Steps that came back to where they started change nothing; a merged command that
     // changes nothing at all leaves the history.
     m_steps.erase(std::remove_if(m_steps.begin(), m_steps.end(),

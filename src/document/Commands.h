@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QUndoCommand>
+#include <QUndoStack>
 
 #include <memory>
 #include <optional>
@@ -45,7 +46,10 @@ public:
     void setMerge(Merge kind, quint64 key = 0);
     // A command that changes nothing worth a step of its own (no change of any value).
     bool isEmpty() const { return m_steps.empty() && !m_form; }
-    // Whether pushing it counts as an unsaved change (a bring-to-front alone does not).
+    // The press that brings an item to the front: alone it leaves a saved document saved,
+    // although the order of the file changes.
+    void setBringsToFront() { m_bringsToFront = true; }
+    // Whether it counts as an unsaved change: every step does but a bring-to-front alone.
     bool changesValues() const;
 
     void redo() override;
@@ -68,10 +72,16 @@ private:
     std::unique_ptr<std::pair<FormValues, FormValues>> m_form;
     SelectionState m_before;
     SelectionState m_after;
+    bool m_bringsToFront = false;
     Merge m_merge = Merge::Never;
     quint64 m_mergeKey = 0;
     QElapsedTimer m_lastMerged;
 };
+
+// Whether a history of DocumentCommands stands at its saved (clean) state, the steps between
+// that state and where it stands counting only when they change values. A history without a
+// clean state, or holding other commands there, is not saved.
+bool AtSavedState(const QUndoStack &history);
 
 // The name of one item kind in the texts of the commands: "label", "field", "frame".
 QString KindName(ItemKind kind);

@@ -4,6 +4,7 @@
 #include "kvf/Layout.h"
 #include "kvf/Number.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -54,7 +55,7 @@ kvf::Box boxOf(const Geometry &g)
 
 Geometry geometryOf(const kvf::Box &box)
 {
-    return {kvf::ToPixels(box.left), kvf::ToPixels(box.top), kvf::ToPixels(box.width), kvf::ToPixels(box.height)};
+    return {PixelsOf(box.left), PixelsOf(box.top), PixelsOf(box.width), PixelsOf(box.height)};
 }
 
 class FileText
@@ -93,12 +94,27 @@ TextEncoding EncodingFor(TextEncoding preferred, const FormValues &form, const Q
 {
     if (preferred == TextEncoding::Utf8)
         return preferred;
-    bool fits = FitsWindows1252(form.caption) && FitsWindows1252(form.fontName);
-    for (const QString &note : form.notes)
-        fits = fits && FitsWindows1252(note);
+    QStringList texts{form.caption, form.fontName};
+    texts << form.notes;
     for (const ItemValues &item : items)
-        fits = fits && FitsWindows1252(item.text);
-    return fits ? preferred : TextEncoding::Utf8;
+        texts << item.text;
+    bool fits = true;
+    bool readsAsUtf8 = true;
+    bool beyondAscii = false;
+    for (const QString &text : std::as_const(texts)) {
+        fits = fits && FitsWindows1252(text);
+        if (!fits)
+            break;
+        // Windows-1252 bytes that happen to be valid UTF-8 ("\u00C3\u00A9") would read back as
+        // UTF-8 text ("\u00E9"): such a document is written in UTF-8.
+        const QByteArray bytes = EncodeText(text, TextEncoding::Windows1252);
+        const std::string_view view(bytes.constData(), size_t(bytes.size()));
+        beyondAscii = beyondAscii || std::any_of(view.begin(), view.end(), [](char c) { return c & 0x80; });
+        readsAsUtf8 = readsAsUtf8 && IsValidUtf8(view);
+    }
+    if (!fits || (beyondAscii && readsAsUtf8))
+        return TextEncoding::Utf8;
+    return preferred;
 }
 
 QByteArray MaskText(const FormValues &form, const QList<ItemValues> &items, TextEncoding encoding)
@@ -143,7 +159,7 @@ ItemValues ItemFromImport(const std::variant<kvf::LabelItem, kvf::EditItem, kvf:
         item.text = QString::fromStdString(frame->caption);
         item.geometry = geometryOf(frame->box);
     }
-    if (item.text.isEmpty())
+    if (item.kind == ItemKind::Field && item.text.isEmpty())
         item.text = DefaultText(item.kind);
     return item;
 }
@@ -156,7 +172,7 @@ ItemValues ItemFromLine(ItemKind kind, std::string_view line, TextEncoding encod
     case ItemKind::Label: {
         const kvf::LabelItem label = parsed([&] { return kvf::ParseLabel(line); }, encoding);
         item.alignment = toAlignment(label.alignment);
-        item.text = DecodeText(label.caption, encoding);
+        item.text = label.captionGiven ? DecodeText(label.caption, encoding) : DefaultText(kind);
         item.geometry = geometryOf(label.box);
         break;
     }
@@ -169,14 +185,25 @@ ItemValues ItemFromLine(ItemKind kind, std::string_view line, TextEncoding encod
     }
     case ItemKind::Frame: {
         const kvf::FrameItem frame = parsed([&] { return kvf::ParseFrame(line); }, encoding);
-        item.text = DecodeText(frame.caption, encoding);
+        item.text = frame.captionGiven ? DecodeText(frame.caption, encoding) : DefaultText(kind);
         item.geometry = geometryOf(frame.box);
         break;
     }
     }
-    if (item.text.isEmpty())
+    // A field needs a name; a label or frame keeps an empty caption that its line gives.
+    if (kind == ItemKind::Field && item.text.isEmpty())
         item.text = DefaultText(kind);
     return item;
+}
+
+int PixelsOf(int32_t units)
+{
+    if (units < kvf::kMinUnits || units > kvf::kMaxUnits)
+        throw EConvertError(QStringLiteral("'%1' is out of range: a mask's positions and sizes lie between %2 and %3")
+                                .arg(units)
+                                .arg(kvf::kMinUnits)
+                                .arg(kvf::kMaxUnits));
+    return kvf::ToPixels(units);
 }
 
 kvf::DialogSize ParseDialogSize(std::string_view line, TextEncoding encoding)

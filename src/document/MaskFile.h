@@ -33,8 +33,12 @@ kvf::FontSpec ParseFontLine(std::string_view line, TextEncoding encoding);
 // units), as the reader would make them of the same item's line.
 ItemValues ItemFromImport(const std::variant<kvf::LabelItem, kvf::EditItem, kvf::FrameItem> &imported);
 
+// A position or size of the file in pixels; a value that cannot be doubled in 32 bits raises
+// EConvertError.
+int PixelsOf(int32_t units);
+
 // The kind of item a trimmed line describes, if it is an item line.
 bool IsItemLine(std::string_view line, ItemKind *kind);
 
-// The text an item gets when it is created with an empty one: "Label", "NAME", "Frame".
+// The text an item gets when it is created with none: "Label", "NAME", "Frame".
 QString DefaultText(ItemKind kind);

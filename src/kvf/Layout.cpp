@@ -7,8 +7,6 @@ namespace kvf {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-// Of a font, caption or item line only this many bytes of the argument text count.
-constexpr size_t kArgumentLimit = 1000;
 
 bool startsWith(std::string_view text, std::string_view prefix)
 {
@@ -129,6 +127,30 @@ LineKind Classify(std::string_view line)
     return LineKind::Comment;
 }
 
+bool BeyondArgumentLimit(std::string_view line, LineKind kind)
+{
+    size_t first = 0;
+    switch (kind) {
+    case LineKind::Font:
+        first = 5;
+        break;
+    case LineKind::Caption:
+        first = 8;
+        break;
+    case LineKind::Label:
+        first = 6;
+        break;
+    case LineKind::Edit:
+    case LineKind::Frame:
+        first = 9;
+        break;
+    case LineKind::Header:
+    case LineKind::Comment:
+        return false;
+    }
+    return line.size() >= first && line.size() - (first - 1) > kArgumentLimit;
+}
+
 std::string_view Copy(std::string_view text, size_t first, size_t count)
 {
     if (first < 1)
@@ -212,6 +234,7 @@ LabelItem ParseLabel(std::string_view line)
     LabelItem label;
     label.alignment = line.empty() ? Alignment::Left : labelAlignment(line.front());
     label.caption = StripQuotes(textField(fields, 1));
+    label.captionGiven = !fields.empty();
     label.box = readBox(fields, 3, label.box);
     return label;
 }
@@ -231,13 +254,15 @@ FrameItem ParseFrame(std::string_view line)
     const std::vector<std::string_view> fields = SplitCaptionFields(argumentText(line, 9), 6);
     FrameItem frame;
     frame.caption = StripQuotes(textField(fields, 1));
+    frame.captionGiven = !fields.empty();
     frame.box = readBox(fields, 3, frame.box);
     return frame;
 }
 
 std::optional<std::string_view> ParseNote(std::string_view line)
 {
-    line = Trim(line);
+    while (!line.empty() && static_cast<unsigned char>(line.front()) <= 32)
+        line.remove_prefix(1);
     if (!startsWith(line, "//"))
         return std::nullopt;
     std::string_view note = line.substr(2);

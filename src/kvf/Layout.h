@@ -2,6 +2,7 @@
 // The lines of a layout file: how a line is recognised, what it holds, and how each line is
 // written. Everything works on bytes; positions, sizes and limits count bytes. Positions and
 // sizes are in dialog units, two pixels each.
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -12,6 +13,10 @@
 namespace kvf {
 
 // ---- Units ----------------------------------------------------------------------------------
+
+// The dialog units whose pixels (twice as many) a 32-bit value holds.
+constexpr int32_t kMinUnits = INT32_MIN / 2;
+constexpr int32_t kMaxUnits = INT32_MAX / 2;
 
 // Dialog units to pixels: doubled, wrapping around in 32 bits rather than overflowing.
 int32_t ToPixels(int32_t units);
@@ -43,6 +48,13 @@ std::vector<std::string_view> SplitCaptionFields(std::string_view text, size_t m
 
 // Removes one leading double quote, then one trailing double quote of what remains.
 std::string_view StripQuotes(std::string_view text);
+
+// Of a font, caption or item line only this many bytes of the argument text count.
+constexpr size_t kArgumentLimit = 1000;
+
+// Whether a trimmed line of the given kind holds bytes beyond what its reading takes: they
+// are lost, and the line does not come back as it stands.
+bool BeyondArgumentLimit(std::string_view line, LineKind kind);
 
 // ---- Reading: the values of each line kind --------------------------------------------------
 // Each parse takes a trimmed line of its kind. Fields used as numbers are converted from left
@@ -76,6 +88,7 @@ struct LabelItem
     Alignment alignment = Alignment::Left;
     std::string caption;
     Box box;
+    bool captionGiven = true; // false when the line has no argument at all
 };
 
 struct EditItem
@@ -89,6 +102,7 @@ struct FrameItem
 {
     std::string caption;
     Box box{0, 0, 75, 75};
+    bool captionGiven = true; // false when the line has no argument at all
 };
 
 DialogSize ParseHeader(std::string_view line);
@@ -97,7 +111,8 @@ std::string ParseCaption(std::string_view line);
 LabelItem ParseLabel(std::string_view line);
 EditItem ParseEdit(std::string_view line);
 FrameItem ParseFrame(std::string_view line);
-// The note of a line that begins with "//" (one blank after the slashes dropped), else none.
+// The note of a line that begins with "//" after blanks (one blank after the slashes dropped),
+// else none. What follows the slashes is the note to the line's end, trailing blanks included.
 std::optional<std::string_view> ParseNote(std::string_view line);
 
 // ---- Writing: each line with its CR LF --------------------------------------------------------

@@ -94,7 +94,8 @@ std::string DroppedLineWarning(std::string_view fileName, const DroppedLine &dro
     return LocatedMessage(fileName, dropped.line, dropped.kind + " is not part of a mask and is not kept");
 }
 
-std::string DroppedLinesMessage(const std::vector<DroppedLine> &dropped)
+std::string DroppedLinesMessage(const std::vector<DroppedLine> &dropped, std::string_view source,
+                                std::string_view fate)
 {
     if (dropped.empty())
         return {};
@@ -106,9 +107,9 @@ std::string DroppedLinesMessage(const std::vector<DroppedLine> &dropped)
             kinds.push_back({line.kind, 0});
         ++kinds[place->second].count;
     }
-    std::string message = std::to_string(dropped.size()) +
-                          (dropped.size() == 1 ? " line of this file is" : " lines of this file are") +
-                          " not part of a mask and will not be saved: ";
+    std::string message = std::to_string(dropped.size()) + (dropped.size() == 1 ? " line of " : " lines of ") +
+                          std::string(source) + (dropped.size() == 1 ? " is" : " are") +
+                          " not part of a mask and " + std::string(fate) + ": ";
     for (size_t i = 0; i < kinds.size(); ++i) {
         if (i > 0)
             message += ", ";

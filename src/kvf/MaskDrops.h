@@ -29,7 +29,9 @@ std::vector<DroppedLine> FindDroppedLines(std::string_view bytes);
 std::string DroppedLineWarning(std::string_view fileName, const DroppedLine &dropped);
 
 // The one message after an open: "3 lines of this file are not part of a mask and will not be
-// saved: 2 PUSHBUTTON, 1 COMBOBOX." Kinds in order of first appearance; empty for none.
-std::string DroppedLinesMessage(const std::vector<DroppedLine> &dropped);
+// saved: 2 PUSHBUTTON, 1 COMBOBOX." Kinds in order of first appearance; empty for none. Other
+// sources name themselves and what becomes of the lines ("the pasted text", "cannot be pasted").
+std::string DroppedLinesMessage(const std::vector<DroppedLine> &dropped, std::string_view source = "this file",
+                                std::string_view fate = "will not be saved");
 
 } // namespace kvf

@@ -141,9 +141,10 @@ void TModalDialog::pressOk()
         done(QDialog::Accepted);
         return;
     }
-    if (QLineEdit *box = m_refusedBox) {
+    if (QWidget *box = m_refusedBox) {
         box->setFocus(Qt::OtherFocusReason);
-        box->selectAll();
+        if (auto *line = qobject_cast<QLineEdit *>(box))
+            line->selectAll();
     }
 }
 
@@ -157,7 +158,7 @@ int TModalDialog::BoxToInt(QLineEdit *box)
     }
 }
 
-void TModalDialog::RefuseBox(QLineEdit *box, const QString &message)
+void TModalDialog::RefuseBox(QWidget *box, const QString &message)
 {
     m_refusedBox = box;
     throw EConvertError(message);

@@ -41,7 +41,7 @@ protected:
     // the box as the one to correct.
     int BoxToInt(QLineEdit *box);
     // Refuses what a box holds, with message, and marks the box as the one to correct.
-    [[noreturn]] void RefuseBox(QLineEdit *box, const QString &message);
+    [[noreturn]] void RefuseBox(QWidget *box, const QString &message);
 
     void keyPressEvent(QKeyEvent *event) override;
     void done(int result) override;
@@ -69,7 +69,7 @@ private:
     QWidget *focusTargetOf(QWidget *entry) const;
     int tabEntryOf(const QWidget *control) const;
     QPointer<QWidget> m_lastFocus;
-    QPointer<QLineEdit> m_refusedBox;
+    QPointer<QWidget> m_refusedBox;
     QList<QPointer<QWidget>> m_tabOrder;
 };
 

@@ -1,0 +1,67 @@
+#pragma once
+// The one reader of mask text: a file's bytes (or pasted text) become values. Open, the
+// headless check and conversion, paste and the report of dropped lines all read through it.
+#include "Document.h"
+#include "TextCodec.h"
+#include "kvf/MaskDrops.h"
+
+#include <QString>
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// A line that the reader took, but not as it stands: what was changed or lost, at which line.
+struct ReadWarning
+{
+    size_t line = 0;
+    QString message;
+};
+
+struct MaskReading
+{
+    TextEncoding encoding = TextEncoding::Windows1252;
+    // The form as the lines left it, starting from the form the reading was given: a file
+    // without a header, a font or a caption line keeps those values.
+    FormValues form;
+    // The items read, in the file's order (the surface shows frames behind the labels and
+    // fields whatever their place). Their names are the caller's to give.
+    QList<ItemValues> items;
+    // The line an error stopped the reading at, and the error's message; what came before it
+    // stays read.
+    size_t stoppedAt = 0;
+    QString error;
+    // Lines of controls that a mask has no item for, before the line the reading stopped at.
+    std::vector<kvf::DroppedLine> dropped;
+    // Lines whose values come back different from what they hold.
+    std::vector<ReadWarning> warnings;
+    // Whether any line was a dialog's header.
+    bool sawHeader = false;
+
+    bool stopped() const { return stoppedAt != 0; }
+};
+
+struct ReadOptions
+{
+    // The form the reading starts from.
+    FormValues form;
+    // The text's encoding; without one it is found from the bytes.
+    std::optional<TextEncoding> encoding;
+    // Only item lines count (pasted text): the header, font, caption and notes are passed over.
+    bool itemsOnly = false;
+};
+
+MaskReading ReadMask(std::string_view bytes, const ReadOptions &options);
+
+// "file.kvf:12: message" for each warning and each dropped line, in the order of their lines.
+QStringList ReadWarningLines(const QString &fileName, const MaskReading &reading);
+
+// The one message that tells the user what a reading could not take as it stood: the lines that
+// are no part of a mask and the texts changed to fit one. source names the text ("this file",
+// "the pasted text"), fate what becomes of the lines ("will not be saved", "cannot be pasted");
+// empty when there is nothing to tell.
+QString ReadingReport(const MaskReading &reading, const QString &source, const QString &fate);
+
+// "2 texts were changed to fit a mask: line 3: ...; line 9: ..." for a list of warnings (the
+// first few named); empty for none.
+QString ChangedTextsReport(const std::vector<ReadWarning> &warnings);

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# End to end: a caption with a line break pasted through the X clipboard into a label's
+# properties dialog is one line in the box, the file keeps every item in its place, and the
+# file reads back and writes again byte for byte.
+set -euo pipefail
+exe="$1"
+srcdir="$2"
+
+source "$srcdir/e2e_lib.sh"
+command -v xclip >/dev/null || { echo "missing xclip"; exit 1; }
+
+mask="$work/address.kvf"
+printf '%s\r\n' \
+    'KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 150' \
+    'STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU' \
+    'CAPTION "Address"' \
+    'FONT 8, "MS Sans Serif"' \
+    'BEGIN' \
+    '  GROUPBOX  "Frame",ID_STATIC,3,3,150,75' \
+    '  LTEXT     "Label",ID_STATIC,9,15,37,10' \
+    '  EDITTEXT  STREET,50,15,75,10' \
+    '  RTEXT     "Label",ID_STATIC,9,30,37,10' \
+    'END' >"$mask"
+
+start_editor "Address" "$mask"
+
+step "copy two lines to the clipboard"
+printf 'First line\r\nSecond line' | xclip -selection clipboard
+pause 0.3
+
+step "paste them into the label's caption"
+xdo mousemove $((ox + 30)) $((oy + 40))
+pause 0.2
+xdo click 3
+dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Label properties$' 2>/dev/null | head -n1)
+[ -n "$dialog" ] || { echo "the label dialog did not open"; cat "$work/app.log"; exit 1; }
+xdo windowfocus --sync "$dialog"
+pause 0.5
+xdo key Tab Tab Tab Tab ctrl+a ctrl+v
+pause 0.3
+xdo key alt+o
+pause 0.5
+if xdotool search --onlyvisible --name '^Label properties$' >/dev/null 2>&1; then
+    echo "the dialog refused the pasted caption"; exit 1
+fi
+
+step "save and exit"
+xdo windowfocus --sync "$main"
+pause 0.3
+xdo key ctrl+s
+pause 0.8
+exit_editor
+
+# The pressed label came to the front; the line break became a blank.
+expect_file "$mask" \
+    'KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 150' \
+    'STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU' \
+    'CAPTION "Address"' \
+    'FONT 8, "MS Sans Serif"' \
+    'BEGIN' \
+    '  GROUPBOX  "Frame",ID_STATIC,3,3,150,75' \
+    '  EDITTEXT  STREET,50,15,75,10' \
+    '  RTEXT     "Label",ID_STATIC,9,30,37,10' \
+    '  LTEXT     "First line Second line",ID_STATIC,9,15,37,10' \
+    'END'
+
+step "the file reads back without a word and writes again byte for byte"
+QT_QPA_PLATFORM=offscreen "$exe" --check "$mask" 2>"$work/check.log" || { cat "$work/check.log"; exit 1; }
+[ ! -s "$work/check.log" ] || { echo "--check had something to say:"; cat "$work/check.log"; exit 1; }
+QT_QPA_PLATFORM=offscreen "$exe" --convert "$mask" "$work/again.kvf"
+cmp "$mask" "$work/again.kvf"
+step "ok"
