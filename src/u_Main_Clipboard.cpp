@@ -43,14 +43,7 @@ void TfrmMain::tbtnCutClick()
 
 void TfrmMain::tbtnPasteClick()
 {
-    const QString message = PasteText(QGuiApplication::clipboard()->text(), QStringLiteral("Paste"));
-    if (message.isEmpty())
-        return;
-    MessageRequest report;
-    report.caption = QStringLiteral("KVF Editor");
-    report.icon = MsgIcon::Information;
-    report.text = message;
-    UserPrompt().messageBox(this, report);
+    ShowInformation(this, PasteText(QGuiApplication::clipboard()->text(), QStringLiteral("Paste")));
 }
 
 void TfrmMain::optDuplicateClick()

@@ -70,14 +70,7 @@ void TfrmMain::OpenKVFFile(const QString &fileName)
 
 void TfrmMain::ReportDroppedLines()
 {
-    const QString text = ReadingReport(m_lastRead, QStringLiteral("this file"), QStringLiteral("will not be saved"));
-    if (text.isEmpty())
-        return;
-    MessageRequest report;
-    report.caption = QStringLiteral("KVF Editor");
-    report.icon = MsgIcon::Information;
-    report.text = text;
-    UserPrompt().messageBox(this, report);
+    ShowInformation(this, ReadingReport(m_lastRead, QStringLiteral("this file"), QStringLiteral("will not be saved")));
 }
 
 void TfrmMain::MRUFileListMRUItemClick(const QString &AFilename)

@@ -129,9 +129,5 @@ void TfrmMain::optImportClick()
     } catch (const kvf::ScriptError &error) {
         raiseScriptError(fileName, error);
     }
-    MessageRequest report;
-    report.caption = QStringLiteral("KVF Editor");
-    report.icon = MsgIcon::Information;
-    report.text = message;
-    UserPrompt().messageBox(this, report);
+    ShowInformation(this, message);
 }

@@ -2,6 +2,7 @@
 // process: each gives its error message or reads, never a crash, and the checker's peak memory
 // stays in proportion to the file. Times and peak sizes are printed for the record, not tested.
 #include "numberforms.h"
+#include "kvf/Layout.h"
 #include "testenv.h"
 
 #include <QDir>
@@ -449,10 +450,24 @@ private slots:
         const CheckerRun run = runChecker(arguments, path("err.txt"));
         QVERIFY2(run.exited, qPrintable(QStringLiteral("ended by signal %1").arg(run.status)));
 
+        // A whole number whose pixels (twice as many) a 32-bit value cannot hold stops the
+        // reading too: at the header when it is above the range, at the label's line when it is
+        // below it (the header takes no size below 1).
+        const auto outOfRange = [](int32_t value) {
+            return "'" + QByteArray::number(value) + "' is out of range: a mask's positions and sizes lie between " +
+                   QByteArray::number(kvf::kMinUnits) + " and " + QByteArray::number(kvf::kMaxUnits);
+        };
         QByteArray expected;
-        for (size_t n = 0; n < forms.size(); ++n)
-            if (!forms[n].value)
-                expected += QFile::encodeName(arguments.at(int(n) + 1)) + ":1: " + notInteger(forms[n].shown) + "\n";
+        for (size_t n = 0; n < forms.size(); ++n) {
+            const QByteArray file = QFile::encodeName(arguments.at(int(n) + 1));
+            const std::optional<int32_t> value = forms[n].value;
+            if (!value)
+                expected += file + ":1: " + notInteger(forms[n].shown) + "\n";
+            else if (*value > kvf::kMaxUnits)
+                expected += file + ":1: " + outOfRange(*value) + ".\n";
+            else if (*value < kvf::kMinUnits)
+                expected += file + ":3: " + outOfRange(*value) + ".\n";
+        }
         QCOMPARE(run.err.split('\n'), expected.split('\n'));
         QCOMPARE(run.status, expected.isEmpty() ? 0 : 1);
     }

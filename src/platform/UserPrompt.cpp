@@ -37,6 +37,17 @@ IUserPrompt &UserPrompt()
     return g_prompt ? *g_prompt : realPrompt();
 }
 
+void ShowInformation(QWidget *parent, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    MessageRequest report;
+    report.caption = QStringLiteral("KVF Editor");
+    report.icon = MsgIcon::Information;
+    report.text = text;
+    UserPrompt().messageBox(parent, report);
+}
+
 IUserPrompt *SetUserPrompt(IUserPrompt *prompt)
 {
     IUserPrompt *previous = g_prompt;

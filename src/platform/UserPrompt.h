@@ -63,6 +63,11 @@ IUserPrompt &UserPrompt();
 // Replaces the prompt (nullptr restores the real one); returns the previous one.
 IUserPrompt *SetUserPrompt(IUserPrompt *prompt);
 
+// Tells the user something worth knowing after a command went through (what a read or a paste
+// could not take as it stood): an information box captioned "KVF Editor". Nothing for an
+// empty text.
+void ShowInformation(QWidget *parent, const QString &text);
+
 // A dialog of the common file-dialog kind, holding the name last chosen in it.
 class TFileDialog
 {
