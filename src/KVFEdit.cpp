@@ -4,6 +4,7 @@
 #include "BuildInfo.h"
 #include "Guard.h"
 #include "UserPrompt.h"
+#include "MaskCheck.h"
 #include "MaskReader.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@ enum class Mode { Editor, Check, Convert, Import, Version, Help };
 
 constexpr const char *kUsage =
     "Usage: kvfedit [FILE]\n"
-    "       kvfedit --check FILE...\n"
+    "       kvfedit --check [--strict] FILE...\n"
     "       kvfedit --convert IN OUT\n"
     "       kvfedit --import RCFILE [DIALOGNAME] OUT\n"
     "       kvfedit --version\n"
@@ -26,9 +27,12 @@ constexpr const char *kUsage =
     "\n"
     "Without an option the editor starts, with the layout file FILE when one is given; the\n"
     "first argument is that file whatever its name, and further arguments are ignored.\n"
-    "  --check FILE...   read each file as Open does; each that fails is reported as\n"
-    "                    \"FILE:LINE: message\" on standard error, and each line of a control\n"
-    "                    that a mask cannot keep as a warning; exit status 1 when any failed\n"
+    "  --check [--strict] FILE...\n"
+    "                    read each file as Open does; each that fails is reported as\n"
+    "                    \"FILE:LINE: message\" on standard error; each line that a mask\n"
+    "                    cannot keep as it stands, and each finding of the check of the\n"
+    "                    mask (View, Check mask), as a warning; exit status 1 when any\n"
+    "                    failed, or with --strict when the check found anything\n"
     "  --convert IN OUT  read IN as Open does and write it to OUT as Save As does (no .BAK copy);\n"
     "                    on an error the message goes to standard error, exit status 1\n"
     "  --import RCFILE [DIALOGNAME] OUT\n"
@@ -57,11 +61,11 @@ Mode modeOf(int argc, char *argv[])
     return Mode::Editor;
 }
 
-bool argumentsFit(Mode mode, int argc)
+bool argumentsFit(Mode mode, int argc, char *argv[])
 {
     switch (mode) {
     case Mode::Check:
-        return argc >= 3;
+        return argc >= 3 && (std::string_view(argv[2]) != "--strict" || argc >= 4);
     case Mode::Import:
         return argc == 4 || argc == 5;
     default:
@@ -151,12 +155,36 @@ bool readDocument(const QString &fileName, ConsolePrompt &prompt, bool checking)
     return clean;
 }
 
-int runCheck(const QStringList &files, ConsolePrompt &prompt)
+// What the check of the mask finds in the document just read, each with the line of its item;
+// the number of findings.
+int reportFindings(const QString &fileName)
 {
+    const Document &document = frmMain->document();
+    QList<ItemValues> items;
+    for (ItemId id : document.order())
+        items << document.item(id);
+    const std::vector<size_t> &lines = frmMain->LastRead().itemLines;
+    const QList<Finding> findings = CheckMask(items, document.form().width, document.form().height);
+    for (const Finding &finding : findings) {
+        const size_t line = size_t(finding.item) < lines.size() ? lines[size_t(finding.item)] : 0;
+        std::fprintf(stderr, "%s:%zu: %s\n", qPrintable(fileName), line, qPrintable(finding.text));
+    }
+    return int(findings.size());
+}
+
+// With --strict first, what the check of a mask finds fails the file too.
+int runCheck(QStringList files, ConsolePrompt &prompt)
+{
+    const bool strict = files.constFirst() == QLatin1String("--strict");
+    if (strict)
+        files.removeFirst();
     int status = 0;
-    for (const QString &file : files)
+    for (const QString &file : std::as_const(files)) {
         if (!readDocument(file, prompt, true))
             status = 1;
+        else if (reportFindings(file) > 0 && strict)
+            status = 1;
+    }
     return status;
 }
 
@@ -277,7 +305,7 @@ int main(int argc, char *argv[])
     case Mode::Import:
         break;
     }
-    if (!argumentsFit(mode, argc)) {
+    if (!argumentsFit(mode, argc, argv)) {
         std::fputs(kUsage, stderr);
         return 2;
     }

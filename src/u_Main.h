@@ -32,6 +32,7 @@
 #include <string_view>
 #include <vector>
 
+class CheckMaskWindow;
 class QAction;
 class QLabel;
 class QMenu;
@@ -114,7 +115,8 @@ public:
     QAction *optNew = nullptr, *optOpen = nullptr, *N3 = nullptr, *optSave = nullptr, *optSaveAs1 = nullptr,
             *N5 = nullptr, *N1 = nullptr, *optExit = nullptr;
     QAction *optProperties = nullptr, *optNotes = nullptr, *N2 = nullptr, *optMarkLabels = nullptr;
-    QAction *optShowRaster = nullptr, *optShowOrder = nullptr, *N9 = nullptr, *optTestMask = nullptr;
+    QAction *optShowRaster = nullptr, *optShowOrder = nullptr, *N9 = nullptr, *optTestMask = nullptr,
+            *optCheckMask = nullptr;
     QAction *optUndo = nullptr, *optRedo = nullptr, *N6 = nullptr;
     QAction *optCut = nullptr, *optCopy = nullptr, *optPaste = nullptr, *optDuplicate = nullptr, *N7 = nullptr;
     QAction *optAddLabel = nullptr, *optAddField = nullptr, *optAddFrame = nullptr, *N4 = nullptr,
@@ -206,6 +208,10 @@ public:
     bool OrderMode() const { return m_orderMode; }
     // Opens the mask as its users will meet it: a real dialog to type into and tab through.
     void optTestMaskClick();
+    // Checks whether the mask works for the people who fill it in, and lists what it finds in a
+    // window that follows the document while it is open.
+    void optCheckMaskClick();
+    CheckMaskWindow *CheckWindow() const { return m_checkWindow; }
     // The items' controls in stacking order, back-most first.
     QList<QWidget *> VisibleItems() const;
 
@@ -383,6 +389,7 @@ private:
     quint64 m_gestureSerial = 0;
     MaskReading m_lastRead;
     bool m_unsavedMark = false;
+    CheckMaskWindow *m_checkWindow = nullptr;
     bool m_orderMode = false;
     QList<ItemId> m_orderPicked; // the items clicked so far in the order mode
     QRubberBand *m_band = nullptr;

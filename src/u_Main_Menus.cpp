@@ -70,6 +70,8 @@ const std::vector<Command> &commandTable()
         {&M::mnuView, &M::N9, "N9", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
         {&M::mnuView, &M::optTestMask, "optTestMask", "&Test mask", Qt::CTRL | Qt::Key_T, &M::optTestMaskClick,
          nullptr, nullptr, nullptr, nullptr},
+        {&M::mnuView, &M::optCheckMask, "optCheckMask", "Chec&k mask", Qt::CTRL | Qt::Key_K, &M::optCheckMaskClick,
+         nullptr, nullptr, nullptr, nullptr},
         {&M::mnuEdit, &M::optUndo, "optUndo", "&Undo", Qt::CTRL | Qt::Key_Z, &M::tbtnUndoClick, "undo", &M::tbtnUndo,
          "tbtnUndo", "Undo"},
         {&M::mnuEdit, &M::optRedo, "optRedo", "R&edo", Qt::CTRL | Qt::Key_Y, &M::tbtnRedoClick, "redo", &M::tbtnRedo,

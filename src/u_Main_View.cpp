@@ -2,6 +2,7 @@
 // it by clicking the items in turn), and a test run of the mask as a real dialog.
 #include "u_Main.h"
 
+#include "CheckMaskWindow.h"
 #include "Surface.h"
 #include "TestRunDialog.h"
 
@@ -83,4 +84,13 @@ void TfrmMain::optTestMaskClick()
 {
     TestRunDialog dialog(*m_document, this);
     dialog.exec();
+}
+
+void TfrmMain::optCheckMaskClick()
+{
+    if (!m_checkWindow)
+        m_checkWindow = new CheckMaskWindow(*m_document, *m_selection, this);
+    m_checkWindow->show();
+    m_checkWindow->raise();
+    m_checkWindow->refresh();
 }

@@ -51,7 +51,7 @@ class TestHeadless : public QObject
 
     // %E the example, %M a malformed file, %N a file that does not exist, %D this test's folder,
     // %L a file with a line longer than a mask reads, %H one without a header, %Z one with text
-    // after a Ctrl+Z.
+    // after a Ctrl+Z, %F one the check of the mask finds a fault in.
     QString expand(QString text) const
     {
         const QString longLine = m_dir.filePath(QStringLiteral("long.kvf"));
@@ -64,7 +64,12 @@ class TestHeadless : public QObject
         const QString ctrlZ = m_dir.filePath(QStringLiteral("ctrlz.kvf"));
         if (!QFile::exists(ctrlZ))
             writeFile(ctrlZ, "KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 140\r\nLTEXT \"a\",x,1,2,3,4\x1A\r\nLTEXT \"b\",x,1,2,3,4\r\n");
+        const QString findings = m_dir.filePath(QStringLiteral("findings.kvf"));
+        if (!QFile::exists(findings))
+            writeFile(findings, "KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 140\r\n  GROUPBOX  \"g\",ID_STATIC,1,1,100,50\r\n"
+                                "  EDITTEXT  CITY,40,2,50,8\r\n");
         return text.replace(QStringLiteral("%L"), longLine)
+            .replace(QStringLiteral("%F"), findings)
             .replace(QStringLiteral("%Z"), ctrlZ)
             .replace(QStringLiteral("%H"), noHeader)
             .replace(QStringLiteral("%E"), fixture(QStringLiteral("example.kvf")))
@@ -98,6 +103,15 @@ private slots:
         QTest::newRow("check, text after a Ctrl+Z")
             << QStringList{"--check", "%Z"} << 0 << ""
             << "%Z:2: a Ctrl+Z character ends the reading here: the 23 bytes after it are not read\n";
+        // What the check of the mask finds: warnings with the item's line, failures with --strict.
+        QTest::newRow("check, findings") << QStringList{"--check", "%F"} << 0 << ""
+                                         << "%F:3: No label stands right before the field CITY in the file's order: no "
+                                            "access key reaches it, and a screen reader gives it no name.\n";
+        QTest::newRow("check --strict, findings") << QStringList{"--check", "--strict", "%E", "%F"} << 1 << ""
+                                                  << "%F:3: No label stands right before the field CITY in the file's "
+                                                     "order: no access key reaches it, and a screen reader gives it no "
+                                                     "name.\n";
+        QTest::newRow("check --strict, clean") << QStringList{"--check", "--strict", "%E"} << 0 << "" << "";
         QTest::newRow("check, no header") << QStringList{"--check", "%H"} << 0 << ""
                                           << "%H: no line of this file is a mask's header (a line with DIALOG)\n";
         QTest::newRow("convert, write error") << QStringList{"--convert", "%E", "%D/no/out.kvf"} << 1 << ""
@@ -135,7 +149,7 @@ private slots:
         const Run run = runProgram(arguments);
         QCOMPARE(run.exitCode, exitCode);
         const QByteArray text = exitCode == 0 ? run.out : run.err;
-        QVERIFY(text.contains("--check FILE..."));
+        QVERIFY(text.contains("--check [--strict] FILE..."));
         QVERIFY(text.contains("--convert IN OUT"));
         QVERIFY(text.contains("--version"));
     }

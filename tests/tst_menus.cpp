@@ -197,6 +197,7 @@ void TestMenus::commandTable_data()
     row("optShowOrder", "mnuView", 5, "Show &order", 'O', "", false);
     row("N9", "mnuView", 6, "-", 0, "", false);
     row("optTestMask", "mnuView", 7, "&Test mask", 'T', "Ctrl+T", false);
+    row("optCheckMask", "mnuView", 8, "Chec&k mask", 'K', "Ctrl+K", false);
     row("optUndo", "mnuEdit", 0, "&Undo", 'U', "Ctrl+Z", true);
     row("optRedo", "mnuEdit", 1, "R&edo", 'E', "Ctrl+Y", true);
     row("N6", "mnuEdit", 2, "-", 0, "", false);
@@ -463,7 +464,7 @@ void TestMenus::separatorsWithoutRecentFiles()
     QCOMPARE(shape(frmMain->mnuFile), QStringLiteral("xxx-xx-x-x"));
     frmMain->MRUFileList->RemoveItem(QStringLiteral("/tmp/one.kvf"));
     QCOMPARE(shape(frmMain->mnuFile), QStringLiteral("xxx-xx-x"));
-    QCOMPARE(shape(frmMain->mnuView), QStringLiteral("xx-xxx-x"));
+    QCOMPARE(shape(frmMain->mnuView), QStringLiteral("xx-xxx-xx"));
     QCOMPARE(shape(frmMain->mnuEdit), QStringLiteral("xx-xxxx-xxx-xxx-x"));
 }
 

@@ -3,6 +3,7 @@
 #include "testenv.h"
 
 #include "AppWindows.h"
+#include "CheckMaskWindow.h"
 #include "TestRunDialog.h"
 #include "ToolWindow.h"
 #include "testsupport.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -224,6 +226,48 @@ private slots:
         frmMain->optSetOrder->trigger();
         QVERIFY(!frmMain->OrderMode());
         QCOMPARE(frmMain->history().index(), places.toInt());
+    }
+
+    // Ctrl+K lists what the check of the mask finds; a row taken makes its item current;
+    // the list follows the document while it is open, and the mask stays as it was.
+    void checkMaskWindow()
+    {
+        frmMain->AddLabel(20, 20, 60, 20, taLeftJustify, QStringLiteral("&Name"));
+        frmMain->AddEdit(100, 20, 60, 20, QStringLiteral("NAME"), false);
+        frmMain->AddLabel(20, 60, 60, 20, taLeftJustify, QStringLiteral("&Nickname"));
+        frmMain->AddEdit(100, 60, 60, 20, QStringLiteral("NAME"), false);
+        frmMain->selection().clear();
+        const int steps = frmMain->history().count();
+        frmMain->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frmMain));
+        QTest::keyClick(frmMain->Surface, Qt::Key_K, Qt::ControlModifier);
+        CheckMaskWindow *window = frmMain->CheckWindow();
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        const auto rows = [window] {
+            QStringList list;
+            for (int i = 0; i < window->list()->topLevelItemCount(); ++i)
+                list << window->list()->topLevelItem(i)->text(0) + QLatin1Char('|') + window->list()->topLevelItem(i)->text(1);
+            return list;
+        };
+        QCOMPARE(rows(), (QStringList{"Same access key|Label \"&Nickname\"", "Same name|Field NAME"}));
+        // A row taken (double click, or Enter on it) selects its item.
+        window->list()->setFocus();
+        window->list()->setCurrentItem(window->list()->topLevelItem(1));
+        QTest::keyClick(window->list(), Qt::Key_Return);
+        const ItemId second = frmMain->document().order().at(3);
+        QCOMPARE(frmMain->selection().current(), second);
+        QCOMPARE(frmMain->history().count(), steps);
+        // Renamed, the field no longer shares its name; the list follows.
+        ItemValues values = frmMain->document().item(second);
+        values.text = QStringLiteral("NICKNAME");
+        frmMain->EditItem(second, values);
+        QTRY_COMPARE(rows(), (QStringList{"Same access key|Label \"&Nickname\""}));
+        frmMain->tbtnUndoClick();
+        QTRY_COMPARE(rows().size(), 2);
+        frmMain->ClearKVF();
+        QTRY_COMPARE(rows(), (QStringList{"The check found nothing wrong.|"}));
+        window->close();
     }
 
     void testRun()

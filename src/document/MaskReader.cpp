@@ -115,6 +115,7 @@ private:
         item.text = fitted(mask::RoleOf(kind), item.text,
                            kind == ItemKind::Field ? QStringLiteral("field's name") : QStringLiteral("caption"));
         items << std::move(item);
+        m_reading.itemLines.push_back(m_number);
     }
 
     // A note keeps its text to the line's end, trailing blanks included.

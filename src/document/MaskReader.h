@@ -27,6 +27,8 @@ struct MaskReading
     // The items read, in the file's order (the surface shows frames behind the labels and
     // fields whatever their place). Their names are the caller's to give.
     QList<ItemValues> items;
+    // The line of each item read, in the same order.
+    std::vector<size_t> itemLines;
     // The line an error stopped the reading at, and the error's message; what came before it
     // stays read.
     size_t stoppedAt = 0;

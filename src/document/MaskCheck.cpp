@@ -1,0 +1,192 @@
+#include "MaskCheck.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+QString describe(const ItemValues &item)
+{
+    switch (item.kind) {
+    case ItemKind::Field:
+        return QStringLiteral("the field %1").arg(item.text);
+    case ItemKind::Frame:
+        return QStringLiteral("the frame \"%1\"").arg(item.text);
+    case ItemKind::Label:
+        break;
+    }
+    return QStringLiteral("the label \"%1\"").arg(item.text);
+}
+
+QString capitalised(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+// The right and bottom edges, computed wide so that no value overflows.
+qint64 right(const Geometry &g)
+{
+    return qint64(g.left) + g.width;
+}
+
+qint64 bottom(const Geometry &g)
+{
+    return qint64(g.top) + g.height;
+}
+
+bool covers(const Geometry &above, const Geometry &below)
+{
+    return above.left <= below.left && above.top <= below.top && right(above) >= right(below) &&
+           bottom(above) >= bottom(below);
+}
+
+bool isLabelOrField(const ItemValues &item)
+{
+    return item.kind == ItemKind::Label || item.kind == ItemKind::Field;
+}
+
+using PlaceKey = std::pair<quint64, quint64>;
+
+PlaceKey placeKey(const Geometry &g)
+{
+    return {quint64(quint32(g.left)) << 32 | quint32(g.top), quint64(quint32(g.width)) << 32 | quint32(g.height)};
+}
+
+// Up to this many labels and fields (far more than a mask people fill in holds), every item
+// above each one is searched for one that covers it; beyond it, only an item at the very same
+// place counts, so that a check of a file of millions of items stays linear.
+constexpr int kWholeSearchLimit = 5000;
+
+// A label or field after item i in the order (so above it) that covers it wholly, or -1.
+int coveringAbove(const QList<ItemValues> &items, int i, const QHash<PlaceKey, int> &lastAtPlace,
+                  bool wholeSearch)
+{
+    const Geometry &g = items.at(i).geometry;
+    if (!wholeSearch) {
+        const int last = lastAtPlace.value(placeKey(g), -1);
+        return last > i ? last : -1;
+    }
+    for (int j = i + 1; j < int(items.size()); ++j)
+        if (isLabelOrField(items.at(j)) && covers(items.at(j).geometry, g))
+            return j;
+    return -1;
+}
+
+} // namespace
+
+QChar AccessKey(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&'))
+            continue;
+        if (caption.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return caption.at(i + 1).toUpper();
+    }
+    return {};
+}
+
+QList<Finding> CheckMask(const QList<ItemValues> &items, int formWidth, int formHeight)
+{
+    QList<Finding> findings;
+    const int count = int(items.size());
+    QHash<QString, int> names;
+    QHash<QChar, int> keys;
+    // The last label or field at each place, for the quick search of hidden items.
+    QHash<PlaceKey, int> lastAtPlace;
+    int labelsAndFields = 0;
+    for (int i = 0; i < count; ++i) {
+        if (isLabelOrField(items.at(i))) {
+            const Geometry &g = items.at(i).geometry;
+            lastAtPlace.insert(placeKey(g), i);
+            ++labelsAndFields;
+        }
+    }
+    const bool wholeSearch = labelsAndFields <= kWholeSearchLimit;
+    for (int i = 0; i < count; ++i) {
+        const ItemValues &item = items.at(i);
+        const Geometry &g = item.geometry;
+        const auto add = [&](FindingKind kind, int other, const QString &text) {
+            findings.append({kind, i, other, text});
+        };
+        if (item.kind == ItemKind::Field) {
+            const auto seen = names.constFind(item.text);
+            if (seen != names.constEnd())
+                add(FindingKind::SameFieldName, *seen,
+                    QStringLiteral("Another field before it is named %1 too: the program that fills the mask "
+                                   "cannot tell them apart.")
+                        .arg(item.text));
+            else
+                names.insert(item.text, i);
+            if (i == 0 || items.at(i - 1).kind != ItemKind::Label)
+                add(FindingKind::FieldWithoutLabel, -1,
+                    QStringLiteral("No label stands right before %1 in the file's order: no access key reaches "
+                                   "it, and a screen reader gives it no name.")
+                        .arg(describe(item)));
+        } else {
+            const QChar key = AccessKey(item.text);
+            if (!key.isNull()) {
+                const auto seen = keys.constFind(key);
+                if (seen != keys.constEnd())
+                    add(FindingKind::SameAccessKey, *seen,
+                        QStringLiteral("The access key %1 of %2 is the key of %3 too.")
+                            .arg(key, describe(item), describe(items.at(*seen))));
+                else
+                    keys.insert(key, i);
+                if (item.kind == ItemKind::Label && (i + 1 >= count || items.at(i + 1).kind != ItemKind::Field))
+                    add(FindingKind::KeyLeadsNowhere, -1,
+                        QStringLiteral("The access key %1 of %2 leads to no field: the next item in the file's "
+                                       "order is not a field.")
+                            .arg(key, describe(item)));
+            }
+        }
+        if (g.width <= 0 || g.height <= 0) {
+            add(FindingKind::NoSize, -1,
+                QStringLiteral("%1 has no size (%2 \u00D7 %3 pixels): nobody will see it.")
+                    .arg(capitalised(describe(item)))
+                    .arg(g.width)
+                    .arg(g.height));
+        } else if (g.left < 0 || g.top < 0 || right(g) > formWidth || bottom(g) > formHeight) {
+            const bool wholly = right(g) <= 0 || bottom(g) <= 0 || g.left >= formWidth || g.top >= formHeight;
+            add(FindingKind::OutsideForm, -1,
+                QStringLiteral("%1 lies %2 outside the form.")
+                    .arg(capitalised(describe(item)), wholly ? QStringLiteral("wholly") : QStringLiteral("partly")));
+        }
+        if (isLabelOrField(item) && g.width > 0 && g.height > 0) {
+            const int above = coveringAbove(items, i, lastAtPlace, wholeSearch);
+            if (above >= 0)
+                add(FindingKind::Hidden, above,
+                    QStringLiteral("%1 is hidden under %2.").arg(capitalised(describe(item)), describe(items.at(above))));
+        }
+    }
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const Finding &a, const Finding &b) { return a.item < b.item; });
+    return findings;
+}
+
+QString FindingTitle(FindingKind kind)
+{
+    switch (kind) {
+    case FindingKind::SameFieldName:
+        return QStringLiteral("Same name");
+    case FindingKind::SameAccessKey:
+        return QStringLiteral("Same access key");
+    case FindingKind::KeyLeadsNowhere:
+        return QStringLiteral("Key leads nowhere");
+    case FindingKind::FieldWithoutLabel:
+        return QStringLiteral("Field without label");
+    case FindingKind::OutsideForm:
+        return QStringLiteral("Outside the form");
+    case FindingKind::NoSize:
+        return QStringLiteral("No size");
+    case FindingKind::Hidden:
+        return QStringLiteral("Hidden");
+    }
+    return {};
+}
