@@ -21,8 +21,10 @@
 
 #include <optional>
 
-#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -92,6 +94,19 @@ QByteArray raw(const char (&text)[N])
 }
 
 const QByteArray kOurs = "application/x-kvf=KVFEdit.Document.desktop";
+
+// Makes a local socket at path; it stays while the process lives.
+bool bindSocket(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    address.sun_family = AF_UNIX;
+    std::copy(name.cbegin(), name.cend(), address.sun_path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    return fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+}
 
 } // namespace
 
@@ -248,13 +263,15 @@ private slots:
         QCOMPARE(contentOf(settingsPath() + QStringLiteral("/inside.txt")), QByteArray("mine"));
     }
 
-    // A named pipe or a device where the settings file or its lock file belongs: the editor
+    // A named pipe or a socket where the settings file or its lock file belongs: the editor
     // starts and ends in a child process of its own, which must end (the watchdog is generous;
-    // a start that waits on the pipe never ends).
+    // a start that waits on the pipe never ends). The socket stands for every file that is not
+    // a regular one: a link to a device such as /dev/zero would be replaced by a regular file,
+    // as root, by a program that writes through to it.
     void settingsFileNotRegular_data()
     {
         QTest::addColumn<QString>("kind");
-        for (const char *kind : {"named pipe", "link to a device", "named pipe as the lock file"})
+        for (const char *kind : {"named pipe", "link to a socket", "named pipe as the lock file"})
             QTest::newRow(kind) << QString::fromLatin1(kind);
     }
 
@@ -266,13 +283,6 @@ private slots:
         environment.insert(QStringLiteral("KVF_SETTINGS_CASE"), kind);
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        // A device that never ends would be read into memory without end: the child's memory is
-        // bounded, so that such a reading fails soon.
-        child.setChildProcessModifier([] {
-            const rlim_t bytes = rlim_t(4) << 30;
-            const struct rlimit limit = {bytes, bytes};
-            ::setrlimit(RLIMIT_AS, &limit);
-        });
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("startAndEndInChild")});
         if (!child.waitForFinished(120000)) {
             child.kill();
@@ -297,8 +307,9 @@ private slots:
         const bool lock = kind == QLatin1String("named pipe as the lock file");
         if (kind == QLatin1String("named pipe"))
             QCOMPARE(::mkfifo(name.constData(), 0600), 0);
-        else if (kind == QLatin1String("link to a device"))
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else if (kind == QLatin1String("link to a socket"))
+            QVERIFY(bindSocket(QFileInfo(path).absolutePath() + QStringLiteral("/socket")) &&
+                    QFile::link(QStringLiteral("socket"), path));
         else if (lock) {
             writeFreshFile(path, "[Settings]\nRasterStep=8\n");
             QCOMPARE(::mkfifo(name + ".lock", 0600), 0);
@@ -315,7 +326,7 @@ private slots:
                  QStringList{QStringLiteral("The settings cannot be stored: %1 is not a regular file.").arg(problem)});
         struct stat info {};
         QCOMPARE(::lstat(QFile::encodeName(problem).constData(), &info), 0);
-        QVERIFY(kind == QLatin1String("link to a device") ? S_ISLNK(info.st_mode) : S_ISFIFO(info.st_mode));
+        QVERIFY(kind == QLatin1String("link to a socket") ? S_ISLNK(info.st_mode) : S_ISFIFO(info.st_mode));
         if (lock)
             QCOMPARE(contentOf(path), QByteArray("[Settings]\nRasterStep=8\n"));
     }

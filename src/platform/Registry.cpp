@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <utility>
 #include <sys/stat.h>
 
 namespace {
@@ -49,11 +50,10 @@ QString writeProblemWith(const QString &path)
 std::unique_ptr<TRegIniFile> TRegIniFile::OpenUserKey()
 {
     const QString path = userFilePath();
-    QString problem = problemWith(path);
     std::unique_ptr<QSettings> store;
-    if (problem.isEmpty())
+    if (problemWith(path).isEmpty())
         store = std::make_unique<QSettings>(path, QSettings::IniFormat);
-    return std::make_unique<TRegIniFile>(std::move(store), path, std::move(problem));
+    return std::make_unique<TRegIniFile>(std::move(store), path);
 }
 
 std::unique_ptr<TRegIniFile> TRegIniFile::OpenMemoryKey()
@@ -80,8 +80,8 @@ QString fileVersion(const QString &path)
 
 } // namespace
 
-TRegIniFile::TRegIniFile(std::unique_ptr<QSettings> store, QString path, QString problem)
-    : m_store(std::move(store)), m_path(std::move(path)), m_problem(std::move(problem))
+TRegIniFile::TRegIniFile(std::unique_ptr<QSettings> store, QString path)
+    : m_store(std::move(store)), m_path(std::move(path))
 {
     if (m_store && m_store->status() == QSettings::FormatError)
         damagedFiles().insert(fileVersion(m_store->fileName()));
@@ -160,14 +160,14 @@ void TRegIniFile::EraseSection(const QString &section)
 }
 
 // The changes go to the file through a store of their own, made only once the file is known to
-// be a regular file: a store with changes writes them when it goes, whatever the file has
+// be a regular file now: a store with changes writes them when it goes, whatever the file has
 // become. Made now, it has read the file as it is now, so that a group to remove goes whole.
 void TRegIniFile::Flush()
 {
     const auto changes = std::exchange(m_changes, {});
     if (m_path.isEmpty() || changes.empty() || m_reported)
         return;
-    QString problem = m_problem.isEmpty() ? writeProblemWith(m_path) : m_problem;
+    QString problem = writeProblemWith(m_path);
     std::optional<QSettings> writer;
     if (problem.isEmpty()) {
         writer.emplace(m_path, QSettings::IniFormat);

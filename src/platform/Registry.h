@@ -5,7 +5,6 @@
 // written: a folder, a named pipe or a device in its place gives the defaults, never a wait.
 #include <QStringList>
 #include <memory>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -22,9 +21,9 @@ public:
     // headless modes, which never touch the user's settings.
     static std::unique_ptr<TRegIniFile> OpenMemoryKey();
 
-    // A key on the file at path as store has read it; a null store keeps nothing. A store that
-    // is null though path is given stands for a file that cannot be used: problem says why.
-    TRegIniFile(std::unique_ptr<QSettings> store, QString path = {}, QString problem = {});
+    // A key on the file at path as store has read it. Without a path it keeps nothing; with a
+    // path but no store, the file could not be read, and reads give their defaults.
+    explicit TRegIniFile(std::unique_ptr<QSettings> store, QString path = {});
     ~TRegIniFile();
 
     // The stored whole number, or the default when the value is missing, empty, not text or
@@ -51,7 +50,7 @@ public:
     bool Readable() const;
 
 private:
-    // A group to remove, or a value to set (section, name, text).
+    // A group to remove, or a text to set under its key ("section/name").
     struct Erase
     {
         QString section;
@@ -64,7 +63,6 @@ private:
 
     std::unique_ptr<QSettings> m_store;
     QString m_path;
-    QString m_problem;
     std::vector<std::variant<Erase, Set>> m_changes;
     bool m_reported = false;
 };
