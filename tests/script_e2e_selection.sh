@@ -61,7 +61,14 @@ step "paste text copied by another program"
 printf '  LTEXT     "Pasted",ID_STATIC,60,60,40,10\r\n  PUSHBUTTON "OK",IDOK,1,1,20,10\r\n' | xclip -selection clipboard
 pause 0.3
 xdo key ctrl+v
+# The editor names the line it could not paste; its message box is closed with Enter.
+box=$(timeout 10 xdotool search --sync --onlyvisible --name '^KVF Editor$' 2>/dev/null | head -n1)
+[ -n "$box" ] || { echo "no word about the line that cannot be pasted"; exit 1; }
+xdo windowfocus --sync "$box"
+xdo key Return
 pause 0.5
+xdo windowfocus --sync "$main"
+pause 0.3
 xdo key ctrl+s
 pause 0.6
 grep -q 'LTEXT     "Pasted",ID_STATIC,60,60,40,10' "$mask" || { echo "the pasted label is missing"; cat -A "$mask"; exit 1; }
