@@ -368,6 +368,9 @@ private slots:
         const auto isWarning = [](const QByteArray &line) {
             for (const char *warning : {" is not part of a mask and is not kept", "; it is changed to fit a mask",
                                         "bytes of this line's values are read; the rest is lost", "is a mask's header (a line with DIALOG)",
+                                        // what the check of the mask finds
+                                        "in the file's order", "is hidden under", "outside the form", "has no size",
+                                        "is the key of", "cannot tell them apart",
                                         "a Ctrl+Z character ends the reading here"})
                 if (line.contains(warning))
                     return true;
