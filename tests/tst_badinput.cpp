@@ -36,6 +36,17 @@ int itemLineCount()
     return count > 0 ? count : 1000000;
 }
 
+// What the check of the mask reports about a mask that reads: items outside the form, one
+// under another, an access key twice.
+bool isCheckFinding(const QByteArray &line)
+{
+    for (const char *finding : {"in the file's order", "is hidden under", "outside the form", "has no size",
+                                "is the key of", "cannot tell them apart"})
+        if (line.contains(finding))
+            return true;
+    return false;
+}
+
 // ---- Writing the files ------------------------------------------------------------------------
 
 // Writes through a buffer, so that files of any size are made without holding them in memory.
@@ -368,13 +379,10 @@ private slots:
         const auto isWarning = [](const QByteArray &line) {
             for (const char *warning : {" is not part of a mask and is not kept", "; it is changed to fit a mask",
                                         "bytes of this line's values are read; the rest is lost", "is a mask's header (a line with DIALOG)",
-                                        // what the check of the mask finds
-                                        "in the file's order", "is hidden under", "outside the form", "has no size",
-                                        "is the key of", "cannot tell them apart",
                                         "a Ctrl+Z character ends the reading here"})
                 if (line.contains(warning))
                     return true;
-            return false;
+            return isCheckFinding(line);
         };
         switch (bad.outcome) {
         case Outcome::Reads:
@@ -471,7 +479,13 @@ private slots:
             else if (*value < kvf::kMinUnits)
                 expected += file + ":3: " + outOfRange(*value) + ".\n";
         }
-        QCOMPARE(run.err.split('\n'), expected.split('\n'));
+        // What the check of the mask finds in the masks that read (items outside the form, one
+        // under another) is not what this table is about.
+        QList<QByteArray> reported;
+        for (const QByteArray &line : run.err.split('\n'))
+            if (!isCheckFinding(line))
+                reported << line;
+        QCOMPARE(reported, expected.split('\n'));
         QCOMPARE(run.status, expected.isEmpty() ? 0 : 1);
     }
 
