@@ -340,32 +340,57 @@ void benchRaster()
                 dotted, plain, dotted / plain);
 }
 
-// Importing the last dialog of a script of 500 dialogs, against opening a mask of the same
-// items.
+// A script's dialog of 21 items, as in resource scripts: ten labels and fields, a frame, two
+// buttons; margin is the labels' x, size the width and height of the header.
+std::string benchDialog(const std::string &name, const std::string &margin, const std::string &size)
+{
+    std::string dialog = name + " DIALOGEX 0, 0, " + size + "\n"
+                         "STYLE DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU\n"
+                         "CAPTION \"" + name + "\"\nFONT 8, \"MS Shell Dlg\", 400, 0, 0x1\nBEGIN\n";
+    for (int i = 0; i < 10; ++i) {
+        const std::string row = std::to_string(8 + i * 12);
+        dialog += "    LTEXT           \"Label " + std::to_string(i) + ":\",IDC_STATIC," + margin + "," + row + ",50,8\n"
+                  "    EDITTEXT        IDC_EDIT" + std::to_string(i) + ",60," + row + ",120,12,ES_AUTOHSCROLL\n";
+    }
+    return dialog + "    GROUPBOX        \"Frame\",IDC_STATIC,4,4,192,140\n"
+                    "    DEFPUSHBUTTON   \"OK\",IDOK,90,130,50,14\n"
+                    "    PUSHBUTTON      \"Cancel\",IDCANCEL,145,130,50,14\nEND\n\n";
+}
+
+// Importing a dialog against opening a mask of the same items: the last of a script of 500
+// dialogs, by its name and picked from the list, and the dialog of a script whose header
+// defines 10,000 symbols.
 void benchImport(const QString &folder)
 {
     std::string script = "#define MARGIN 7\n";
-    for (int d = 1; d <= 500; ++d) {
-        script += "IDD_DIALOG" + std::to_string(d) + " DIALOGEX 0, 0, 200, 150\n"
-                  "STYLE DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU\n"
-                  "CAPTION \"Dialog " + std::to_string(d) + "\"\nFONT 8, \"MS Shell Dlg\", 400, 0, 0x1\nBEGIN\n";
-        for (int i = 0; i < 10; ++i) {
-            const std::string row = std::to_string(8 + i * 12);
-            script += "    LTEXT           \"Label " + std::to_string(i) + ":\",IDC_STATIC,MARGIN," + row + ",50,8\n"
-                      "    EDITTEXT        IDC_EDIT" + std::to_string(i) + ",60," + row + ",120,12,ES_AUTOHSCROLL\n";
-        }
-        script += "    GROUPBOX        \"Frame\",IDC_STATIC,4,4,192,140\n"
-                  "    DEFPUSHBUTTON   \"OK\",IDOK,90,130,50,14\n"
-                  "    PUSHBUTTON      \"Cancel\",IDCANCEL,145,130,50,14\nEND\n\n";
-    }
+    for (int d = 1; d <= 500; ++d)
+        script += benchDialog("IDD_DIALOG" + std::to_string(d), "MARGIN", "200, 150");
     const QString scriptPath = folder + QStringLiteral("/many.rc");
     writeFile(scriptPath, QByteArray::fromStdString(script));
-    frmMain->ImportDialog(scriptPath, QStringLiteral("IDD_DIALOG500"));
+
+    std::string header = "// Symbols of the script\n";
+    for (int i = 0; i < 10000; ++i)
+        header += "#define IDC_CONTROL" + std::to_string(i) + "    " + std::to_string(1000 + i) + "\n";
+    header += "#define DLG_WIDTH 200\n#define DLG_HEIGHT 150\n#define MARGIN (DLG_WIDTH - 193)\n";
+    writeFile(folder + QStringLiteral("/resource.h"), QByteArray::fromStdString(header));
+    const QString headerScriptPath = folder + QStringLiteral("/symbols.rc");
+    writeFile(headerScriptPath, QByteArray::fromStdString("#include \"resource.h\"\n#include \"winres.h\"\n\n" +
+                                                          benchDialog("IDD_SYMBOLS", "MARGIN", "DLG_WIDTH, DLG_HEIGHT")));
+
     const QString maskPath = folder + QStringLiteral("/imported.kvf");
+    frmMain->ImportDialog(scriptPath, QStringLiteral("IDD_DIALOG500"));
     frmMain->MakeBAK = false;
     frmMain->SaveKVFFile(maskPath);
+    frmMain->ImportDialog(headerScriptPath, QString());
+    const QString headerMaskPath = folder + QStringLiteral("/symbols.kvf");
+    frmMain->SaveKVFFile(headerMaskPath);
+
     const double imported = medianMs(9, [&] {
         frmMain->ImportDialog(scriptPath, QStringLiteral("IDD_DIALOG500"));
+        settle();
+    });
+    const double importedWithHeader = medianMs(9, [&] {
+        frmMain->ImportDialog(headerScriptPath, QString());
         settle();
     });
     // As the user does it: File, Import dialog, the script, the last entry of the list (whose
@@ -375,9 +400,9 @@ void benchImport(const QString &folder)
         QString file;
         int messageBox(QWidget *, const MessageRequest &) override { return mrOk; }
         std::optional<QString> fileDialog(QWidget *, const FileDialogRequest &) override { return file; }
-        std::optional<int> choose(QWidget *, const ChoiceRequest &request) override
+        std::optional<ChoiceAnswer> choose(QWidget *, const ChoiceRequest &request) override
         {
-            return int(request.entries.size()) - 1;
+            return ChoiceAnswer{{int(request.entries.size()) - 1}, request.field};
         }
     } picker;
     picker.file = scriptPath;
@@ -389,14 +414,21 @@ void benchImport(const QString &folder)
         settle();
     });
     SetUserPrompt(previous);
-    const double opened = medianMs(9, [&] {
-        frmMain->ClearKVF();
-        frmMain->LoadKVFFile(maskPath);
-        settle();
-    });
+    const auto openedMs = [&](const QString &path) {
+        return medianMs(9, [&] {
+            frmMain->ClearKVF();
+            frmMain->LoadKVFFile(path);
+            settle();
+        });
+    };
+    const double opened = openedMs(maskPath);
+    const double openedWithHeader = openedMs(headerMaskPath);
     std::printf("11. Importing the last of 500 dialogs (%.0f KB of script) by its name: %.2f ms, picked from the "
                 "list: %.2f ms; opening a mask of its 21 items: %.2f ms: ratios %.2f and %.2f (goal <= 3)\n",
                 script.size() / 1024.0, imported, picked, opened, imported / opened, picked / opened);
+    std::printf("12. Importing a dialog of 21 items whose header defines 10,000 symbols (%.0f KB): %.2f ms; opening "
+                "a mask of its items: %.2f ms: ratio %.2f (goal <= 3)\n",
+                header.size() / 1024.0, importedWithHeader, openedWithHeader, importedWithHeader / openedWithHeader);
 }
 
 void benchSession(const QString &folder)

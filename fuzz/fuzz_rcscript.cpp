@@ -3,6 +3,11 @@
 // opening drops. A reading may fail only with the reader's own error; what it hands out is
 // checked against the limits of a mask, and every imported item, written as a mask line, must
 // read back the same.
+//
+// The input also holds the files the script includes: after a line "#@ NAME" comes the file
+// NAME (up to the next such line), found in the script's folder /fuzz, or with NAME "inc/..." in
+// the include folder /inc; a file whose text is "@huge" is one too large to read. Every warning
+// must name a file that was read and a line of it.
 #include "kvf/Layout.h"
 #include "kvf/Lines.h"
 #include "kvf/MaskDrops.h"
@@ -13,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,6 +28,8 @@ namespace {
 
 // Dialogs imported per input at most, so that an input of many dialogs stays quick.
 constexpr size_t kMaxImports = 16;
+
+constexpr std::string_view kFileMark = "\n#@ ";
 
 void require(bool condition, const char *what)
 {
@@ -181,12 +189,83 @@ void checkDialog(const kvf::ImportedDialog &dialog, const kvf::ScriptDialog &lis
     require(dialog.Labels() + dialog.Fields() + dialog.Frames() == dialog.items.size(), "the kinds count every item");
 }
 
+size_t lineCount(std::string_view text);
+
+// The script and its files, split from the input, and a reader of the files.
+class Files
+{
+public:
+    explicit Files(std::string_view bytes)
+    {
+        size_t mark = bytes.find(kFileMark);
+        script = bytes.substr(0, mark);
+        while (mark != std::string_view::npos) {
+            const size_t nameStart = mark + kFileMark.size();
+            const size_t nameEnd = std::min(bytes.find('\n', nameStart), bytes.size());
+            const std::string name(bytes.substr(nameStart, nameEnd - nameStart));
+            mark = bytes.find(kFileMark, nameEnd);
+            const size_t textStart = std::min(nameEnd + 1, bytes.size());
+            const std::string_view text = bytes.substr(textStart, mark == std::string_view::npos ? std::string_view::npos : mark - textStart);
+            m_files.emplace(name.rfind("inc/", 0) == 0 ? '/' + name : "/fuzz/" + name, std::string(text));
+        }
+    }
+
+    kvf::IncludeOptions Options()
+    {
+        kvf::IncludeOptions options;
+        options.scriptPath = "/fuzz/script.rc";
+        options.folders = {"/inc"};
+        options.read = [this](const std::string &path) {
+            kvf::IncludedFile file;
+            const auto found = m_files.find(path);
+            if (found == m_files.end())
+                return file;
+            if (found->second == "@huge") {
+                file.status = kvf::IncludedFile::Status::TooLarge;
+                return file;
+            }
+            file.status = kvf::IncludedFile::Status::Read;
+            file.bytes = found->second;
+            m_lines[path] = lineCount(kvf::DecodeScript(found->second).text);
+            return file;
+        };
+        return options;
+    }
+
+    // A warning names the script ("") or a file read, and a line of it.
+    void Check(const kvf::ScriptWarning &warning, size_t scriptLines) const
+    {
+        require(!warning.message.empty(), "a warning has a message");
+        if (warning.file.empty()) {
+            require(warning.line <= scriptLines, "a warning names a line of the script");
+            return;
+        }
+        const auto read = m_lines.find(warning.file);
+        require(read != m_lines.end(), "a warning names a file that was read");
+        require(warning.line >= 1 && warning.line <= read->second, "a warning names a line of its file");
+    }
+
+    std::string_view script;
+
+private:
+    std::map<std::string, std::string> m_files;
+    std::map<std::string, size_t> m_lines; // of each file read
+};
+
 // The outcome of an import, for comparing two of them.
-std::string outcome(const kvf::ResourceScript &script, size_t index, size_t lines)
+std::string outcome(const kvf::ResourceScript &script, size_t index, size_t lines, const Files &files)
 {
     try {
         const kvf::ImportedDialog dialog = script.Import(index);
         checkDialog(dialog, script.Dialogs()[index]);
+        for (const kvf::ScriptWarning &warning : dialog.warnings)
+            files.Check(warning, lines);
+        size_t unreadable = 0;
+        for (const kvf::ScriptWarning &warning : dialog.warnings)
+            unreadable += warning.message.find(" is left out: ") != std::string::npos ? 1 : 0;
+        require(unreadable == dialog.unreadable, "each control left out as unreadable has its warning");
+        require(kvf::ImportSummary("s.rc", script, dialog).size() >= kvf::ImportMessage(dialog).size(),
+                "the summary begins with the message");
         std::string text = dialog.name + '|' + dialog.caption.value_or("-") + '|' + kvf::ImportMessage(dialog);
         for (const std::string &note : dialog.notes)
             text += '|' + note;
@@ -225,7 +304,8 @@ void checkDroppedLines(std::string_view bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
+    Files files(std::string_view(reinterpret_cast<const char *>(data), size));
+    const std::string_view bytes = files.script;
     const kvf::DecodedScript decoded = kvf::DecodeScript(bytes);
     require(validUtf8(decoded.text), "the decoded text is UTF-8");
     const size_t lines = lineCount(decoded.text);
@@ -233,13 +313,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     checkDroppedLines(bytes);
 
     try {
-        const kvf::ResourceScript script(bytes);
+        const kvf::ResourceScript script(bytes, files.Options());
         require(script.Encoding() == decoded.encoding, "the script tells the encoding it was decoded from");
+        for (const kvf::ScriptWarning &warning : script.Warnings())
+            files.Check(warning, lines);
         const std::vector<kvf::ScriptDialog> &dialogs = script.Dialogs();
         require(!dialogs.empty(), "a script that reads holds a dialog");
         for (size_t i = 0; i < dialogs.size() && i < kMaxImports; ++i) {
             require(dialogs[i].line >= 1 && dialogs[i].line <= lines, "a dialog's line is in the file");
-            const std::string byIndex = outcome(script, i, lines);
+            const std::string byIndex = outcome(script, i, lines, files);
             const std::optional<size_t> found = script.Find(dialogs[i].name);
             require(found && *found <= i, "a dialog is found by its name, the first of that name");
             if (*found != i)

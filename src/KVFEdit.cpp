@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 #include <sys/resource.h>
 
@@ -21,7 +22,8 @@ constexpr const char *kUsage =
     "Usage: kvfedit [FILE]\n"
     "       kvfedit --check [--strict] FILE...\n"
     "       kvfedit --convert IN OUT\n"
-    "       kvfedit --import RCFILE [DIALOGNAME] OUT\n"
+    "       kvfedit --import RCFILE [--include DIR]... [DIALOGNAME] OUT\n"
+    "       kvfedit --import RCFILE [--include DIR]... --all OUTDIR\n"
     "       kvfedit --version\n"
     "       kvfedit --help\n"
     "\n"
@@ -37,9 +39,12 @@ constexpr const char *kUsage =
     "                    on an error the message goes to standard error, exit status 1\n"
     "  --import RCFILE [DIALOGNAME] OUT\n"
     "                    make the named dialog of a resource script (the only one, when no\n"
-    "                    name is given) a mask and write it to OUT as Save As does; what the\n"
-    "                    mask could not take goes to standard error; exit status 2 when the\n"
-    "                    script or the dialog cannot be read, 1 when OUT cannot be written\n"
+    "                    name is given) a mask and write it to OUT as Save As does; the\n"
+    "                    summary of what it took and left out goes to standard error, each\n"
+    "                    warning as \"FILE:LINE: message\"; exit status 2 when the script or\n"
+    "                    the dialog cannot be read, 1 when OUT cannot be written\n"
+    "    --all OUTDIR    instead: every dialog as a mask in OUTDIR, named after the dialog\n"
+    "    --include DIR   look for included files in DIR after the script's folder (repeatable)\n"
     "  --version         print the program's version\n"
     "  --help            print this text\n";
 
@@ -61,18 +66,6 @@ Mode modeOf(int argc, char *argv[])
     return Mode::Editor;
 }
 
-bool argumentsFit(Mode mode, int argc, char *argv[])
-{
-    switch (mode) {
-    case Mode::Check:
-        return argc >= 3 && (std::string_view(argv[2]) != "--strict" || argc >= 4);
-    case Mode::Import:
-        return argc == 4 || argc == 5;
-    default:
-        return argc == 4;
-    }
-}
-
 // The arguments after the program's name, decoded from the system's 8-bit encoding.
 QStringList userArguments(int argc, char *argv[])
 {
@@ -80,6 +73,51 @@ QStringList userArguments(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
+}
+
+struct ImportArguments
+{
+    QString script;
+    QString dialog; // empty: the only one
+    QString output; // the mask, or with all the folder
+    bool all = false;
+    QStringList folders;
+};
+
+// The arguments after --import, or none when they do not fit.
+std::optional<ImportArguments> importArguments(const QStringList &arguments)
+{
+    ImportArguments parsed;
+    QStringList positional;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--include")) {
+            if (++i == arguments.size())
+                return std::nullopt;
+            parsed.folders << arguments[i];
+        } else if (arguments[i] == QLatin1String("--all")) {
+            parsed.all = true;
+        } else {
+            positional << arguments[i];
+        }
+    }
+    if (positional.size() != 2 && (parsed.all || positional.size() != 3))
+        return std::nullopt;
+    parsed.script = positional.constFirst();
+    parsed.dialog = positional.size() == 3 ? positional.at(1) : QString();
+    parsed.output = positional.constLast();
+    return parsed;
+}
+
+bool argumentsFit(Mode mode, int argc, char *argv[])
+{
+    switch (mode) {
+    case Mode::Check:
+        return argc >= 3 && (std::string_view(argv[2]) != "--strict" || argc >= 4);
+    case Mode::Import:
+        return importArguments(userArguments(argc, argv).mid(1)).has_value();
+    default:
+        return argc == 4;
+    }
 }
 
 // Qt is given the program's name only: it would take its own options (-style, -reverse,
@@ -107,7 +145,7 @@ public:
         return request.buttons == MsgButtons::Ok ? mrOk : mrCancel;
     }
     std::optional<QString> fileDialog(QWidget *, const FileDialogRequest &) override { return std::nullopt; }
-    std::optional<int> choose(QWidget *, const ChoiceRequest &) override { return std::nullopt; }
+    std::optional<ChoiceAnswer> choose(QWidget *, const ChoiceRequest &) override { return std::nullopt; }
 
     // Writes the messages gathered since the last report as "FILE: MESSAGE" lines, or
     // "FILE:LINE: MESSAGE" for a line a file stopped at; true when there were none.
@@ -197,26 +235,29 @@ int runConvert(const QString &input, const QString &output, ConsolePrompt &promp
     return prompt.report(output) ? 0 : 1;
 }
 
-// The dialog becomes a mask in OUT; the message of what it took goes to standard error.
-int runImport(const QStringList &arguments, ConsolePrompt &prompt)
+// The dialog becomes a mask in OUT, or every dialog a mask in the folder; the summary of what
+// was taken goes to standard error. Warnings do not fail an import.
+int runImport(const ImportArguments &import, ConsolePrompt &prompt)
 {
-    const QString script = arguments.constFirst();
-    const QString dialog = arguments.size() == 3 ? arguments.at(1) : QString();
-    const QString output = arguments.constLast();
+    frmMain->MakeBAK = false;
     bool imported = false;
+    bool allWritten = true;
     Guarded([&] {
-        const QString message = frmMain->ImportDialog(script, dialog);
+        const QString summary = import.all
+                                    ? frmMain->ImportAllDialogs(import.script, import.output, import.folders, &allWritten)
+                                    : frmMain->ImportDialog(import.script, import.dialog, import.folders);
         imported = true;
-        std::fprintf(stderr, "%s\n", qPrintable(message));
+        std::fprintf(stderr, "%s\n", qPrintable(summary));
     });
     settlePostedEvents();
     if (!imported) {
         prompt.report(QStringLiteral("kvfedit"));
         return 2;
     }
-    frmMain->MakeBAK = false;
-    Guarded([&] { frmMain->SaveKVFFile(output); });
-    return prompt.report(output) ? 0 : 1;
+    if (import.all)
+        return allWritten ? 0 : 1;
+    Guarded([&] { frmMain->SaveKVFFile(import.output); });
+    return prompt.report(import.output) ? 0 : 1;
 }
 
 // Standard error carries only the reports of the files; Qt's own notices would mix in.
@@ -247,7 +288,7 @@ int runHeadless(Mode mode, int argc, char *argv[])
     Guarded([] { frmMain->FormActivate(); });
     prompt.report(QStringLiteral("kvfedit"));
     const int status = mode == Mode::Check    ? runCheck(arguments, prompt)
-                       : mode == Mode::Import ? runImport(arguments, prompt)
+                       : mode == Mode::Import ? runImport(*importArguments(arguments), prompt)
                                               : runConvert(arguments.at(0), arguments.at(1), prompt);
     DestroyForms();
     SetUserPrompt(previous);

@@ -45,6 +45,7 @@ class TToolWindow;
 class TSurface;
 namespace kvf {
 class ResourceScript;
+struct ImportedDialog;
 }
 
 // How the main window is started.
@@ -270,13 +271,21 @@ public:
     // After an open: tells the user, in one message, which lines the mask will not keep.
     void ReportDroppedLines();
 
-    // ---- Importing a dialog of a resource script (u_Main_Import.cpp) -------------------------
+    // ---- Importing dialogs of a resource script (u_Main_Import.cpp) -------------------------
     // Makes the named dialog of a resource script (the only one, when no name is given) a new
-    // document without a file name; returns the message that says what it took and what it
-    // left out. A script or dialog that cannot be read raises its error.
-    QString ImportDialog(const QString &fileName, const QString &dialogName);
+    // document without a file name. Included files are looked for in the script's folder, then
+    // in includeFolders. Returns the summary: what it took, what it left out, and each warning
+    // as "file:line: message". A script that cannot be read or a dialog it does not hold
+    // raises its error.
+    QString ImportDialog(const QString &fileName, const QString &dialogName, const QStringList &includeFolders = {});
+    // Every dialog of a script as a mask file in folder (made when missing), named after the
+    // dialog; the document is left as the last mask written. Returns the summary;
+    // *allWritten is false when a file could not be written.
+    QString ImportAllDialogs(const QString &fileName, const QString &folder, const QStringList &includeFolders,
+                             bool *allWritten);
     // File, Import dialog: asks the unsaved-changes question, then for a script and, when it
-    // holds several dialogs, for one of them.
+    // holds several dialogs or has warnings, for the dialogs and the folders of included files
+    // (kept in the settings). One dialog becomes the document; several become files in a folder.
     void optImportClick();
 
     // ---- Document commands (u_Main_Commands.cpp) ---------------------------------------------
@@ -379,7 +388,11 @@ private:
 
     // Makes what was read the document, its items named by the counters.
     void takeReading(MaskReading &reading);
-    QString importFrom(const kvf::ResourceScript &script, size_t index);
+    // Returns what the user is told of texts that had to change to fit a mask; empty when none.
+    QString importFrom(const kvf::ImportedDialog &dialog);
+    QString importOne(const kvf::ResourceScript &script, const QString &fileName, size_t index);
+    QString writeMasks(const kvf::ResourceScript &script, const QString &fileName, const std::vector<size_t> &indices,
+                       const QString &folder, bool *allWritten);
 
     TMainOptions m_options;
     Document *m_document = nullptr;

@@ -39,8 +39,10 @@ public:
     QQueue<int> answers;
     // Answers for the next file dialogs: a path, or an empty string for Cancel.
     QQueue<QString> files;
-    // Answers for the next choices: an index, or -1 for Cancel.
-    QQueue<int> choices;
+    // Answers for the next choices: the indices, or none for Cancel; and the line of text each
+    // answers with (the request's own when none is scripted).
+    QQueue<QList<int>> choices;
+    QQueue<QString> fields;
     QList<ChoiceRequest> choiceLists;
 
     QList<MessageRequest> boxes;
@@ -71,17 +73,17 @@ public:
         return path;
     }
 
-    std::optional<int> choose(QWidget *, const ChoiceRequest &request) override
+    std::optional<ChoiceAnswer> choose(QWidget *, const ChoiceRequest &request) override
     {
         choiceLists << request;
         if (choices.isEmpty()) {
             QTest::qFail("unexpected choice", __FILE__, __LINE__);
             return std::nullopt;
         }
-        const int chosen = choices.dequeue();
-        if (chosen < 0)
+        ChoiceAnswer answer{choices.dequeue(), fields.isEmpty() ? request.field : fields.dequeue()};
+        if (answer.chosen.isEmpty())
             return std::nullopt;
-        return chosen;
+        return answer;
     }
 
     // Forgets what was shown and what was scripted, for a prompt that serves several tests.
@@ -90,6 +92,7 @@ public:
         answers.clear();
         files.clear();
         choices.clear();
+        fields.clear();
         choiceLists.clear();
         boxes.clear();
         dialogs.clear();

@@ -5,6 +5,8 @@
 #include "AppWindows.h"
 #include "testsupport.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -60,6 +62,27 @@ const QByteArray kAddressMask = "// Adresse eines Kunden\r\n"
                                 "  EDITTEXT  IDC_PHONE,67,104,120,14\r\n"
                                 "END\r\n";
 
+// The order dialog of the project script, its symbols all found.
+const QByteArray kOrderMask = "KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 100\r\n"
+                              "STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU\r\n"
+                              "CAPTION \"Order\"\r\n"
+                              "FONT 8, \"MS Shell Dlg\"\r\n"
+                              "BEGIN\r\n"
+                              "  GROUPBOX  \"Customer\",ID_STATIC,7,7,186,60\r\n"
+                              "  LTEXT     \"Name:\",ID_STATIC,14,20,40,8\r\n"
+                              "  EDITTEXT  IDC_NAME,67,18,120,14\r\n"
+                              "  LTEXT     \"Number:\",ID_STATIC,14,38,40,8\r\n"
+                              "  EDITTEXT  IDC_NUMBER,67,36,60,14,ES_READONLY\r\n"
+                              "END\r\n";
+
+// The summaries of the project script's dialogs with the shared folder named; %S is the script.
+const QString kOrderSummary = QStringLiteral(
+    "Imported 2 labels, 2 fields and 1 frame. Not part of a mask and left out: 1 DEFPUSHBUTTON. Not statements of a "
+    "dialog and skipped: 1 DIALOGRESIZE.\n"
+    "%S:18: DIALOGRESIZE is not a control statement; it is skipped");
+const QString kNoteSummary = QStringLiteral("Imported 1 label. Could not be read and left out: 1 control.\n"
+                                            "%S:29: EDITTEXT IDC_NOTE is left out: 'NOTE_LINES' is not defined");
+
 const QString kAddressMessage = QStringLiteral(
     "Imported 4 labels, 4 fields and 2 frames. Not part of a mask and left out: 1 CONTROL \"Button\", "
     "1 COMBOBOX, 1 DEFPUSHBUTTON, 1 PUSHBUTTON, 1 CONTROL \"Static\".");
@@ -98,7 +121,7 @@ private slots:
         frmMain->tbtnAddLabelClick();
         m_prompt.answers << mrNo; // do not save the label
         m_prompt.files << rc("address.rc");
-        m_prompt.choices << 0;
+        m_prompt.choices << QList<int>{0};
         frmMain->optImport->trigger();
         QCOMPARE(m_prompt.choiceLists.size(), 1);
         const ChoiceRequest &list = m_prompt.choiceLists.constFirst();
@@ -127,7 +150,7 @@ private slots:
     void importTheSecondDialogAndCancel()
     {
         m_prompt.files << rc("address.rc");
-        m_prompt.choices << 1;
+        m_prompt.choices << QList<int>{1};
         frmMain->optImport->trigger();
         QCOMPARE(frmMain->Caption(), QStringLiteral("\u00DCber das Adressbuch"));
         QCOMPARE(frmMain->document().count(), 1);
@@ -137,7 +160,7 @@ private slots:
         // Cancelled in the list: the document stays as it is.
         m_prompt.answers << mrNo;
         m_prompt.files << rc("address.rc");
-        m_prompt.choices << -1;
+        m_prompt.choices << QList<int>{};
         frmMain->optImport->trigger();
         QCOMPARE(frmMain->Caption(), QStringLiteral("\u00DCber das Adressbuch"));
     }
@@ -239,6 +262,152 @@ private slots:
         QCOMPARE(contentOf(dir.filePath(QStringLiteral("out.kvf"))) != "<missing>", written);
         if (written)
             QCOMPARE(contentOf(dir.filePath(QStringLiteral("out.kvf"))), kAddressMask);
+    }
+
+    // Several dialogs picked from the list become files in a folder; the last one is the document.
+    void importSeveralIntoFiles()
+    {
+        frmMain->tbtnAddLabelClick();
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("masks"));
+        m_prompt.answers << mrNo;
+        m_prompt.files << rc("address.rc") << folder;
+        m_prompt.choices << QList<int>{0, 1};
+        frmMain->optImport->trigger();
+        QVERIFY(m_prompt.choiceLists.constFirst().several);
+        QCOMPARE(m_prompt.dialogs.constLast().kind, FileDialogRequest::Folder);
+        QCOMPARE(contentOf(folder + QStringLiteral("/IDD_ADDRESS.kvf")), kAddressMask);
+        QVERIFY(contentOf(folder + QStringLiteral("/IDD_ABOUT.kvf")).contains("CAPTION \"\xDC" "ber das Adressbuch\""));
+        QCOMPARE(frmMain->Caption(), QStringLiteral("\u00DCber das Adressbuch"));
+        QCOMPARE(frmMain->FileName, folder + QStringLiteral("/IDD_ABOUT.kvf"));
+        QVERIFY(frmMain->Saved());
+        QCOMPARE(m_prompt.boxes.constLast().text.section(QLatin1Char('\n'), 0, 2),
+                 QStringLiteral("Wrote 2 masks to %1.\n\n%1/IDD_ADDRESS.kvf: %2").arg(folder, kAddressMessage));
+        // Cancelled at the folder: nothing is written.
+        m_prompt.files << rc("address.rc") << QString();
+        m_prompt.choices << QList<int>{0, 1};
+        const int boxes = m_prompt.boxes.size();
+        frmMain->optImport->trigger();
+        QCOMPARE(m_prompt.boxes.size(), boxes);
+    }
+
+    // The list names what the script misses; the folders typed there are read, and kept in
+    // the settings for the next run.
+    void includeFoldersInTheList()
+    {
+        DestroyTestForms();
+        QVERIFY(ShowTestForms(StoredFormOptions()));
+        const QString script = rc("project/app.rc");
+        const QString shared = QFileInfo(rc("shared/layout.h")).absolutePath();
+        m_prompt.files << script;
+        m_prompt.choices << QList<int>{1};
+        m_prompt.fields << QStringLiteral(" %1 ; ").arg(shared);
+        frmMain->optImport->trigger();
+        const ChoiceRequest &list = m_prompt.choiceLists.constLast();
+        QVERIFY(!list.fieldLabel.isEmpty());
+        QCOMPARE(list.field, QString());
+        QVERIFY2(list.text.contains(QStringLiteral("/resource.h:15: 'layout.h' is not found")), qPrintable(list.text));
+        QCOMPARE(list.entries.at(0), QStringLiteral("IDD_ORDER   \"Order\"   200 \u00D7 100"));
+        QCOMPARE(frmMain->Height(), 160);
+        QCOMPARE(m_prompt.boxes.constLast().text, QString(kNoteSummary).replace(QStringLiteral("%S"), script).replace("\n", "\n\n"));
+        // The next import starts from the folders named before.
+        frmMain->MarkSaved();
+        DestroyTestForms();
+        QVERIFY(ShowTestForms(StoredFormOptions()));
+        m_prompt.files << script;
+        m_prompt.choices << QList<int>{0};
+        frmMain->optImport->trigger();
+        QCOMPARE(m_prompt.choiceLists.constLast().field, shared);
+        QCOMPARE(written(), kOrderMask);
+    }
+
+    // A summary of many lines shows its first ones; the details hold them all.
+    void longSummaryInDetails()
+    {
+        QTemporaryDir dir;
+        const QString script = dir.filePath(QStringLiteral("many.rc"));
+        QByteArray lines = "D DIALOG 0,0,100,50\nBEGIN\n";
+        for (int i = 0; i < 30; ++i)
+            lines += "  LTEXT \"a\",-1,X,1,1,1\n";
+        writeFile(script, lines + "END\n");
+        m_prompt.files << script;
+        frmMain->optImport->trigger();
+        const MessageRequest &box = m_prompt.boxes.constLast();
+        QCOMPARE(box.text.count(QStringLiteral(" is left out: ")), 10);
+        QVERIFY(box.text.endsWith(QStringLiteral("(20 more lines in the details)")));
+        QCOMPARE(box.details.count(QStringLiteral(" is left out: ")), 30);
+        QVERIFY(box.details.startsWith(script + QStringLiteral(":3: LTEXT \"a\" is left out: 'X' is not defined\n")));
+    }
+
+    // --import: the summary with a file:line: for each warning; warnings do not fail it.
+    void headlessWarningsAndIncludes_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // %D: a temporary folder, %I: the shared folder
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("err");          // %S: the script
+        QTest::addColumn<QByteArray>("mask");
+        QTest::newRow("headers missing")
+            << QStringList{"IDD_ORDER", "%D/out.kvf"} << 0
+            << QStringLiteral("Imported 2 labels and 1 field. Not part of a mask and left out: 1 DEFPUSHBUTTON. Could not "
+                              "be read and left out: 2 controls. Not statements of a dialog and skipped: 1 DIALOGRESIZE.\n"
+                              "%P/resource.h:15: 'layout.h' is not found (looked in %P)\n"
+                              "%S:13: GROUPBOX \"Customer\" is left out: 'FRAME_WIDTH' is not defined\n"
+                              "%S:17: EDITTEXT IDC_NUMBER is left out: 'NUMBER_WIDTH' is not defined\n"
+                              "%S:18: DIALOGRESIZE is not a control statement; it is skipped\n")
+            << QByteArray();
+        QTest::newRow("--include") << QStringList{"--include", "%I", "IDD_ORDER", "%D/out.kvf"} << 0
+                                   << kOrderSummary + QLatin1Char('\n') << kOrderMask;
+        QTest::newRow("--include after the names") << QStringList{"idd_order", "%D/out.kvf", "--include", "%I"} << 0
+                                                   << kOrderSummary + QLatin1Char('\n') << kOrderMask;
+        QTest::newRow("--include without a folder") << QStringList{"IDD_ORDER", "%D/out.kvf", "--include"} << 2
+                                                    << QString() << QByteArray();
+        QTest::newRow("--all with a dialog's name") << QStringList{"--all", "IDD_ORDER", "%D"} << 2 << QString()
+                                                    << QByteArray();
+    }
+    void headlessWarningsAndIncludes()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, err);
+        QFETCH(QByteArray, mask);
+        QTemporaryDir dir;
+        const QString script = rc("project/app.rc");
+        const QString project = QFileInfo(script).absolutePath();
+        const QString shared = QFileInfo(rc("shared/layout.h")).absolutePath();
+        for (QString &argument : arguments)
+            argument.replace(QStringLiteral("%D"), dir.path()).replace(QStringLiteral("%I"), shared);
+        const Run run = runProgram(QStringList{"--import", script} + arguments);
+        QCOMPARE(run.status, status);
+        if (!err.isEmpty())
+            QCOMPARE(QString::fromLocal8Bit(run.err),
+                     QString(err).replace(QStringLiteral("%S"), script).replace(QStringLiteral("%P"), project));
+        if (!mask.isEmpty())
+            QCOMPARE(contentOf(dir.filePath(QStringLiteral("out.kvf"))), mask);
+    }
+
+    // --import --all: a mask for each dialog, named after it, and the summary of each.
+    void headlessImportAll()
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("masks"));
+        const QString script = rc("project/app.rc");
+        const QString shared = QFileInfo(rc("shared/layout.h")).absolutePath();
+        const Run run = runProgram({"--import", script, "--all", out, "--include", shared});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(QString::fromLocal8Bit(run.err),
+                 QStringLiteral("Wrote 2 masks to %1.\n%1/IDD_ORDER.kvf: %2\n%1/IDD_NOTE.kvf: %3\n")
+                     .arg(out, kOrderSummary.section('\n', 0, 0) + '\n' + kOrderSummary.section('\n', 1),
+                          kNoteSummary.section('\n', 0, 0) + '\n' + kNoteSummary.section('\n', 1))
+                     .replace(QStringLiteral("%S"), script));
+        QCOMPARE(contentOf(out + QStringLiteral("/IDD_ORDER.kvf")), kOrderMask);
+        QVERIFY(contentOf(out + QStringLiteral("/IDD_NOTE.kvf")).startsWith("KVF_FORM DIALOG DISCARDABLE  0, 0, 160, 80\r\n"));
+        QCOMPARE(QDir(out).entryList(QDir::Files).size(), 2);
+
+        // A folder that cannot be made: each mask says so, and the status is 1.
+        writeFile(dir.filePath(QStringLiteral("file")), "x");
+        const Run blocked = runProgram({"--import", rc("address.rc"), "--all", dir.filePath(QStringLiteral("file/sub"))});
+        QCOMPARE(blocked.status, 1);
+        QVERIFY2(blocked.err.startsWith("Wrote 0 of 2 masks to "), blocked.err.constData());
     }
 
     void checkWarnsWithLineNumbers()

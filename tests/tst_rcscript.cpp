@@ -9,10 +9,13 @@
 #include "kvf/Number.h"
 #include "kvf/ResourceScript.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QObject>
 #include <QtTest>
 #include <functional>
+#include <map>
 
 Q_DECLARE_METATYPE(kvf::ScriptEncoding)
 
@@ -111,6 +114,70 @@ QString errorOf(const std::function<void()> &call, size_t *line = nullptr)
     return {};
 }
 
+// The warnings of an import, "line: message" joined with " | ".
+QString warningsText(const std::vector<kvf::ScriptWarning> &warnings)
+{
+    QStringList lines;
+    for (const kvf::ScriptWarning &warning : warnings)
+        lines << (warning.file.empty() ? QString() : text(warning.file) + ':') + QString::number(warning.line) + ": " +
+                     text(warning.message);
+    return lines.join(QStringLiteral(" | "));
+}
+
+// A script and the files it includes, in one text: the script first, then each file after a
+// line "=== path". The script is /p/app.rc.
+struct Files
+{
+    std::map<std::string, std::string> contents;
+    std::vector<std::string> asked; // every path the reader was asked for, in order
+
+    explicit Files(const QByteArray &bundle, QByteArray *script)
+    {
+        const QList<QByteArray> parts = bundle.split('\x01');
+        *script = parts.value(0);
+        for (qsizetype i = 1; i < parts.size(); ++i) {
+            const qsizetype end = parts[i].indexOf('\n');
+            contents[parts[i].left(end).toStdString()] = parts[i].mid(end + 1).toStdString();
+        }
+    }
+
+    kvf::IncludeOptions options(std::vector<std::string> folders = {"/inc"})
+    {
+        kvf::IncludeOptions includes;
+        includes.scriptPath = "/p/app.rc";
+        includes.folders = std::move(folders);
+        includes.read = [this](const std::string &path) {
+            asked.push_back(path);
+            kvf::IncludedFile file;
+            const auto found = contents.find(path);
+            if (found == contents.end())
+                return file;
+            file.status = found->second == "<huge>" ? kvf::IncludedFile::Status::TooLarge : kvf::IncludedFile::Status::Read;
+            file.bytes = found->second;
+            return file;
+        };
+        return includes;
+    }
+};
+
+// A file of the bundle: "\x01path\n" before its text.
+QByteArray file(const char *path, const QByteArray &content)
+{
+    return QByteArray("\x01") + path + '\n' + content;
+}
+
+// Why the first control or size of an import was left out, and its line; "" when nothing was.
+QString firstReason(const kvf::ImportedDialog &dialog, size_t *line = nullptr)
+{
+    if (dialog.warnings.empty())
+        return {};
+    if (line)
+        *line = dialog.warnings.front().line;
+    const QString message = text(dialog.warnings.front().message);
+    const qsizetype at = message.indexOf(QStringLiteral(" is left out: "));
+    return at < 0 ? message : message.mid(at + 14);
+}
+
 QByteArray utf16(const QString &text, bool bigEndian)
 {
     QByteArray bytes(bigEndian ? "\xFE\xFF" : "\xFF\xFE");
@@ -156,6 +223,14 @@ private slots:
                                                << QByteArray("\xF0\x9F\x98\x80");
         QTest::newRow("UTF-16 lone surrogate, odd byte")
             << QByteArray("\xFF\xFE\x3D\xD8" "A\0" "B", 7) << E::Utf16LE << QByteArray("\xEF\xBF\xBD" "A\xEF\xBF\xBD");
+        QTest::newRow("UTF-16 LE without a mark") << QByteArray("A\0\xDF\0\r\0\n\0", 8) << E::Utf16LEWithoutMark
+                                                  << QByteArray("A\xC3\x9F\r\n");
+        QTest::newRow("UTF-16 BE without a mark") << QByteArray("\0A\0\xDF\x20\xAC", 6) << E::Utf16BEWithoutMark
+                                                  << QByteArray("A\xC3\x9F\xE2\x82\xAC");
+        QTest::newRow("a zero byte here and there is no UTF-16") << QByteArray("ab\0cdefgh", 9) << E::Utf8
+                                                                 << QByteArray("ab\0cdefgh", 9);
+        QTest::newRow("zero bytes on both places are no UTF-16")
+            << QByteArray("\0\0a\0\0\0\0b", 8) << E::Utf8 << QByteArray("\0\0a\0\0\0\0b", 8);
         QTest::newRow("empty") << QByteArray() << E::Utf8 << QByteArray();
     }
 
@@ -201,11 +276,13 @@ private slots:
         const QString script = QStringLiteral("D DIALOG 0,0,90,40\r\nCAPTION \"Größe €\"\r\nBEGIN\r\n"
                                               "  LTEXT \"Maß\", -1, 1, 2, 30, 8\r\nEND\r\n");
         for (bool bigEndian : {false, true}) {
-            const QByteArray bytes = utf16(script, bigEndian);
-            const kvf::ImportedDialog dialog = importFirst(bytes);
-            QCOMPARE(text(*dialog.caption), QStringLiteral("Größe €"));
-            QCOMPARE(itemsText(dialog), QStringLiteral("label \"Maß\" 1,2,30,8"));
-            QCOMPARE(dialog.line, size_t(1));
+            for (bool mark : {true, false}) {
+                const QByteArray bytes = utf16(script, bigEndian).mid(mark ? 0 : 2);
+                const kvf::ImportedDialog dialog = importFirst(bytes);
+                QCOMPARE(text(*dialog.caption), QStringLiteral("Größe €"));
+                QCOMPARE(itemsText(dialog), QStringLiteral("label \"Maß\" 1,2,30,8"));
+                QCOMPARE(dialog.line, size_t(1));
+            }
         }
     }
 
@@ -476,16 +553,19 @@ private slots:
         QCOMPARE(text(dialogs[0].name), QStringLiteral("A"));
         QCOMPARE(text(dialogs[0].caption), QStringLiteral("First"));
         QCOMPARE(dialogs[0].size.height, 20);
-        // A header that cannot be read is listed without size and caption; its import says why.
+        // A size that cannot be worked out is listed as 0 x 0; its import says why.
         QCOMPARE(text(dialogs[1].name), QStringLiteral("B"));
-        QCOMPARE(text(dialogs[1].caption), QString());
+        QCOMPARE(text(dialogs[1].caption), QStringLiteral("Second"));
         QCOMPARE(dialogs[1].size.width, 0);
         QCOMPARE(dialogs[1].line, size_t(19));
-        size_t line = 0;
-        QCOMPARE(errorOf([&] { rc.Import(size_t(1)); }, &line),
-                 QStringLiteral("'UNKNOWN_WIDTH' is not defined in this file (included files are not read)"));
-        QCOMPARE(line, size_t(19));
+        const kvf::ImportedDialog unknownWidth = rc.Import(size_t(1));
+        QCOMPARE(unknownWidth.size.width, 0);
+        QCOMPARE(itemsText(unknownWidth), QStringLiteral("label \"x\" 1,1,1,1"));
+        QCOMPARE(warningsText(unknownWidth.warnings),
+                 QStringLiteral("19: the dialog's size cannot be worked out ('UNKNOWN_WIDTH' is not defined); it gets the "
+                                "default size"));
         QCOMPARE(dialogs[2].line, size_t(25));
+        size_t line = 0;
 
         // By name: without regard to case, the first of a name; by index and by name agree.
         QCOMPARE(rc.Find("a"), std::optional<size_t>(0));
@@ -619,92 +699,23 @@ private slots:
 
     // ---- Errors -----------------------------------------------------------------------------
 
+    // Faults that spoil the whole file, and dialogs that are not there.
     void errors_data()
     {
         QTest::addColumn<QByteArray>("script");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("line");
-        // Faults of the whole file.
         QTest::newRow("unterminated string") << inDialog("LTEXT \"abc,-1,1,2,3,4\nLTEXT \"x\",-1,1,2,3,4")
                                              << "unterminated string" << 3;
         QTest::newRow("unterminated string at the end") << QByteArray("D DIALOG 0,0,1,1 BEGIN END\n\"abc")
                                                         << "unterminated string" << 2;
         QTest::newRow("unterminated comment") << QByteArray("D DIALOG 0,0,1,1\nBEGIN\n/* a\nb\nEND\n")
                                               << "unterminated comment" << 3;
-        QTest::newRow("#if without #endif") << QByteArray("#ifdef X\nD DIALOG 0,0,1,1 BEGIN END\n")
-                                            << "#if without #endif" << 1;
-        QTest::newRow("#endif without #if") << QByteArray("D DIALOG 0,0,1,1 BEGIN END\n#endif\n")
-                                            << "#endif without #if" << 2;
-        QTest::newRow("#else without #if") << QByteArray("\n#else\n") << "#else without #if" << 2;
         QTest::newRow("no dialog") << QByteArray("IDR_MENU MENU BEGIN END\n// D DIALOG 0,0,1,1\n")
                                    << "the file holds no DIALOG or DIALOGEX statement" << 0;
         QTest::newRow("empty file") << QByteArray() << "the file holds no DIALOG or DIALOGEX statement" << 0;
-        QTest::newRow("UTF-16 without a mark reads as no dialog")
-            << QByteArray("D\0 \0D\0I\0A\0L\0O\0G\0", 16) << "the file holds no DIALOG or DIALOGEX statement" << 0;
-
-        // Faults of one dialog.
-        QTest::newRow("header without size") << QByteArray("\nD DIALOG 0, 0\nBEGIN END\n")
-                                             << "DIALOG needs x, y, width and height" << 2;
-        QTest::newRow("unknown header statement") << QByteArray("D DIALOGEX 0,0,1,1\nSTYLE 0\nCOLOR 5\nBEGIN END\n")
-                                                  << "'COLOR' is not a statement of a dialog (BEGIN is expected)" << 3;
-        QTest::newRow("caption not a string") << QByteArray("D DIALOG 0,0,1,1\nCAPTION IDS_TITLE\nBEGIN END\n")
-                                              << "CAPTION needs a text in double quotes" << 2;
-        QTest::newRow("font without face") << QByteArray("D DIALOG 0,0,1,1\nFONT 8\nBEGIN END\n")
-                                           << "FONT needs a size and a face name in double quotes" << 2;
-        QTest::newRow("no BEGIN") << QByteArray("D DIALOG 0,0,1,1\n5\n") << "BEGIN is expected, found '5'" << 2;
-        QTest::newRow("no END") << inDialog("LTEXT \"a\",-1,1,2,3,4").chopped(4)
-                                << "the dialog's BEGIN has no END" << 2;
-        QTest::newRow("unknown control statement") << inDialog("LTEXT \"a\",-1,1,2,3,4\nSLIDER 1,2,3,4,5")
-                                                   << "'SLIDER' is not a control statement" << 4;
-        QTest::newRow("not a statement") << inDialog("\"a\",-1,1,2,3,4") << "\"a\" is not a control statement" << 3;
-        QTest::newRow("too few values") << inDialog("\nLTEXT \"a\", -1, 1, 2, 3") << "LTEXT needs at least 6 values"
-                                        << 4;
-        QTest::newRow("too many values") << inDialog("EDITTEXT 1,1,1,1,1,1,1,1,\n1") << "too many values for EDITTEXT"
-                                         << 3;
-        QTest::newRow("missing value") << inDialog("LTEXT \"a\",-1,1,,3,4") << "a number is expected, found ','" << 3;
-        QTest::newRow("text for a number") << inDialog("LTEXT \"a\",-1,1,\"2\",3,4")
-                                           << "a number is expected, found \"2\"" << 3;
-        QTest::newRow("string as a field's id") << inDialog("EDITTEXT \"a\",1,2,3,4")
-                                                << "the id of a field cannot be a text in double quotes" << 3;
-        QTest::newRow("bad number") << inDialog("LTEXT \"a\",-1,1,\n2x,3,4") << "'2x' is not a number" << 4;
-        QTest::newRow("number above 32 bits") << inDialog("LTEXT \"a\",-1,1,4294967296,3,4")
-                                              << "'4294967296' is not a number" << 3;
-        QTest::newRow("out of range") << inDialog("LTEXT \"a\",-1,1,2,32768,4")
-                                      << "32768 is out of range for a position or size (-32768 to 32767)" << 3;
-        QTest::newRow("out of range, negative") << inDialog("LTEXT \"a\",-1,-32769,2,3,4")
-                                                << "-32769 is out of range for a position or size (-32768 to 32767)" << 3;
-        QTest::newRow("unclosed parenthesis") << inDialog("LTEXT \"a\",-1,(1 + 2,3,4,5")
-                                              << "')' is expected, found ','" << 3;
-        QTest::newRow("unknown name") << inDialog("LTEXT \"a\",-1,\nMARGIN,2,3,4")
-                                      << "'MARGIN' is not defined in this file (included files are not read)" << 4;
-        QTest::newRow("#define loop") << QByteArray("#define A (B + 1)\n#define B A\n" + inDialog("LTEXT \"a\",-1,1,2,3,A"))
-                                      << "#define A refers back to itself" << 5;
-        QTest::newRow("#define of itself") << QByteArray("#define A A\n" + inDialog("LTEXT \"a\",-1,A,2,3,4"))
-                                           << "#define A refers back to itself" << 4;
-        QTest::newRow("#define with no value") << QByteArray("#define A\n" + inDialog("LTEXT \"a\",-1,A,2,3,4"))
-                                               << "#define A has no value" << 4;
-        QTest::newRow("#define not a number") << QByteArray("#define A 1 2\n" + inDialog("LTEXT \"a\",-1,A,2,3,4"))
-                                              << "#define A is not a number" << 4;
-        QTest::newRow("#define with a broken expression")
-            << QByteArray("#define A (1 +\n" + inDialog("LTEXT \"a\",-1,A,2,3,4"))
-            << "a number is expected, found the end (in #define A)" << 1;
-        QTest::newRow("#define using an unknown name")
-            << QByteArray("#define A (1 + B)\n" + inDialog("LTEXT \"a\",-1,A,2,3,4"))
-            << "'B' is not defined in this file (included files are not read) (in #define A)" << 1;
-        QTest::newRow("#define with arguments") << QByteArray("#define A(x) x\n" + inDialog("LTEXT \"a\",-1,A,2,3,4"))
-                                                << "#define A takes arguments: it cannot stand for a number" << 4;
-        QTest::newRow("#define with an unclosed string")
-            << QByteArray("#define A \"x\n" + inDialog("LTEXT \"a\",-1,A,2,3,4"))
-            << "#define A holds an unterminated string: it cannot stand for a number" << 4;
-        QTest::newRow("name used before its #define")
-            << QByteArray("A DIALOG 0,0,10,10\nBEGIN\nLTEXT \"a\",-1,1,Y,1,1\nEND\n#define Y 2\n")
-            << "'Y' is not defined in this file (included files are not read)" << 3;
-        QTest::newRow("#undef") << QByteArray("#define A 1\n#undef A\n" + inDialog("LTEXT \"a\",-1,A,2,3,4"))
-                                << "'A' is not defined in this file (included files are not read)" << 5;
-        QTest::newRow("CONTROL without class") << inDialog("CONTROL \"a\",-1,1+2,0,1,2,3,4")
-                                               << "CONTROL needs a class name, found 1+2" << 3;
-        QTest::newRow("data block without END") << inDialog("CONTROL \"a\",-1,\"X\",0,1,2,3,4\nBEGIN 1, 2\n").chopped(4)
-                                                << "BEGIN without END" << 4;
+        QTest::newRow("UTF-16 without a mark, no dialog in it")
+            << QByteArray("D\0 \0M\0E\0N\0U\0", 12) << "the file holds no DIALOG or DIALOGEX statement" << 0;
     }
 
     void errors()
@@ -715,6 +726,366 @@ private slots:
         size_t errorLine = 99;
         QCOMPARE(errorOf([&] { importFirst(script); }, &errorLine), message);
         QCOMPARE(errorLine, size_t(line));
+    }
+
+    // What a dialog holds that cannot be read is passed over with a warning of its line: the
+    // rest of the dialog is imported (each script ends with the label "ok").
+    void whatCannotBeRead_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("warnings");
+        const auto ok = [](const QByteArray &statements) { return inDialog(statements + "\nLTEXT \"ok\",-1,9,9,9,9"); };
+        const auto header = [](const QByteArray &lines) { return lines + "\nBEGIN\nLTEXT \"ok\",-1,9,9,9,9\nEND\n"; };
+
+        // The header.
+        QTest::newRow("header without size")
+            << header("\nD DIALOG 0, 0")
+            << "2: the dialog's size cannot be worked out (DIALOG needs x, y, width and height); it gets the default size";
+        QTest::newRow("size from a name not defined")
+            << header("D DIALOG 0, 0, xs,\n ys")
+            << "1: the dialog's size cannot be worked out ('xs' is not defined); it gets the default size";
+        QTest::newRow("size from an expression that is no number")
+            << header("D DIALOG 0, 0, 10 +, 20\nCAPTION \"c\"")
+            << "1: the dialog's size cannot be worked out (a number is expected, found ','); it gets the default size";
+        QTest::newRow("unknown header statement")
+            << header("D DIALOGEX 0,0,1,1\nSTYLE 0\nCOLOR 5,\n 6\nCAPTION \"c\"")
+            << "3: COLOR is not a statement of a dialog; it is skipped";
+        QTest::newRow("caption not a string") << header("D DIALOG 0,0,1,1\nCAPTION IDS_TITLE")
+                                              << "2: CAPTION needs a text in double quotes; CAPTION is skipped";
+        QTest::newRow("font without face") << header("D DIALOG 0,0,1,1\nFONT 8")
+                                           << "2: FONT needs a size and a face name in double quotes; FONT is skipped";
+        QTest::newRow("font size not defined") << header("D DIALOG 0,0,1,1\nFONT PT, \"Arial\"")
+                                               << "2: 'PT' is not defined; FONT is skipped";
+        QTest::newRow("a number for a statement") << header("D DIALOG 0,0,1,1\n5, 6")
+                                                  << "2: 5 is not a statement of a dialog; it is skipped";
+
+        // The body.
+        QTest::newRow("unknown control statement") << ok("LTEXT \"a\",-1,1,2,3,4\nSLIDER 1,2,3,\n4,5")
+                                                   << "4: SLIDER is not a control statement; it is skipped";
+        QTest::newRow("a vendor's block")
+            << ok("DIALOGRESIZE\nBEGIN\n  IDC_X, 0, 0, 100, 0\n  LTEXT, 1\nEND")
+            << "3: DIALOGRESIZE is not a control statement; it is skipped";
+        QTest::newRow("not a statement") << ok("\"a\",-1,1,2,3,4") << "3: \"a\" is not a control statement; it is skipped";
+        QTest::newRow("too few values") << ok("\nLTEXT \"a\", -1, 1, 2, 3")
+                                        << "4: LTEXT \"a\" is left out: LTEXT needs at least 6 values";
+        QTest::newRow("too many values") << ok("EDITTEXT 1,1,1,1,1,1,1,1,\n1")
+                                         << "3: EDITTEXT 1 is left out: too many values for EDITTEXT";
+        QTest::newRow("missing value") << ok("LTEXT \"a\",-1,1,,3,4")
+                                       << "3: LTEXT \"a\" is left out: a number is expected, found ','";
+        QTest::newRow("missing value, the rest on the next lines")
+            << ok("LTEXT \"a\",-1,1,,\n  MARGIN,\n  4")
+            << "3: LTEXT \"a\" is left out: a number is expected, found ','";
+        QTest::newRow("text for a number") << ok("LTEXT \"a\",-1,1,\"2\",3,4")
+                                           << "3: LTEXT \"a\" is left out: a number is expected, found \"2\"";
+        QTest::newRow("string as a field's id")
+            << ok("EDITTEXT \"a\",1,2,3,4") << "3: EDITTEXT \"a\" is left out: the id of a field cannot be a text in double quotes";
+        QTest::newRow("bad number") << ok("LTEXT \"a\",-1,1,\n2x,3,4") << "4: LTEXT \"a\" is left out: '2x' is not a number";
+        QTest::newRow("number above 32 bits") << ok("LTEXT \"a\",-1,1,4294967296,3,4")
+                                              << "3: LTEXT \"a\" is left out: '4294967296' is not a number";
+        QTest::newRow("out of range")
+            << ok("LTEXT \"a\",-1,1,2,32768,4")
+            << "3: LTEXT \"a\" is left out: 32768 is out of range for a position or size (-32768 to 32767)";
+        QTest::newRow("out of range, negative")
+            << ok("GROUPBOX \"a\",-1,-32769,2,3,4")
+            << "3: GROUPBOX \"a\" is left out: -32769 is out of range for a position or size (-32768 to 32767)";
+        QTest::newRow("unclosed parenthesis") << ok("LTEXT \"a\",-1,(1 + 2,3,4,5")
+                                              << "3: LTEXT \"a\" is left out: ')' is expected, found ','";
+        QTest::newRow("unknown name") << ok("EDITTEXT IDC_A,\nMARGIN,2,3,4")
+                                      << "4: EDITTEXT IDC_A is left out: 'MARGIN' is not defined";
+        QTest::newRow("unknown names of two controls")
+            << ok("LTEXT \"a\",-1,X1,2,3,4\nCTEXT \"b\",-1,1,X2,3,4")
+            << "3: LTEXT \"a\" is left out: 'X1' is not defined | 4: CTEXT \"b\" is left out: 'X2' is not defined";
+        QTest::newRow("#define loop") << QByteArray("#define A (B + 1)\n#define B A\n" + ok("LTEXT \"a\",-1,1,2,3,A"))
+                                      << "5: LTEXT \"a\" is left out: #define A refers back to itself";
+        QTest::newRow("#define of itself") << QByteArray("#define A A\n" + ok("LTEXT \"a\",-1,A,2,3,4"))
+                                           << "4: LTEXT \"a\" is left out: #define A refers back to itself";
+        QTest::newRow("#define with no value") << QByteArray("#define A\n" + ok("LTEXT \"a\",-1,A,2,3,4"))
+                                               << "4: LTEXT \"a\" is left out: #define A has no value";
+        QTest::newRow("#define not a number") << QByteArray("#define A 1 2\n" + ok("LTEXT \"a\",-1,A,2,3,4"))
+                                              << "4: LTEXT \"a\" is left out: #define A is not a number";
+        QTest::newRow("#define with a broken expression")
+            << QByteArray("#define A (1 +\n" + ok("LTEXT \"a\",-1,A,2,3,4"))
+            << "1: LTEXT \"a\" is left out: a number is expected, found the end (in #define A)";
+        QTest::newRow("#define using an unknown name")
+            << QByteArray("#define A (1 + B)\n" + ok("LTEXT \"a\",-1,A,2,3,4"))
+            << "1: LTEXT \"a\" is left out: 'B' is not defined (in #define A)";
+        QTest::newRow("#define with arguments")
+            << QByteArray("#define A(x) x\n" + ok("LTEXT \"a\",-1,A,2,3,4"))
+            << "4: LTEXT \"a\" is left out: #define A takes arguments: it cannot stand for a number";
+        QTest::newRow("#define with an unclosed string")
+            << QByteArray("#define A \"x\n" + ok("LTEXT \"a\",-1,A,2,3,4"))
+            << "4: LTEXT \"a\" is left out: #define A holds an unterminated string: it cannot stand for a number";
+        QTest::newRow("name used before its #define")
+            << QByteArray("A DIALOG 0,0,10,10\nBEGIN\nLTEXT \"a\",-1,1,Y,1,1\nLTEXT \"ok\",-1,9,9,9,9\nEND\n#define Y 2\n")
+            << "3: LTEXT \"a\" is left out: 'Y' is not defined";
+        QTest::newRow("#undef") << QByteArray("#define A 1\n#undef A\n" + ok("LTEXT \"a\",-1,A,2,3,4"))
+                                << "5: LTEXT \"a\" is left out: 'A' is not defined";
+        QTest::newRow("CONTROL without class") << ok("CONTROL \"a\",-1,1+2,0,1,2,3,4")
+                                               << "3: CONTROL \"a\" is left out: CONTROL needs a class name, found 1+2";
+        QTest::newRow("control data block after an unreadable control")
+            << ok("CONTROL \"a\",-1,\"Static\",0,1,2,3,X BEGIN 1, 2\nLTEXT \"x\" END")
+            << "3: CONTROL \"a\" is left out: 'X' is not defined";
+        QTest::newRow("a button with a missing value is a button left out") << ok("PUSHBUTTON \"a\",1,,1,1,1") << "";
+    }
+
+    void whatCannotBeRead()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, warnings);
+        const kvf::ImportedDialog dialog = importFirst(script);
+        QCOMPARE(warningsText(dialog.warnings), warnings);
+        QVERIFY2(itemsText(dialog).endsWith(QStringLiteral("label \"ok\" 9,9,9,9")), qPrintable(itemsText(dialog)));
+        // Each control left out and each statement skipped is counted for the message.
+        QCOMPARE(size_t(warnings.count(QStringLiteral(" is left out: "))), dialog.unreadable);
+        size_t skipped = 0;
+        for (const kvf::LeftOutKind &kind : dialog.skipped)
+            skipped += kind.count;
+        QCOMPARE(size_t(warnings.count(QStringLiteral(" is not a control statement"))), skipped);
+        QVERIFY(dialog.items.size() + dialog.unreadable >= 1);
+    }
+
+    // A dialog that ends before its BEGIN or its END is read as far as it goes.
+    void dialogCutShort()
+    {
+        const kvf::ImportedDialog noBegin = importFirst("D DIALOG 0,0,30,20\nCAPTION \"c\"\n");
+        QCOMPARE(text(*noBegin.caption), QStringLiteral("c"));
+        QCOMPARE(noBegin.size.width, 30);
+        QCOMPARE(warningsText(noBegin.warnings), QStringLiteral("1: the dialog has no BEGIN: it has no controls"));
+        const kvf::ImportedDialog noEnd = importFirst(inDialog("LTEXT \"a\",-1,1,2,3,4").chopped(4));
+        QCOMPARE(itemsText(noEnd), QStringLiteral("label \"a\" 1,2,3,4"));
+        QCOMPARE(warningsText(noEnd.warnings), QStringLiteral("2: the dialog's BEGIN has no END"));
+        const kvf::ImportedDialog blockOpen = importFirst(inDialog("CONTROL \"a\",-1,\"X\",0,1,2,3,4\nBEGIN 1, 2\n").chopped(4));
+        QCOMPARE(warningsText(blockOpen.warnings),
+                 QStringLiteral("3: CONTROL \"a\" is left out: BEGIN without END | 2: the dialog's BEGIN has no END"));
+    }
+
+    // Conditionals without their #if: a script taken from the middle of a conditional block.
+    void strayConditionals_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("warnings");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("#endif") << QByteArray("D DIALOG 0,0,1,1 BEGIN END\n#endif\n")
+                                << "2: #endif without #if is passed over" << "1x1 ";
+        QTest::newRow("#else and #endif around a dialog")
+            << QByteArray("#else\n#define W 30\nD DIALOG 0,0,W,20\nBEGIN\n#elif 0\nLTEXT \"a\",-1,1,2,3,4\nEND\n#endif\n")
+            << "1: #else without #if is passed over | 5: #elif without #if is passed over | 8: #endif without #if is "
+               "passed over"
+            << "30x20 label \"a\" 1,2,3,4";
+        QTest::newRow("#endif in a dialog's body")
+            << QByteArray("D DIALOG 0,0,1,1\nBEGIN\n#endif\nLTEXT \"a\",-1,1,2,3,4\nEND\n")
+            << "3: #endif without #if is passed over" << "1x1 label \"a\" 1,2,3,4";
+        QTest::newRow("#if without #endif") << QByteArray("#ifdef X\nD DIALOG 0,0,1,1 BEGIN END\n")
+                                            << "1: #if without #endif" << "1x1 ";
+        QTest::newRow("balanced") << QByteArray("#if 1\n#ifdef A\n#endif\n#endif\nD DIALOG 0,0,1,1 BEGIN END\n") << ""
+                                  << "1x1 ";
+    }
+
+    void strayConditionals()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, warnings);
+        QFETCH(QString, dialog);
+        const kvf::ResourceScript rc(bytesOf(script));
+        QCOMPARE(warningsText(rc.Warnings()), warnings);
+        const kvf::ImportedDialog imported = rc.Import(size_t(0));
+        QCOMPARE(QStringLiteral("%1x%2 ").arg(imported.size.width).arg(imported.size.height) + itemsText(imported), dialog);
+        QVERIFY(imported.warnings.empty());
+    }
+
+    // ---- Included files ---------------------------------------------------------------------
+
+    void includes_data()
+    {
+        QTest::addColumn<QByteArray>("bundle");
+        QTest::addColumn<QString>("dialog");  // size and items
+        QTest::addColumn<QString>("summary"); // the import's, the script named app.rc
+        const QByteArray uses("IDD DIALOG 0, 0, XS, YS\nBEGIN\n  EDITTEXT IDC_NAME, X0, 2, 30, 8\nEND\n");
+        const QByteArray sizes("#define XS 200\n#define YS 100\n#define X0 5\n");
+        const QString imported = QStringLiteral("Imported 1 field. Nothing was left out.");
+
+        QTest::newRow("relative to the script's folder")
+            << "#include \"resource.h\"\n" + uses + file("/p/resource.h", sizes) << "200x100 field IDC_NAME 5,2,30,8"
+            << imported;
+        QTest::newRow("in an include folder")
+            << "#include \"resource.h\"\n" + uses + file("/inc/resource.h", sizes) << "200x100 field IDC_NAME 5,2,30,8"
+            << imported;
+        QTest::newRow("the script's folder first")
+            << "#include \"resource.h\"\n" + uses + file("/inc/resource.h", "#define XS 300\n#define YS 1\n#define X0 1\n") +
+                   file("/p/resource.h", sizes)
+            << "200x100 field IDC_NAME 5,2,30,8" << imported;
+        QTest::newRow("angle brackets, backslashes")
+            << "#include <res\\\\resource.h>\n" + uses + file("/p/res/resource.h", sizes)
+            << "200x100 field IDC_NAME 5,2,30,8" << imported;
+        QTest::newRow("nested, relative to the file that includes")
+            << "#include \"sub/a.h\"\n" + uses + file("/inc/sub/a.h", "#include \"b.h\"\n#define X0 (XS - 190)\n") +
+                   file("/inc/sub/b.h", "#define XS 200\n#define YS 100\n")
+            << "200x100 field IDC_NAME 10,2,30,8" << imported;
+        QTest::newRow("#undef and conditionals of a header")
+            << "#include \"resource.h\"\n" + uses +
+                   file("/p/resource.h", "#define XS 1\n#undef XS\n#if 0\n#define YS 5\n#else\n#define YS 6\n#endif\n"
+                                         "#ifndef RESOURCE_H\n#define XS 2\n#endif\n#define X0 YS\n")
+            << "2x6 field IDC_NAME 6,2,30,8" << imported;
+        QTest::newRow("the standard headers are not read; their names are known")
+            << QByteArray("#include <windows.h>\n#include \"afxres.h\"\n#include \"C:\\\\SDK\\\\CommCtrl.h\"\n"
+                          "D DIALOG 0,0,1,1\nBEGIN\n  LTEXT \"a\",IDC_STATIC,1,2,3,4\n"
+                          "  CONTROL \"b\",IDOK,\"Button\",BS_GROUPBOX | WS_TABSTOP,1,2,3,4\nEND\n")
+            << "1x1 label \"a\" 1,2,3,4 | frame \"b\" 1,2,3,4" << "Imported 1 label and 1 frame. Nothing was left out.";
+        QTest::newRow("a missing include")
+            << "#include \"resource.h\"\n" + uses << "0x0 "
+            << "Imported no labels, fields or frames. Could not be read and left out: 1 control.\n"
+               "app.rc:1: 'resource.h' is not found (looked in /p, /inc)\n"
+               "app.rc:2: the dialog's size cannot be worked out ('XS' is not defined); it gets the default size\n"
+               "app.rc:4: EDITTEXT IDC_NAME is left out: 'X0' is not defined";
+        QTest::newRow("an include in a branch not taken is not read")
+            << "#if 0\n#include \"none.h\"\n#endif\n#include \"resource.h\"\n" + uses + file("/p/resource.h", sizes)
+            << "200x100 field IDC_NAME 5,2,30,8" << imported;
+        QTest::newRow("a cycle")
+            << "#include \"a.h\"\n" + uses + file("/p/a.h", "#include \"b.h\"\n#define XS 200\n") +
+                   file("/p/b.h", "#define YS 100\n#include \"a.h\"\n#define X0 5\n")
+            << "200x100 field IDC_NAME 5,2,30,8" << imported + "\n/p/b.h:2: 'a.h' includes itself; it is not read again";
+        QTest::newRow("a file included twice is read once")
+            << "#include \"resource.h\"\n#undef X0\n#include \"resource.h\"\n" + uses + file("/p/resource.h", sizes)
+            << "200x100 " << "Imported no labels, fields or frames. Could not be read and left out: 1 control.\n"
+                             "app.rc:6: EDITTEXT IDC_NAME is left out: 'X0' is not defined";
+        QTest::newRow("a huge file")
+            << "#include \"resource.h\"\n#define XS 1\n#define YS 2\n#define X0 3\n" + uses + file("/p/resource.h", "<huge>")
+            << "1x2 field IDC_NAME 3,2,30,8" << imported + "\napp.rc:1: 'resource.h' is larger than 16 MiB and is not read";
+        QTest::newRow("a fault in a header")
+            << "#include \"resource.h\"\n" + uses + file("/p/resource.h", sizes + "/* open\n#define X0 7\n")
+            << "200x100 field IDC_NAME 5,2,30,8"
+            << imported + "\n/p/resource.h:4: unterminated comment; the rest of the file is not read";
+        QTest::newRow("a stray #endif in a header")
+            << "#include \"resource.h\"\n" + uses + file("/p/resource.h", "#endif\n" + sizes)
+            << "200x100 field IDC_NAME 5,2,30,8" << imported + "\n/p/resource.h:1: #endif without #if is passed over";
+        QTest::newRow("a header's #define that is no number is named with its place")
+            << "#include \"resource.h\"\n" + uses + file("/p/resource.h", "#define X0 5\n#define XS 1 2\n#define YS (B+1)\n")
+            << "0x0 field IDC_NAME 5,2,30,8"
+            << imported + "\napp.rc:2: the dialog's size cannot be worked out (#define XS at /p/resource.h:2 is not a "
+                          "number); it gets the default size";
+        QTest::newRow("a name not defined, within a header's #define")
+            << "#include \"resource.h\"\n" + uses + file("/p/resource.h", "#define X0 (B+1)\n#define XS 1\n#define YS 1\n")
+            << "1x1 " << "Imported no labels, fields or frames. Could not be read and left out: 1 control.\n"
+                         "app.rc:4: EDITTEXT IDC_NAME is left out: 'B' is not defined (in #define X0 at /p/resource.h:1)";
+        QTest::newRow("an #include without a file name")
+            << "#include RESOURCE_H\n#define XS 1\n#define YS 1\n#define X0 1\n" + uses << "1x1 field IDC_NAME 1,2,30,8"
+            << imported + "\napp.rc:1: #include needs a file name in double quotes or angle brackets; the line is passed over";
+    }
+
+    void includes()
+    {
+        QFETCH(QByteArray, bundle);
+        QFETCH(QString, dialog);
+        QFETCH(QString, summary);
+        QByteArray script;
+        Files files(bundle, &script);
+        const kvf::ResourceScript rc(bytesOf(script), files.options());
+        const kvf::ImportedDialog imported = rc.Import(size_t(0));
+        QCOMPARE(QStringLiteral("%1x%2 ").arg(imported.size.width).arg(imported.size.height) + itemsText(imported), dialog);
+        QCOMPARE(text(kvf::ImportSummary("app.rc", rc, imported)), summary);
+        for (const std::string &asked : files.asked)
+            QVERIFY2(asked.find("indows.h") == std::string::npos && asked.find("fxres") == std::string::npos &&
+                         asked.find("CommCtrl") == std::string::npos,
+                     asked.c_str());
+    }
+
+    // A header's definitions count from its #include on, as if they stood there.
+    void includedDefinitionsCountFromTheInclude()
+    {
+        QByteArray script;
+        Files files("#define X 1\nA DIALOG 0,0,X,1 BEGIN END\n#include \"r.h\"\nB DIALOG 0,0,X,1 BEGIN END\n#undef X\n"
+                    "C DIALOG 0,0,X,1 BEGIN END\n" + file("/p/r.h", "#define X 2\n"),
+                    &script);
+        const kvf::ResourceScript rc(bytesOf(script), files.options());
+        QCOMPARE(rc.Dialogs().at(0).size.width, 1);
+        QCOMPARE(rc.Dialogs().at(1).size.width, 2);
+        QCOMPARE(rc.Dialogs().at(2).size.width, 0);
+    }
+
+    // Deeply nested and very many includes stop at their limits, with a warning.
+    void includeLimits()
+    {
+        QByteArray bundle = "#include \"h0.h\"\nD DIALOG 0,0,1,1 BEGIN END\n";
+        for (int i = 0; i < 40; ++i)
+            bundle += file(qPrintable(QStringLiteral("/p/h%1.h").arg(i)), QStringLiteral("#include \"h%1.h\"\n").arg(i + 1).toLatin1());
+        QByteArray script;
+        Files deep(bundle, &script);
+        const kvf::ResourceScript rc(bytesOf(script), deep.options());
+        QCOMPARE(warningsText(rc.Warnings()),
+                 QStringLiteral("/p/h31.h:1: includes are nested more than 32 deep; 'h32.h' is not read"));
+
+        QByteArray many;
+        for (int i = 0; i < 1100; ++i)
+            many += QStringLiteral("#include \"f%1.h\"\n").arg(i).toLatin1();
+        many += "D DIALOG 0,0,1,1 BEGIN END\n";
+        kvf::IncludeOptions options;
+        options.read = [](const std::string &) { return kvf::IncludedFile{kvf::IncludedFile::Status::Read, "#define A 1\n", ""}; };
+        const kvf::ResourceScript wide(bytesOf(many), options);
+        QCOMPARE(wide.Warnings().size(), size_t(100));
+        QCOMPARE(text(wide.Warnings().front().message), QStringLiteral("more than 1000 files are included; 'f1000.h' is not read"));
+        QCOMPARE(wide.Warnings().front().line, size_t(1001));
+    }
+
+    // The files of the disk: relative to the script, in the folders named, in any case.
+    void includesFromTheDisk()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        QDir(root).mkpath(QStringLiteral("project/Res"));
+        QDir(root).mkpath(QStringLiteral("shared"));
+        QDir(root).mkpath(QStringLiteral("project/folder.h"));
+        const auto write = [&](const QString &name, const QByteArray &content) {
+            QFile out(root + '/' + name);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(content);
+        };
+        write(QStringLiteral("project/Res/Resource.H"), "#define XS 200\n#include \"..\\\\..\\\\shared\\\\ids.h\"\n");
+        write(QStringLiteral("shared/ids.h"), "#define YS 100\n");
+        write(QStringLiteral("shared/more.h"), "#define X0 5\n");
+        {
+            QFile huge(root + QStringLiteral("/shared/huge.h"));
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            QVERIFY(huge.resize(qint64(kvf::kIncludedFileLimit) + 1));
+        }
+        const QByteArray script("#include \"res\\\\resource.h\"\n#include \"more.h\"\n#include \"folder.h\"\n"
+                                "#include \"huge.h\"\nIDD DIALOG 0, 0, XS, YS\nBEGIN\n  EDITTEXT IDC_NAME, X0, 2, 30, 8\nEND\n");
+        kvf::IncludeOptions options;
+        options.scriptPath = QFile::encodeName(root + QStringLiteral("/project/app.rc")).toStdString();
+        options.folders = {QFile::encodeName(root + QStringLiteral("/shared")).toStdString()};
+        const kvf::ResourceScript rc(bytesOf(script), options);
+        const kvf::ImportedDialog dialog = rc.Import(size_t(0));
+        QCOMPARE(QStringLiteral("%1x%2 ").arg(dialog.size.width).arg(dialog.size.height) + itemsText(dialog),
+                 QStringLiteral("200x100 field IDC_NAME 5,2,30,8"));
+        QCOMPARE(warningsText(rc.Warnings()),
+                 QStringLiteral("3: 'folder.h' is not found (looked in %1/project, %1/shared) | "
+                                "4: 'huge.h' is larger than 16 MiB and is not read")
+                     .arg(root));
+        QCOMPARE(kvf::ReadIncludedFile(QFile::encodeName(root + QStringLiteral("/project/none.h")).toStdString()).status,
+                 kvf::IncludedFile::Status::Missing);
+        const kvf::IncludedFile found = kvf::ReadIncludedFile(QFile::encodeName(root + QStringLiteral("/PROJECT/res/resource.h")).toStdString());
+        QCOMPARE(found.status, kvf::IncludedFile::Status::Read);
+        QCOMPARE(QByteArray::fromStdString(found.bytes).left(15), QByteArray("#define XS 200\n"));
+    }
+
+    // The summary names each warning's file and line; each dialog gets a file name of its own.
+    void summaryAndFileNames()
+    {
+        const QByteArray script("#endif\nD DIALOG 0,0,1,1\nBEGIN\n  LTEXT \"a\",-1,X,1,1,1\n  SLIDER 1\n"
+                                "  PUSHBUTTON \"OK\",IDOK,1,1,1,1\n  LTEXT \"b\",-1,1,1,1,1\nEND\n");
+        const kvf::ResourceScript rc(bytesOf(script));
+        QCOMPARE(text(kvf::ImportSummary("dir/app.rc", rc, rc.Import(size_t(0)))),
+                 QStringLiteral("Imported 1 label. Not part of a mask and left out: 1 PUSHBUTTON. Could not be read and "
+                                "left out: 1 control. Not statements of a dialog and skipped: 1 SLIDER.\n"
+                                "dir/app.rc:1: #endif without #if is passed over\n"
+                                "dir/app.rc:4: LTEXT \"a\" is left out: 'X' is not defined\n"
+                                "dir/app.rc:5: SLIDER is not a control statement; it is skipped"));
+
+        const QByteArray named("A DIALOG 0,0,1,1 {}\na DIALOG 0,0,1,1 {}\n\"x/y:z*?\" DIALOG 0,0,1,1 {}\n"
+                               "\"..\" DIALOG 0,0,1,1 {}\n\"\" DIALOG 0,0,1,1 {}\n100 DIALOG 0,0,1,1 {}\n\"A-2\" DIALOG 0,0,1,1 {}\n");
+        const kvf::ResourceScript many(bytesOf(named));
+        std::vector<std::string> names = kvf::MaskFileNames(many.Dialogs());
+        QCOMPARE(names, (std::vector<std::string>{"A.kvf", "a-2.kvf", "x_y_z__.kvf", "dialog.kvf", "dialog-2.kvf",
+                                                  "100.kvf", "A-2-2.kvf"}));
     }
 
     void locatedMessage()
@@ -750,8 +1121,11 @@ private slots:
         const QString expected = before.startsWith("#define") ? QStringLiteral("#define X is too long: it cannot stand for a number")
                                                               : QStringLiteral("the expression is nested too deeply");
         if (listed)
-            QCOMPARE(errorOf([&] { rc.Import(size_t(0)); }), expected);
-        QCOMPARE(errorOf([&] { rc.Import("Z"); }), QStringLiteral("the expression is nested too deeply"));
+            QVERIFY2(warningsText(rc.Import(size_t(0)).warnings).contains(expected),
+                     qPrintable(warningsText(rc.Import(size_t(0)).warnings)));
+        const kvf::ImportedDialog z = rc.Import("Z");
+        QCOMPARE(z.unreadable, size_t(1));
+        QVERIFY(warningsText(z.warnings).endsWith(QStringLiteral("is left out: the expression is nested too deeply")));
         QCOMPARE(rc.Dialogs().back().size.height, 3);
     }
 
@@ -781,7 +1155,8 @@ private slots:
                 numbers += "1+1+1+1+1+1+1+1+1+1+";
             numbers += "1,2,3,4 END" + tail;
             const kvf::ResourceScript rc(bytesOf(numbers));
-            QCOMPARE(errorOf([&] { rc.Import(size_t(0)); }), QStringLiteral("the value is too long"));
+            QCOMPARE(warningsText(rc.Import(size_t(0)).warnings),
+                     QStringLiteral("1: LTEXT \"a\" is left out: the value is too long"));
             QCOMPARE(itemsText(rc.Import(size_t(1))), QStringLiteral("label \"z\" 1,2,3,4"));
         }
         {
@@ -798,7 +1173,7 @@ private slots:
         for (int i = 1; i <= 30; ++i)
             fan += QStringLiteral("#define N%1 (N%2 + N%2)\n").arg(i).arg(i - 1).toLatin1();
         size_t line = 0;
-        QCOMPARE(errorOf([&] { importFirst(fan + inDialog("LTEXT \"a\",-1,N30,1,1,1")); }, &line),
+        QCOMPARE(firstReason(importFirst(fan + inDialog("LTEXT \"a\",-1,N30,1,1,1")), &line),
                  QStringLiteral("1073741824 is out of range for a position or size (-32768 to 32767)"));
         QCOMPARE(line, size_t(34));
         QCOMPARE(itemsText(importFirst(fan + inDialog("LTEXT \"a\",-1,N14,N0,1,1"))),
@@ -809,7 +1184,7 @@ private slots:
         for (int i = 0; i < 100000; ++i)
             chain += QStringLiteral("#define C%1 C%2\n").arg(i).arg(i + 1).toLatin1();
         chain += "#define C100000 5\n";
-        QCOMPARE(errorOf([&] { importFirst(chain + inDialog("LTEXT \"a\",-1,C0,1,1,1")); }),
+        QCOMPARE(firstReason(importFirst(chain + inDialog("LTEXT \"a\",-1,C0,1,1,1"))),
                  QStringLiteral("the expression is nested too deeply"));
         QCOMPARE(itemsText(importFirst(chain + inDialog("LTEXT \"a\",-1,C99950,1,1,1"))),
                  QStringLiteral("label \"a\" 5,1,1,1"));
@@ -822,7 +1197,9 @@ private slots:
             loop += QStringLiteral("D%1 DIALOG 0,0,L%1,1 BEGIN END\n").arg(i % 60).toLatin1();
         const kvf::ResourceScript rc(bytesOf(loop));
         QCOMPARE(rc.Dialogs().size(), size_t(100));
-        QCOMPARE(errorOf([&] { rc.Import(size_t(99)); }), QStringLiteral("#define L39 refers back to itself"));
+        QCOMPARE(firstReason(rc.Import(size_t(99))),
+                 QStringLiteral("the dialog's size cannot be worked out (#define L39 refers back to itself); it gets the "
+                                "default size"));
 
         // A long name worked out again after every #define (each may change it): bounded.
         QByteArray again = "#define BIG (" + QByteArray("1+").repeated(1999) + "1)\nD DIALOG 0,0,1,1\nBEGIN\n";
@@ -830,9 +1207,12 @@ private slots:
             again += QStringLiteral("#define Z%1 0\nLTEXT \"a\",-1,BIG,1,1,1\n").arg(i).toLatin1();
         again += "END\n";
         line = 0;
-        QCOMPARE(errorOf([&] { importFirst(again); }, &line),
-                 QStringLiteral("the #define names take too long to work out"));
+        const kvf::ImportedDialog slow = importFirst(again);
+        QCOMPARE(firstReason(slow, &line), QStringLiteral("the #define names take too long to work out"));
         QVERIFY(line > 4000 * 2 && line < 6000 * 2);
+        // Once the limit is reached, every later control that uses a name is left out at once.
+        QCOMPARE(slow.items.size() + slow.unreadable, size_t(6000));
+        QCOMPARE(slow.warnings.size(), slow.unreadable);
         QCOMPARE(itemsText(importFirst(again.left(again.indexOf("#define Z100 ")) + "END\n")).count("label"), 100);
     }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace kvf {
 
@@ -129,6 +130,8 @@ public:
         Token token = std::move(m_ahead[m_first]);
         m_first = (m_first + 1) % 2;
         --m_count;
+        m_lastLine = token.line;
+        m_lastGoesOn = goesOn(token);
         if (m_capture) {
             if (m_capture->size() == kMaxArgumentTokens)
                 throw ScriptError("the value is too long", token.line);
@@ -137,13 +140,26 @@ public:
         return token;
     }
     void Capture(std::vector<Token> *into) { m_capture = into; }
+    // The line of the token taken last, and whether that token wants another after it (a comma,
+    // an operator, an opening parenthesis): the statement goes on, also on the next line.
+    size_t LastLine() const { return m_lastLine; }
+    bool LastGoesOn() const { return m_lastGoesOn; }
 
 private:
+    static bool goesOn(const Token &token)
+    {
+        if (token.type == TokenType::Punct)
+            return token.text != ")";
+        return rc::IsWord(token, "NOT");
+    }
+
     rc::Lexer &m_lexer;
     Token m_ahead[2];
     size_t m_first = 0;
     size_t m_count = 0;
     std::vector<Token> *m_capture = nullptr;
+    size_t m_lastLine = 0;
+    bool m_lastGoesOn = false;
 };
 
 // One comma-separated value of a statement: a string, or the tokens of an expression.
@@ -287,16 +303,27 @@ private:
     std::map<std::string, size_t> m_index;
 };
 
-// Reads one dialog statement from its name on.
+// A token as a warning names a statement by it: a text in double quotes, cut when long; a name
+// or number as written.
+std::string shown(const Token &token)
+{
+    const std::string described = rc::Describe(token);
+    return token.type == TokenType::Word || token.type == TokenType::Number ? described.substr(1, described.size() - 2)
+                                                                             : described;
+}
+
+// Reads one dialog statement from its name on. What cannot be read is passed over with a
+// warning, so that the rest of the dialog is read.
 class DialogReader
 {
 public:
-    DialogReader(Stream &stream, rc::Evaluator &evaluator) : m_stream(stream), m_evaluator(evaluator) {}
+    DialogReader(Stream &stream, rc::Evaluator &evaluator, std::vector<ScriptWarning> &warnings)
+        : m_stream(stream), m_evaluator(evaluator), m_warnings(warnings)
+    {
+    }
 
-    // The header and its option statements, up to BEGIN. What was read stays in header when
-    // an error stops the reading.
-    // The name, DIALOG or DIALOGEX with its memory options, and the values after it.
-    std::vector<Argument> headerLine(Header &header, std::string &statement, size_t &line)
+    // The header and its option statements, up to BEGIN; false when the dialog has none.
+    bool ReadHeader(Header &header)
     {
         const Token name = m_stream.Take();
         header.name = maskText(name.type == TokenType::String ? std::string_view(name.value) : name.text);
@@ -304,73 +331,54 @@ public:
         const Token keyword = m_stream.Take();
         while (isMemoryOption(m_stream.Peek()))
             m_stream.Take();
-        statement = upperText(keyword.text);
-        line = keyword.line;
-        return arguments(5, statement);
-    }
-
-    void ReadHeader(Header &header)
-    {
-        std::string statement;
-        size_t line = 0;
-        const std::vector<Argument> values = headerLine(header, statement, line);
-        if (values.size() < 4)
-            throw ScriptError(statement + " needs x, y, width and height", line);
-        const int32_t width = position(values[2]);
-        header.size = {width, position(values[3])};
+        const std::string statement = upperText(keyword.text);
+        try {
+            const std::vector<Argument> values = arguments(5, statement);
+            if (values.size() < 4)
+                throw ScriptError(statement + " needs x, y, width and height", keyword.line);
+            const int32_t width = position(values[2]);
+            header.size = {width, position(values[3])};
+        } catch (const ScriptError &error) {
+            warn(error.line() ? error.line() : keyword.line, "the dialog's size cannot be worked out (" + std::string(error.what()) +
+                                   "); it gets the default size");
+            skipStatement(Within::Header);
+        }
         for (;;) {
             const Token &next = m_stream.Peek();
             if (rc::IsBlockStart(next))
-                return;
-            if (next.type != TokenType::Word)
-                throw ScriptError("BEGIN is expected, found " + rc::Describe(next), next.line);
-            const Token option = m_stream.Take();
-            const std::string word = upperText(option.text);
-            if (word == "CAPTION") {
-                const std::vector<Argument> caption = arguments(1, word);
-                if (!caption[0].IsString())
-                    throw ScriptError("CAPTION needs a text in double quotes", caption[0].Line());
-                header.caption = maskText(caption[0].tokens[0].value);
-            } else if (word == "FONT") {
-                const std::vector<Argument> font = arguments(5, word);
-                if (font.size() < 2 || !font[1].IsString())
-                    throw ScriptError("FONT needs a size and a face name in double quotes", option.line);
-                header.font.points = position(font[0]);
-                header.font.face = maskText(font[1].tokens[0].value);
-            } else if (word == "LANGUAGE") {
-                if (passArguments(2, word) != 2)
-                    throw ScriptError("LANGUAGE needs a language and a sublanguage", option.line);
-            } else if (word == "STYLE" || word == "EXSTYLE" || word == "MENU" || word == "CLASS" ||
-                       word == "CHARACTERISTICS" || word == "VERSION") {
-                passArguments(1, word);
-            } else {
-                throw ScriptError(rc::Describe(option) + " is not a statement of a dialog (BEGIN is expected)",
-                                  option.line);
+                return true;
+            if (next.type == TokenType::End) {
+                warn(header.line, "the dialog has no BEGIN: it has no controls");
+                return false;
             }
-        }
-    }
-
-    // What the list of dialogs shows: the name, the size and the caption, without the checks
-    // of ReadHeader; the statements between are passed over token by token.
-    void ReadListing(Header &header)
-    {
-        std::string statement;
-        size_t line = 0;
-        const std::vector<Argument> values = headerLine(header, statement, line);
-        if (values.size() >= 4)
-            header.size = {position(values[2]), position(values[3])};
-        for (;;) {
-            const Token &next = m_stream.Peek();
-            if (next.type == TokenType::End || rc::IsBlockStart(next))
-                return;
-            const bool caption = rc::IsWord(next, "CAPTION");
-            m_stream.Take();
-            if (caption && m_stream.Peek().type == TokenType::String) {
-                // Strings side by side are one.
-                std::string text;
-                while (m_stream.Peek().type == TokenType::String)
-                    text += m_stream.Take().value;
-                header.caption = maskText(text);
+            const Token option = m_stream.Take();
+            const std::string word = option.type == TokenType::Word ? upperText(option.text) : std::string();
+            try {
+                if (word == "CAPTION") {
+                    const std::vector<Argument> caption = arguments(1, word);
+                    if (!caption[0].IsString())
+                        throw ScriptError("CAPTION needs a text in double quotes", caption[0].Line());
+                    header.caption = maskText(caption[0].tokens[0].value);
+                } else if (word == "FONT") {
+                    const std::vector<Argument> font = arguments(5, word);
+                    if (font.size() < 2 || !font[1].IsString())
+                        throw ScriptError("FONT needs a size and a face name in double quotes", option.line);
+                    const int32_t points = position(font[0]);
+                    header.font.points = points;
+                    header.font.face = maskText(font[1].tokens[0].value);
+                } else if (word == "LANGUAGE") {
+                    if (passArguments(2, word) != 2)
+                        throw ScriptError("LANGUAGE needs a language and a sublanguage", option.line);
+                } else if (word == "STYLE" || word == "EXSTYLE" || word == "MENU" || word == "CLASS" ||
+                           word == "CHARACTERISTICS" || word == "VERSION") {
+                    passArguments(1, word);
+                } else {
+                    warn(option.line, shown(option) + " is not a statement of a dialog; it is skipped");
+                    skipStatement(Within::Header);
+                }
+            } catch (const ScriptError &error) {
+                warn(error.line() ? error.line() : option.line, std::string(error.what()) + "; " + word + " is skipped");
+                skipStatement(Within::Header);
             }
         }
     }
@@ -380,50 +388,106 @@ public:
     {
         const Token begin = m_stream.Take(); // ReadHeader stops at it
         LeftOutCounter leftOut(dialog.leftOut);
+        LeftOutCounter skipped(dialog.skipped);
         for (;;) {
             const Token &next = m_stream.Peek();
-            if (next.type == TokenType::End)
-                throw ScriptError("the dialog's BEGIN has no END", begin.line);
+            if (next.type == TokenType::End) {
+                warn(begin.line, "the dialog's BEGIN has no END");
+                return;
+            }
             if (rc::IsBlockEnd(next)) {
                 m_stream.Take();
                 return;
             }
             const ControlStatement *control = findControl(next);
-            if (!control)
-                throw ScriptError(rc::Describe(next) + " is not a control statement", next.line);
+            if (!control) {
+                const Token first = m_stream.Take();
+                warn(first.line, shown(first) + " is not a control statement; it is skipped");
+                skipped.Add(first.type == TokenType::Word ? upperText(first.text) : rc::Describe(first));
+                skipStatement(Within::Body);
+                continue;
+            }
             const Token keyword = m_stream.Take();
             const std::string statement(control->keyword);
-            const std::vector<Argument> values = arguments(mostArguments(control->shape), statement);
-            if (values.size() < leastArguments(control->shape))
-                throw ScriptError(statement + " needs at least " + std::to_string(leastArguments(control->shape)) +
-                                      " values",
-                                  keyword.line);
-            // A DIALOGEX control may carry data of its own.
-            if (rc::IsBlockStart(m_stream.Peek()))
-                skipBlock();
-            switch (control->role) {
-            case Role::Label:
-                dialog.items.emplace_back(LabelItem{control->alignment, text(values[0]), box(values, 2)});
-                break;
-            case Role::Frame:
-                dialog.items.emplace_back(FrameItem{text(values[0]), box(values, 2)});
-                break;
-            case Role::Field:
-                dialog.items.emplace_back(EditItem{
-                    fieldText(values[0]), box(values, 1),
-                    values.size() > 5 && (style(values[5]) & kReadOnlyStyle) != 0});
-                break;
-            case Role::LeftOut:
-                leftOut.Add(statement);
-                break;
-            case Role::ByClass:
-                byClass(values, dialog, leftOut);
-                break;
+            const std::string named = statement + ' ' + shown(m_stream.Peek());
+            try {
+                readControl(*control, dialog, leftOut);
+            } catch (const ScriptError &error) {
+                if (control->role == Role::LeftOut) {
+                    leftOut.Add(statement); // not part of a mask in any case
+                } else {
+                    ++dialog.unreadable;
+                    warn(error.line() ? error.line() : keyword.line, named + " is left out: " + error.what());
+                }
+                skipStatement(Within::Body);
             }
         }
     }
 
 private:
+    enum class Within { Header, Body };
+
+    void warn(size_t line, std::string message) { m_warnings.push_back({std::string(), line, std::move(message)}); }
+
+    // One control statement after its keyword.
+    void readControl(const ControlStatement &control, ImportedDialog &dialog, LeftOutCounter &leftOut)
+    {
+        const std::string statement(control.keyword);
+        const size_t line = m_stream.Peek().line;
+        const std::vector<Argument> values = arguments(mostArguments(control.shape), statement);
+        if (values.size() < leastArguments(control.shape))
+            throw ScriptError(statement + " needs at least " + std::to_string(leastArguments(control.shape)) + " values",
+                              line);
+        // A DIALOGEX control may carry data of its own.
+        if (rc::IsBlockStart(m_stream.Peek()) && !skipBlock())
+            throw ScriptError("BEGIN without END", line);
+        switch (control.role) {
+        case Role::Label: {
+            LabelItem label{control.alignment, text(values[0]), box(values, 2)};
+            dialog.items.emplace_back(std::move(label));
+            break;
+        }
+        case Role::Frame: {
+            FrameItem frame{text(values[0]), box(values, 2)};
+            dialog.items.emplace_back(std::move(frame));
+            break;
+        }
+        case Role::Field: {
+            EditItem field{fieldText(values[0]), box(values, 1),
+                           values.size() > 5 && (style(values[5]) & kReadOnlyStyle) != 0};
+            dialog.items.emplace_back(std::move(field));
+            break;
+        }
+        case Role::LeftOut:
+            leftOut.Add(statement);
+            break;
+        case Role::ByClass:
+            byClass(values, dialog, leftOut);
+            break;
+        }
+    }
+
+    // Passes over the rest of a statement that cannot be read: up to a word that begins a line
+    // and does not go on with an expression or a list of values, a block's end, or in a header
+    // the dialog's BEGIN. In the body, blocks on the way (a statement's data) are passed whole.
+    void skipStatement(Within within)
+    {
+        for (;;) {
+            const Token &next = m_stream.Peek();
+            if (next.type == TokenType::End || rc::IsBlockEnd(next))
+                return;
+            if (rc::IsBlockStart(next)) {
+                if (within == Within::Header)
+                    return;
+                skipBlock();
+                continue;
+            }
+            if (next.type == TokenType::Word && next.line > m_stream.LastLine() && !m_stream.LastGoesOn())
+                return;
+            m_stream.Take();
+        }
+    }
+
     // value (',' value)*, at most `most` of them.
     std::vector<Argument> arguments(size_t most, const std::string &statement)
     {
@@ -547,39 +611,44 @@ private:
             // SS_LEFT, SS_SIMPLE and SS_LEFTNOWORDWRAP are left-aligned texts too; the other
             // types are pictures, rectangles and lines.
             if (type <= 2 || type == 0xB || type == 0xC) {
-                dialog.items.emplace_back(LabelItem{alignment, text(values[0]), box(values, 4)});
+                LabelItem label{alignment, text(values[0]), box(values, 4)};
+                dialog.items.emplace_back(std::move(label));
                 return;
             }
         } else if (sameName(name, "Edit")) {
-            dialog.items.emplace_back(
-                EditItem{fieldText(values[1]), box(values, 4), (style(values[3]) & kReadOnlyStyle) != 0});
+            EditItem field{fieldText(values[1]), box(values, 4), (style(values[3]) & kReadOnlyStyle) != 0};
+            dialog.items.emplace_back(std::move(field));
             return;
         } else if (sameName(name, "Button")) {
             if ((style(values[3]) & kButtonTypeMask) == kGroupBoxStyle) {
-                dialog.items.emplace_back(FrameItem{text(values[0]), box(values, 4)});
+                FrameItem frame{text(values[0]), box(values, 4)};
+                dialog.items.emplace_back(std::move(frame));
                 return;
             }
         }
         leftOut.Add("CONTROL \"" + maskText(name) + '"');
     }
 
-    void skipBlock()
+    // From BEGIN past its END; false when the text ends first.
+    bool skipBlock()
     {
-        const Token begin = m_stream.Take();
+        m_stream.Take();
         size_t depth = 1;
         while (depth > 0) {
             const Token token = m_stream.Take();
             if (token.type == TokenType::End)
-                throw ScriptError("BEGIN without END", begin.line);
+                return false;
             if (rc::IsBlockStart(token))
                 ++depth;
             else if (rc::IsBlockEnd(token))
                 --depth;
         }
+        return true;
     }
 
     Stream &m_stream;
     rc::Evaluator &m_evaluator;
+    std::vector<ScriptWarning> &m_warnings;
 };
 
 std::string counted(size_t count, std::string_view singular, std::string_view plural)
@@ -602,13 +671,14 @@ struct ResourceScript::Data
     std::string text;
     ScriptEncoding encoding = ScriptEncoding::Utf8;
     rc::Defines defines;
+    std::vector<ScriptWarning> warnings;
     std::vector<Entry> entries;
     // The names are read with the file; the captions and sizes when the list is first asked for.
     mutable std::vector<ScriptDialog> dialogs;
     mutable bool headersRead = false;
 };
 
-ResourceScript::ResourceScript(std::string_view bytes)
+ResourceScript::ResourceScript(std::string_view bytes, const IncludeOptions &includes)
 {
     auto data = std::make_shared<Data>();
     DecodedScript decoded = DecodeScript(bytes);
@@ -618,7 +688,8 @@ ResourceScript::ResourceScript(std::string_view bytes)
     // One walk over the whole file: block depth is followed so that only statements at the top
     // level count as dialogs (DESIGNINFO blocks name dialogs too); inside blocks only their
     // marks are looked at, which keeps the walk quick.
-    rc::Lexer lexer(data->text, &data->defines);
+    rc::IncludeReader included(data->defines, includes, data->warnings);
+    rc::Lexer lexer(data->text, &data->defines, &included.Script());
     Stream stream(lexer);
     size_t depth = 0;
     size_t notesLine = 0;
@@ -665,6 +736,11 @@ ScriptEncoding ResourceScript::Encoding() const
     return m_data->encoding;
 }
 
+const std::vector<ScriptWarning> &ResourceScript::Warnings() const
+{
+    return m_data->warnings;
+}
+
 const std::vector<ScriptDialog> &ResourceScript::Dialogs() const
 {
     if (!m_data->headersRead) {
@@ -673,13 +749,11 @@ const std::vector<ScriptDialog> &ResourceScript::Dialogs() const
             rc::Lexer lexer(m_data->text, nullptr);
             lexer.Restart(m_data->entries[i].start);
             Stream stream(lexer);
-            DialogReader reader(stream, evaluator);
+            // The list shows what could be read; importing the dialog says what was not.
+            std::vector<ScriptWarning> warnings;
+            DialogReader reader(stream, evaluator, warnings);
             Header header;
-            try {
-                reader.ReadListing(header);
-            } catch (const ScriptError &) {
-                // The list shows what could be read; importing the dialog says what is wrong.
-            }
+            reader.ReadHeader(header);
             ScriptDialog &dialog = m_data->dialogs[i];
             dialog.caption = header.caption.value_or(std::string());
             dialog.size = header.size;
@@ -706,18 +780,19 @@ ImportedDialog ResourceScript::Import(size_t index) const
     lexer.Restart(entry.start);
     Stream stream(lexer);
     rc::Evaluator evaluator(m_data->defines);
-    DialogReader reader(stream, evaluator);
+    ImportedDialog dialog;
+    DialogReader reader(stream, evaluator, dialog.warnings);
 
     Header header;
-    reader.ReadHeader(header);
-    ImportedDialog dialog;
+    const bool hasBody = reader.ReadHeader(header);
     dialog.name = header.name;
     dialog.line = header.line;
     dialog.caption = header.caption;
     dialog.size = header.size;
     dialog.font = header.font;
     dialog.notes = entry.notes;
-    reader.ReadBody(dialog);
+    if (hasBody)
+        reader.ReadBody(dialog);
     return dialog;
 }
 
@@ -749,6 +824,21 @@ size_t ImportedDialog::Frames() const
                                              [](const ImportedItem &i) { return std::holds_alternative<FrameItem>(i); }));
 }
 
+namespace {
+
+std::string kindsText(const std::vector<LeftOutKind> &kinds)
+{
+    std::string text;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        if (i > 0)
+            text += ", ";
+        text += std::to_string(kinds[i].count) + ' ' + kinds[i].kind;
+    }
+    return text;
+}
+
+} // namespace
+
 std::string ImportMessage(const ImportedDialog &dialog)
 {
     std::vector<std::string> parts;
@@ -767,15 +857,52 @@ std::string ImportMessage(const ImportedDialog &dialog)
         message += parts[i];
     }
     message += '.';
-    if (dialog.leftOut.empty())
+    if (dialog.leftOut.empty() && dialog.unreadable == 0 && dialog.skipped.empty())
         return message + " Nothing was left out.";
-    message += " Not part of a mask and left out: ";
-    for (size_t i = 0; i < dialog.leftOut.size(); ++i) {
-        if (i > 0)
-            message += ", ";
-        message += std::to_string(dialog.leftOut[i].count) + ' ' + dialog.leftOut[i].kind;
+    if (!dialog.leftOut.empty())
+        message += " Not part of a mask and left out: " + kindsText(dialog.leftOut) + '.';
+    if (dialog.unreadable > 0)
+        message += " Could not be read and left out: " + counted(dialog.unreadable, "control", "controls") + '.';
+    if (!dialog.skipped.empty())
+        message += " Not statements of a dialog and skipped: " + kindsText(dialog.skipped) + '.';
+    return message;
+}
+
+std::vector<std::string> WarningLines(std::string_view scriptName, const std::vector<ScriptWarning> &warnings)
+{
+    std::vector<std::string> lines;
+    for (const ScriptWarning &warning : warnings)
+        lines.push_back(LocatedMessage(warning.file.empty() ? scriptName : std::string_view(warning.file), warning.line,
+                                       warning.message));
+    return lines;
+}
+
+std::string ImportSummary(std::string_view scriptName, const ResourceScript &script, const ImportedDialog &dialog)
+{
+    std::string summary = ImportMessage(dialog);
+    for (const std::vector<ScriptWarning> *warnings : {&script.Warnings(), &dialog.warnings})
+        for (const std::string &line : WarningLines(scriptName, *warnings))
+            summary += '\n' + line;
+    return summary;
+}
+
+std::vector<std::string> MaskFileNames(const std::vector<ScriptDialog> &dialogs)
+{
+    std::vector<std::string> names;
+    std::set<std::string> taken;
+    for (const ScriptDialog &dialog : dialogs) {
+        std::string base = dialog.name;
+        for (char &c : base)
+            if (static_cast<unsigned char>(c) < 32 || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
+                c = '_';
+        if (base.empty() || base == "." || base == "..")
+            base = "dialog";
+        std::string name = base;
+        for (size_t n = 2; !taken.insert(upperText(name)).second; ++n)
+            name = base + '-' + std::to_string(n);
+        names.push_back(name + ".kvf");
     }
-    return message + '.';
+    return names;
 }
 
 } // namespace kvf

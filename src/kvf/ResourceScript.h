@@ -8,13 +8,21 @@
 // \", \\, \t, \n, \r, octal and \x escapes and L"" prefixes; numbers in decimal, hex (0x) and
 // octal (0o) with + - | & ~ NOT and parentheses, evaluated left to right as the resource
 // compiler does; #define NAME value (used for numbers later in the same file), #undef, and the
-// #if/#ifdef/#ifndef branches, of which the first is taken (#if 0 takes the next one). Other
-// preprocessor lines, #include among them, are passed over; names from included files are
-// therefore unknown, which only matters where a position, size or font size uses one.
+// #if/#ifdef/#ifndef branches, of which the first is taken (#if 0 takes the next one);
+// #include "file" and <file>, whose preprocessor lines count as if they stood at the #include
+// (the statements of an included file are not read). The standard headers of the system are
+// not read: the names a dialog takes from them (IDOK, IDC_STATIC, the WS_, DS_, ES_, SS_ and
+// BS_ styles) are known. Other preprocessor lines are passed over.
+//
+// What can be imported is: a statement that is not a control is skipped, a control whose
+// values cannot be worked out is left out, a dialog whose size cannot be worked out gets the
+// default size; each is a warning with its line. A missing, huge or circular include and an
+// #else or #endif without its #if are warnings too.
 #include "kvf/Layout.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -41,11 +49,52 @@ private:
 // "file:12: message", or "file: message" for line 0: the form of the headless modes' messages.
 std::string LocatedMessage(std::string_view fileName, size_t line, std::string_view message);
 
+// Something the reader passed over or left out. file is empty for the script itself, else the
+// path an included file was read from; line is 1-based, 0 for the whole file.
+struct ScriptWarning
+{
+    std::string file;
+    size_t line = 0;
+    std::string message;
+};
+
+// ---- Included files -----------------------------------------------------------------------------
+
+// Larger included files are not read: no header of a real script comes near.
+constexpr size_t kIncludedFileLimit = 16u << 20;
+
+struct IncludedFile
+{
+    enum class Status { Read, Missing, TooLarge };
+    Status status = Status::Missing;
+    std::string bytes;    // when read
+    // The file's own path, the same for any path to it (read twice, a file counts once); the
+    // files it includes are looked for in its folder. Empty: the path it was read by.
+    std::string identity;
+};
+
+// Reads a regular file of the disk, at most kIncludedFileLimit bytes. A name not found as
+// written is looked for without regard to ASCII case, folder by folder, as scripts written on
+// Windows name their files in any case.
+IncludedFile ReadIncludedFile(const std::string &path);
+
+struct IncludeOptions
+{
+    // The script's own path: its folder is searched first ("" for the current folder).
+    std::string scriptPath;
+    // Then these folders, in order.
+    std::vector<std::string> folders;
+    // How a file is read; ReadIncludedFile when not set.
+    std::function<IncludedFile(const std::string &path)> read;
+};
+
 // ---- Decoding -----------------------------------------------------------------------------------
 
-// UTF-8 with or without a byte-order mark, UTF-16 with a byte-order mark in either order, and
-// Windows-1252 for every file that has no mark and is not valid UTF-8.
-enum class ScriptEncoding { Utf8, Utf8WithMark, Utf16LE, Utf16BE, Windows1252 };
+// UTF-8 with or without a byte-order mark, UTF-16 with a byte-order mark in either order,
+// UTF-16 without a mark (known by its zero bytes: half of the first 64 KiB's byte pairs or more
+// have one, nearly all in the same place, the high byte's), and Windows-1252 for every other
+// file that is not valid UTF-8.
+enum class ScriptEncoding { Utf8, Utf8WithMark, Utf16LE, Utf16BE, Utf16LEWithoutMark, Utf16BEWithoutMark, Windows1252 };
 
 struct DecodedScript
 {
@@ -57,8 +106,8 @@ DecodedScript DecodeScript(std::string_view bytes);
 
 // ---- Dialogs ------------------------------------------------------------------------------------
 
-// One DIALOG or DIALOGEX statement as the picker lists it. When the header cannot be read,
-// caption is empty and size is 0 x 0; importing that dialog then says why.
+// One DIALOG or DIALOGEX statement as the picker lists it. A size that cannot be worked out
+// is 0 x 0, a caption that cannot be read empty; importing that dialog then says why.
 struct ScriptDialog
 {
     std::string name;
@@ -91,6 +140,11 @@ struct ImportedDialog
     std::vector<std::string> notes;     // the whole-line // comments right above the header
     std::vector<ImportedItem> items;    // in file order
     std::vector<LeftOutKind> leftOut;   // in order of first appearance
+    size_t unreadable = 0;              // controls left out because a value cannot be worked out
+    std::vector<LeftOutKind> skipped;   // statements that are not controls, by their first word
+    // Each control left out as unreadable, each statement skipped, a size or a header
+    // statement that cannot be worked out: in file order, each with its line.
+    std::vector<ScriptWarning> warnings;
 
     // How many items of each kind.
     size_t Labels() const;
@@ -102,8 +156,9 @@ constexpr size_t kImportedTextLimit = 900;
 
 // "Imported 12 labels, 8 fields and 2 frames. Not part of a mask and left out: 4 PUSHBUTTON,
 // 2 COMBOBOX, 1 CONTROL "msctls_trackbar32"." Kinds with none are not named ("Imported
-// 1 label."; "Imported no labels, fields or frames."), and with nothing left out the second
-// sentence is "Nothing was left out."
+// 1 label."; "Imported no labels, fields or frames."); then "Could not be read and left out:
+// 2 controls." and "Not statements of a dialog and skipped: 1 DIALOGRESIZE." when there are
+// such; with nothing left out the second sentence is "Nothing was left out."
 std::string ImportMessage(const ImportedDialog &dialog);
 
 // A decoded resource script and the dialogs it holds. Reading raises ScriptError for what
@@ -113,10 +168,12 @@ std::string ImportMessage(const ImportedDialog &dialog);
 class ResourceScript
 {
 public:
-    explicit ResourceScript(std::string_view bytes);
+    explicit ResourceScript(std::string_view bytes, const IncludeOptions &includes = {});
 
     ScriptEncoding Encoding() const;
     const std::vector<ScriptDialog> &Dialogs() const;
+    // The warnings of the file as a whole (its includes, its stray conditionals), in the order found.
+    const std::vector<ScriptWarning> &Warnings() const;
 
     // The first dialog of that name, compared without regard to ASCII case.
     std::optional<size_t> Find(std::string_view name) const;
@@ -129,5 +186,17 @@ private:
     struct Data;
     std::shared_ptr<const Data> m_data;
 };
+
+// Each warning as a line of its own: "file:line: message", the script named scriptName.
+std::vector<std::string> WarningLines(std::string_view scriptName, const std::vector<ScriptWarning> &warnings);
+
+// What the user reads after an import: the message, then the warnings of the script and of
+// the dialog, each on a line of its own.
+std::string ImportSummary(std::string_view scriptName, const ResourceScript &script, const ImportedDialog &dialog);
+
+// The file name of each dialog's mask: the name, with the characters a file name cannot hold
+// (/ \ : * ? " < > | and control characters) as _, and ".kvf"; a name used before, without
+// regard to ASCII case, gets "-2", "-3"...
+std::vector<std::string> MaskFileNames(const std::vector<ScriptDialog> &dialogs);
 
 } // namespace kvf

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <utility>
 
 namespace kvf {
@@ -166,6 +168,22 @@ std::string fromUtf16(std::string_view bytes, bool bigEndian)
     return out;
 }
 
+// UTF-16 without a mark: a text of mostly ASCII has a zero in the high byte of most units, and
+// no other text file holds zero bytes. 0 when the bytes are no such text, else the byte that is
+// zero (1 little-endian, 0 big-endian).
+int utf16WithoutMark(std::string_view bytes)
+{
+    const size_t pairs = std::min(bytes.size(), size_t(64) << 10) / 2;
+    size_t zeros[2] = {0, 0};
+    for (size_t i = 0; i < pairs * 2; ++i)
+        if (bytes[i] == '\0')
+            ++zeros[i % 2];
+    const size_t most = std::max(zeros[0], zeros[1]);
+    if (pairs == 0 || most * 2 < pairs || std::min(zeros[0], zeros[1]) * 4 > most)
+        return -1;
+    return zeros[1] > zeros[0] ? 1 : 0;
+}
+
 } // namespace
 
 DecodedScript DecodeScript(std::string_view bytes)
@@ -180,6 +198,9 @@ DecodedScript DecodeScript(std::string_view bytes)
     } else if (bytes.substr(0, 2) == "\xFE\xFF") {
         decoded.encoding = ScriptEncoding::Utf16BE;
         decoded.text = fromUtf16(bytes.substr(2), true);
+    } else if (const int zero = utf16WithoutMark(bytes); zero >= 0) {
+        decoded.encoding = zero == 1 ? ScriptEncoding::Utf16LEWithoutMark : ScriptEncoding::Utf16BEWithoutMark;
+        decoded.text = fromUtf16(bytes, zero == 0);
     } else if (validUtf8(bytes)) {
         decoded.encoding = ScriptEncoding::Utf8;
         decoded.text = bytes;
@@ -204,7 +225,7 @@ constexpr size_t kMaxSteps = 20'000'000;   // #define body tokens worked out by 
 constexpr size_t kDescribeLimit = 40;      // bytes of a token named in a message
 
 // The classes of the characters the lexer tells apart, one table lookup each.
-enum CharClass : unsigned char { kWordStart = 1, kWord = 2, kDigit = 4, kLineEnd = 8, kBlank = 16 };
+enum CharClass : unsigned char { kWordStart = 1, kWord = 2, kDigit = 4, kLineEnd = 8, kBlank = 16, kLineTurn = 32 };
 
 constexpr std::array<unsigned char, 256> makeClasses()
 {
@@ -221,6 +242,9 @@ constexpr std::array<unsigned char, 256> makeClasses()
             bits |= kLineEnd;
         else if (c <= 32)
             bits |= kBlank;
+        // Where a preprocessor line may go on, or hold a comment or a string.
+        if (c == '\\' || c == '/' || c == '"')
+            bits |= kLineTurn;
         classes[size_t(c)] = bits;
     }
     return classes;
@@ -430,8 +454,9 @@ std::optional<uint32_t> literalCondition(std::string_view text)
     return numberValue(text);
 }
 
-// The values of the style names that decide what a control is; other names of the system
-// headers count 0, which changes none of the bits looked at.
+// The names of the system's headers that dialogs use: the ids of the standard buttons, and the
+// styles (those that decide what a control is among them). Other names of the system headers
+// count 0 in a style, which changes none of the bits looked at.
 const std::unordered_map<std::string_view, uint32_t> &builtinNames()
 {
     static const std::unordered_map<std::string_view, uint32_t> names = {
@@ -469,6 +494,26 @@ const std::unordered_map<std::string_view, uint32_t> &builtinNames()
         {"WS_DLGFRAME", 0x00400000}, {"WS_VSCROLL", 0x00200000}, {"WS_HSCROLL", 0x00100000},
         {"WS_SYSMENU", 0x00080000}, {"WS_THICKFRAME", 0x00040000}, {"WS_GROUP", 0x00020000},
         {"WS_TABSTOP", 0x00010000}, {"WS_MINIMIZEBOX", 0x00020000}, {"WS_MAXIMIZEBOX", 0x00010000},
+        {"WS_TILED", 0x0},          {"WS_ICONIC", 0x20000000}, {"WS_SIZEBOX", 0x00040000},
+        {"WS_CHILDWINDOW", 0x40000000}, {"WS_OVERLAPPEDWINDOW", 0x00CF0000}, {"WS_TILEDWINDOW", 0x00CF0000},
+        {"WS_POPUPWINDOW", 0x80880000},
+        {"WS_EX_DLGMODALFRAME", 0x1}, {"WS_EX_NOPARENTNOTIFY", 0x4}, {"WS_EX_TOPMOST", 0x8},
+        {"WS_EX_ACCEPTFILES", 0x10}, {"WS_EX_TRANSPARENT", 0x20}, {"WS_EX_MDICHILD", 0x40},
+        {"WS_EX_TOOLWINDOW", 0x80}, {"WS_EX_WINDOWEDGE", 0x100}, {"WS_EX_CLIENTEDGE", 0x200},
+        {"WS_EX_CONTEXTHELP", 0x400}, {"WS_EX_RIGHT", 0x1000}, {"WS_EX_LEFT", 0x0},
+        {"WS_EX_RTLREADING", 0x2000}, {"WS_EX_LTRREADING", 0x0}, {"WS_EX_LEFTSCROLLBAR", 0x4000},
+        {"WS_EX_RIGHTSCROLLBAR", 0x0}, {"WS_EX_CONTROLPARENT", 0x10000}, {"WS_EX_STATICEDGE", 0x20000},
+        {"WS_EX_APPWINDOW", 0x40000}, {"WS_EX_LAYERED", 0x80000}, {"WS_EX_NOINHERITLAYOUT", 0x100000},
+        {"WS_EX_LAYOUTRTL", 0x400000}, {"WS_EX_COMPOSITED", 0x2000000}, {"WS_EX_NOACTIVATE", 0x8000000},
+        {"DS_ABSALIGN", 0x1},       {"DS_SYSMODAL", 0x2},      {"DS_3DLOOK", 0x4},
+        {"DS_FIXEDSYS", 0x8},       {"DS_NOFAILCREATE", 0x10}, {"DS_LOCALEDIT", 0x20},
+        {"DS_SETFONT", 0x40},       {"DS_MODALFRAME", 0x80},   {"DS_NOIDLEMSG", 0x100},
+        {"DS_SETFOREGROUND", 0x200}, {"DS_CONTROL", 0x400},    {"DS_CENTER", 0x800},
+        {"DS_CENTERMOUSE", 0x1000}, {"DS_CONTEXTHELP", 0x2000}, {"DS_SHELLFONT", 0x48},
+        {"IDOK", 1},                {"IDCANCEL", 2},           {"IDABORT", 3},
+        {"IDRETRY", 4},             {"IDIGNORE", 5},           {"IDYES", 6},
+        {"IDNO", 7},                {"IDCLOSE", 8},            {"IDHELP", 9},
+        {"IDTRYAGAIN", 10},         {"IDCONTINUE", 11},        {"IDC_STATIC", 0xFFFFFFFF},
     };
     return names;
 }
@@ -536,24 +581,100 @@ std::string_view Defines::Keep(std::string text)
     return m_kept.emplace_back(std::move(text));
 }
 
+namespace {
+
+// FNV-1a: quick for the short names of a script.
+uint32_t nameHash(std::string_view name)
+{
+    uint32_t hash = 2166136261u;
+    for (char c : name)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash;
+}
+
+} // namespace
+
+size_t Defines::slotOf(std::string_view name, uint32_t hash) const
+{
+    const size_t mask = m_slots.size() - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const uint32_t held = m_slots[slot];
+        if (held == 0)
+            return slot;
+        const NameEntry &entry = m_names[held - 1];
+        if (entry.hash == hash && entry.name == name)
+            return slot;
+    }
+}
+
+void Defines::growSlots(size_t names)
+{
+    if (names * 2 <= m_slots.size())
+        return;
+    size_t size = 16;
+    while (size < names * 2)
+        size *= 2;
+    if (size <= m_slots.size())
+        return;
+    m_slots.assign(size, 0);
+    for (size_t i = 0; i < m_names.size(); ++i)
+        m_slots[slotOf(m_names[i].name, m_names[i].hash)] = static_cast<uint32_t>(i + 1);
+}
+
+void Defines::Reserve(size_t more)
+{
+    m_all.reserve(m_all.size() + more);
+    m_names.reserve(m_names.size() + more);
+    growSlots(m_names.size() + more);
+}
+
 void Defines::Add(Definition definition)
 {
-    m_byName[definition.name].push_back(m_all.size());
+    growSlots(m_names.size() + 1);
+    const uint32_t hash = nameHash(definition.name);
+    const size_t slot = slotOf(definition.name, hash);
+    if (m_slots[slot] == 0) {
+        m_names.push_back({definition.name, hash, m_all.size(), {}});
+        m_slots[slot] = static_cast<uint32_t>(m_names.size());
+    } else {
+        NameEntry &entry = m_names[m_slots[slot] - 1];
+        if (entry.all.empty())
+            entry.all.push_back(entry.first);
+        entry.all.push_back(m_all.size());
+    }
     m_all.push_back(std::move(definition));
 }
 
 const Definition *Defines::Find(std::string_view name, size_t offset) const
 {
-    const auto found = m_byName.find(name);
-    if (found == m_byName.end())
+    if (m_slots.empty())
         return nullptr;
-    const std::vector<size_t> &indices = found->second;
+    const uint32_t held = m_slots[slotOf(name, nameHash(name))];
+    if (held == 0)
+        return nullptr;
+    const NameEntry &entry = m_names[held - 1];
+    if (entry.all.empty())
+        return m_all[entry.first].offset < offset ? &m_all[entry.first] : nullptr;
     // The last definition before offset.
-    const auto after = std::partition_point(indices.begin(), indices.end(),
+    const auto after = std::partition_point(entry.all.begin(), entry.all.end(),
                                             [&](size_t i) { return m_all[i].offset < offset; });
-    if (after == indices.begin())
+    if (after == entry.all.begin())
         return nullptr;
     return &m_all[*(after - 1)];
+}
+
+size_t Defines::AddFile(std::string path)
+{
+    m_files.push_back(std::move(path));
+    return m_files.size() - 1;
+}
+
+std::string Defines::Named(const Definition &definition) const
+{
+    std::string name = "#define " + std::string(definition.name);
+    if (definition.file != 0)
+        name += " at " + m_files[definition.file] + ':' + std::to_string(definition.line);
+    return name;
 }
 
 size_t Defines::Generation(size_t offset) const
@@ -565,7 +686,16 @@ size_t Defines::Generation(size_t offset) const
 
 // ---- Lexer --------------------------------------------------------------------------------------
 
-Lexer::Lexer(std::string_view text, Defines *defines) : m_text(text), m_defines(defines) {}
+Lexer::Lexer(std::string_view text, Defines *defines, Includer *includer)
+    : m_text(text), m_defines(defines), m_includer(includer)
+{
+}
+
+void Lexer::RecordAs(size_t file, size_t offset)
+{
+    m_file = file;
+    m_recordOffset = offset;
+}
 
 void Lexer::Restart(const Token &from)
 {
@@ -626,8 +756,9 @@ Token Lexer::next(bool marksOnly)
 {
     for (;;) {
         if (m_pos >= m_text.size()) {
-            if (!m_ifs.empty())
-                throw SourceError("#if without #endif", m_ifs.back().line);
+            if (!m_ifs.empty() && m_includer)
+                m_includer->Warn(m_ifs.back().line, "#if without #endif");
+            m_ifs.clear();
             Token end;
             end.line = m_line;
             end.offset = m_pos;
@@ -761,11 +892,21 @@ void Lexer::passToken()
 }
 
 // The text of the directive line at '#', without the '#', its comments and its line ends:
-// a backslash at the end of a line continues it on the next one.
-std::string Lexer::directiveText()
+// a backslash at the end of a line continues it on the next one. A view of the text itself,
+// or where comments or continuations were taken out, of built.
+std::string_view Lexer::directiveText(std::string &built)
 {
-    std::string text;
     ++m_pos;
+    // Most lines hold no continuation, comment or string: they are their text as it stands.
+    const size_t start = m_pos;
+    size_t end = start;
+    while (end < m_text.size() && !hasClass(m_text[end], kLineEnd | kLineTurn))
+        ++end;
+    if (end == m_text.size() || isLineEnd(m_text[end])) {
+        m_pos = end;
+        return m_text.substr(start, end - start);
+    }
+    std::string &text = built;
     while (m_pos < m_text.size()) {
         const char c = m_text[m_pos];
         if (isLineEnd(c))
@@ -808,15 +949,16 @@ void Lexer::directive()
 {
     const size_t offset = m_pos;
     const size_t line = m_line;
-    std::string text = directiveText();
+    std::string built;
+    const std::string_view text = directiveText(built);
     size_t pos = 0;
     while (pos < text.size() && isBlank(text[pos]))
         ++pos;
     const size_t nameStart = pos;
     while (pos < text.size() && isWordChar(text[pos]))
         ++pos;
-    const std::string name = text.substr(nameStart, pos - nameStart);
-    const std::string_view rest = std::string_view(text).substr(pos);
+    const std::string_view name = text.substr(nameStart, pos - nameStart);
+    const std::string_view rest = text.substr(pos);
 
     if (name == "if" || name == "ifdef" || name == "ifndef") {
         bool taken = true;
@@ -827,7 +969,7 @@ void Lexer::directive()
         m_ifs.push_back({enclosing && taken, !enclosing || taken, line});
     } else if (name == "elif" || name == "else") {
         if (m_ifs.empty())
-            throw SourceError("#" + name + " without #if", line);
+            return conditionalWithoutIf(name, line);
         IfLevel &level = m_ifs.back();
         bool taken = !level.taken;
         if (taken && name == "elif")
@@ -837,22 +979,35 @@ void Lexer::directive()
         level.taken = level.taken || taken;
     } else if (name == "endif") {
         if (m_ifs.empty())
-            throw SourceError("#endif without #if", line);
+            return conditionalWithoutIf(name, line);
         m_ifs.pop_back();
+    } else if (active() && m_includer && name == "include") {
+        m_includer->Include(rest, line, offset);
     } else if (active() && m_defines && (name == "define" || name == "undef")) {
-        // The definitions point into the line's text, so it is kept.
-        const std::string_view kept = m_defines->Keep(text.substr(pos));
-        if (name == "define") {
+        // A line put together from several is kept: the definitions point into it.
+        const bool definition = name == "define";
+        const std::string_view kept = built.empty() ? rest : m_defines->Keep(std::move(built)).substr(pos);
+        if (definition) {
             define(kept, offset, line);
         } else {
             Definition removal;
             const std::string_view removed = trimmed(kept);
             removal.name = removed.substr(0, removed.find_first_of(" \t"));
-            removal.offset = offset;
+            removal.offset = recordedOffset(offset);
+            removal.file = m_file;
+            removal.line = line;
             removal.removed = true;
             m_defines->Add(std::move(removal));
         }
     }
+    m_lineStart = false;
+}
+
+// A script taken from the middle of a conditional block: the line is passed over.
+void Lexer::conditionalWithoutIf(std::string_view name, size_t line)
+{
+    if (m_includer)
+        m_includer->Warn(line, "#" + std::string(name) + " without #if is passed over");
     m_lineStart = false;
 }
 
@@ -868,37 +1023,57 @@ void Lexer::define(std::string_view text, size_t offset, size_t line)
         return; // "#define" with no name defines nothing
     Definition definition;
     definition.name = text.substr(nameStart, pos - nameStart);
-    definition.offset = offset;
+    definition.text = text.substr(pos);
+    definition.offset = recordedOffset(offset);
+    definition.file = m_file;
+    definition.line = line;
+    m_defines->Add(std::move(definition));
+}
+
+const Definition::Prepared &Defines::Prepare(const Definition &definition) const
+{
+    if (definition.value)
+        return *definition.value;
+    definition.value = std::make_unique<Definition::Prepared>();
+    Definition::Prepared &value = *definition.value;
+    const std::string_view text = definition.text;
     // A parenthesis right after the name makes a macro with arguments, which numbers do not use.
-    if (pos < text.size() && text[pos] == '(')
-        definition.unusable = "takes arguments";
-    while (definition.unusable.empty()) {
+    if (!text.empty() && text[0] == '(') {
+        value.unusable = "takes arguments";
+        return value;
+    }
+    size_t pos = 0;
+    for (;;) {
         while (pos < text.size() && static_cast<unsigned char>(text[pos]) <= 32)
             ++pos;
         if (pos >= text.size())
-            break;
-        if (definition.body.size() == kMaxBodyTokens) {
-            definition.unusable = "is too long";
-            definition.body.clear();
-            break;
+            return value;
+        if (value.body.size() == kMaxBodyTokens) {
+            value.unusable = "is too long";
+            value.body.clear();
+            return value;
         }
-        size_t bodyLine = line;
+        size_t bodyLine = definition.line;
         try {
-            definition.body.push_back(scanToken(text, pos, bodyLine));
+            value.body.push_back(scanToken(text, pos, bodyLine));
         } catch (const SourceError &) {
             // An unclosed string in a #define spoils that definition only.
-            definition.unusable = "holds an unterminated string";
-            definition.body.clear();
+            value.unusable = "holds an unterminated string";
+            value.body.clear();
+            return value;
         }
     }
-    m_defines->Add(std::move(definition));
 }
 
 // ---- Evaluator ----------------------------------------------------------------------------------
 
 void Evaluator::fail(const std::string &message, size_t line) const
 {
-    throw ScriptError(m_within.empty() ? message : message + " (in #define " + m_within + ")", line ? line : m_line);
+    if (!m_within)
+        throw ScriptError(message, line ? line : m_line);
+    // A line of an included file is not a line of the script: the place of use is named.
+    throw ScriptError(message + " (in " + m_defines.Named(*m_within) + ")",
+                      m_within->file != 0 || !line ? m_line : line);
 }
 
 Value Evaluator::Parse(TokenSource &source, EvalMode mode, size_t offset, size_t line)
@@ -906,7 +1081,7 @@ Value Evaluator::Parse(TokenSource &source, EvalMode mode, size_t offset, size_t
     m_mode = mode;
     m_offset = offset;
     m_line = line;
-    m_within.clear();
+    m_within = nullptr;
     if (mode != EvalMode::Syntax) {
         const size_t generation = m_defines.Generation(offset);
         if (generation != m_generation) {
@@ -1004,30 +1179,31 @@ Value Evaluator::name(const Token &token, size_t depth)
     const bool strict = m_mode == EvalMode::Strict;
     const Definition *definition = m_defines.Find(token.text, m_offset);
     if (definition && !definition->removed) {
-        if (!definition->unusable.empty()) {
+        const Definition::Prepared &prepared = m_defines.Prepare(*definition);
+        if (!prepared.unusable.empty()) {
             if (strict)
-                fail("#define " + std::string(token.text) + ' ' + definition->unusable + ": it cannot stand for a number", token.line);
+                fail(m_defines.Named(*definition) + ' ' + prepared.unusable + ": it cannot stand for a number", token.line);
             return {};
         }
         const size_t index = m_defines.IndexOf(definition);
         std::unordered_map<size_t, Value> &cache = m_cache[strict ? 0 : 1];
         if (const auto cached = cache.find(index); cached != cache.end())
             return cached->second;
-        m_steps += definition->body.size() + 1;
+        m_steps += prepared.body.size() + 1;
         if (m_steps > kMaxSteps)
             throw LimitError("the #define names take too long to work out", m_line);
         if (m_inProgress.size() <= index)
             m_inProgress.resize(m_defines.Size());
         if (m_inProgress[index])
-            throw LimitError("#define " + std::string(token.text) + " refers back to itself", m_line);
+            throw LimitError(m_defines.Named(*definition) + " refers back to itself", m_line);
         // Marks the definition as being worked out, and names it in messages, until it is done.
         struct Expansion
         {
             Evaluator &evaluator;
             size_t index;
-            std::string within;
-            Expansion(Evaluator &e, size_t i, const std::string &name)
-                : evaluator(e), index(i), within(std::exchange(e.m_within, name))
+            const Definition *within;
+            Expansion(Evaluator &e, size_t i, const Definition *definition)
+                : evaluator(e), index(i), within(std::exchange(e.m_within, definition))
             {
                 evaluator.m_inProgress[index] = true;
             }
@@ -1040,9 +1216,9 @@ Value Evaluator::name(const Token &token, size_t depth)
         Value value;
         bool whole = false;
         try {
-            const Expansion expansion(*this, index, std::string(token.text));
-            VectorSource body(definition->body);
-            if (!definition->body.empty()) {
+            const Expansion expansion(*this, index, definition);
+            VectorSource body(prepared.body);
+            if (!prepared.body.empty()) {
                 value = expression(body, depth + 1);
                 whole = body.Peek().type == TokenType::End;
             }
@@ -1055,8 +1231,7 @@ Value Evaluator::name(const Token &token, size_t depth)
         }
         if (!whole) {
             if (strict)
-                fail(definition->body.empty() ? "#define " + std::string(token.text) + " has no value"
-                                              : "#define " + std::string(token.text) + " is not a number",
+                fail(m_defines.Named(*definition) + (prepared.body.empty() ? " has no value" : " is not a number"),
                      token.line);
             value = {};
         }
@@ -1067,9 +1242,253 @@ Value Evaluator::name(const Token &token, size_t depth)
     if (const auto found = builtins.find(token.text); found != builtins.end())
         return Value{found->second, 0};
     if (strict)
-        fail("'" + std::string(token.text) + "' is not defined in this file (included files are not read)", token.line);
+        fail("'" + std::string(token.text) + "' is not defined", token.line);
     return {};
 }
 
+// ---- Included files -----------------------------------------------------------------------------
+
+namespace {
+
+// Include limits: real scripts include a few files, a few levels deep.
+constexpr size_t kMaxIncludeDepth = 32;
+constexpr size_t kMaxIncludedFiles = 1000;
+constexpr size_t kMaxIncludedBytes = 64u << 20;
+
+// The headers of the system and of its class libraries, by their lower-case names: not read.
+bool isSystemHeader(std::string_view name)
+{
+    static const std::set<std::string, std::less<>> headers = {
+        "windows.h",  "winres.h",  "winresrc.h", "afxres.h",  "afxres.rh",  "commctrl.h", "commctrl.rh",
+        "winuser.h",  "winuser.rh", "winnt.h",   "winnt.rh",  "windef.h",   "richedit.h", "dlgs.h",
+        "winver.h",   "verrsrc.h", "ntverp.h",   "prsht.h",   "sdkddkver.h", "atlres.h",  "shellapi.h",
+        "shlobj.h",   "mmsystem.h", "ver.h",     "afxres.rc", "afxprint.rc", "afxolecl.rc", "afxolesv.rc",
+        "afxdb.rc",   "afxctl.rc"};
+    const size_t slash = name.find_last_of("/\\");
+    std::string base(slash == std::string_view::npos ? name : name.substr(slash + 1));
+    for (char &c : base)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return headers.count(base) != 0;
+}
+
+std::string folderOf(const std::string &path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return std::string();
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string joined(const std::string &folder, const std::string &name)
+{
+    if (folder.empty())
+        return name;
+    return folder.back() == '/' ? folder + name : folder + '/' + name;
+}
+
+// The file name of an #include line: "name" or <name>, with Windows' backslashes as slashes.
+std::optional<std::string> includedName(std::string_view target)
+{
+    target = trimmed(target);
+    if (target.size() < 2 || (target.front() != '"' && target.front() != '<'))
+        return std::nullopt;
+    const size_t end = target.find(target.front() == '"' ? '"' : '>', 1);
+    if (end == std::string_view::npos || end == 1)
+        return std::nullopt;
+    std::string name(target.substr(1, end - 1));
+    std::replace(name.begin(), name.end(), '\\', '/');
+    // "res\\app.rc2" is written with doubled backslashes as often as with single ones.
+    name.erase(std::unique(name.begin(), name.end(), [](char a, char b) { return a == '/' && b == '/'; }), name.end());
+    return name;
+}
+
+std::string lowerAscii(std::string text)
+{
+    for (char &c : text)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return text;
+}
+
+// The path of an existing file or folder that is path but for ASCII case, or an empty one.
+std::filesystem::path withoutCase(const std::filesystem::path &path, size_t depth = 0)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::exists(path, error))
+        return path;
+    const fs::path name = path.filename();
+    if (name.empty() || depth > 64)
+        return {};
+    fs::path parent = path.parent_path();
+    if (!parent.empty()) {
+        parent = withoutCase(parent, depth + 1);
+        if (parent.empty())
+            return {};
+    }
+    if (name == "." || name == "..")
+        return fs::exists(parent / name, error) ? parent / name : fs::path();
+    const std::string wanted = lowerAscii(name.string());
+    constexpr size_t kMostEntries = 100000; // a folder of a script's headers has far fewer
+    size_t seen = 0;
+    for (fs::directory_iterator entry(parent.empty() ? fs::path(".") : parent, error), end;
+         !error && entry != end && seen < kMostEntries; entry.increment(error), ++seen) {
+        const std::string candidate = entry->path().filename().string();
+        if (lowerAscii(candidate) == wanted)
+            return parent.empty() ? fs::path(candidate) : parent / candidate;
+    }
+    return {};
+}
+
+} // namespace
+
+class IncludeReader::Scope : public Includer
+{
+public:
+    Scope(IncludeReader &reader, size_t file, std::string folder, size_t offset)
+        : reader(reader), file(file), folder(std::move(folder)), offset(offset)
+    {
+    }
+    void Include(std::string_view target, size_t line, size_t at) override { reader.include(*this, target, line, at); }
+    void Warn(size_t line, std::string message) override { reader.warn(file, line, std::move(message)); }
+
+    IncludeReader &reader;
+    size_t file;
+    std::string folder;
+    size_t offset; // where its definitions count from; SIZE_MAX for the script's own places
+};
+
+IncludeReader::IncludeReader(Defines &defines, const IncludeOptions &options, std::vector<ScriptWarning> &warnings)
+    : m_defines(defines), m_options(options), m_warnings(warnings),
+      m_script(std::make_unique<Scope>(*this, 0, folderOf(options.scriptPath), SIZE_MAX))
+{
+}
+
+IncludeReader::~IncludeReader() = default;
+
+Includer &IncludeReader::Script()
+{
+    return *m_script;
+}
+
+void IncludeReader::warn(size_t file, size_t line, std::string message)
+{
+    m_warnings.push_back({m_defines.FileName(file), line, std::move(message)});
+}
+
+void IncludeReader::include(const Scope &from, std::string_view target, size_t line, size_t offset)
+{
+    const std::optional<std::string> name = includedName(target);
+    if (!name) {
+        warn(from.file, line, "#include needs a file name in double quotes or angle brackets; the line is passed over");
+        return;
+    }
+    if (isSystemHeader(*name))
+        return;
+    // The folder of the file that includes, the script's folder, then the user's folders.
+    std::vector<std::string> folders;
+    const auto search = [&](const std::string &folder) {
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(folder);
+    };
+    if (name->front() == '/') {
+        search(std::string());
+    } else {
+        search(from.folder);
+        search(m_script->folder);
+        for (const std::string &folder : m_options.folders)
+            search(folder);
+    }
+    const auto read = m_options.read ? m_options.read : ReadIncludedFile;
+    IncludedFile file;
+    std::string path;
+    for (const std::string &folder : folders) {
+        path = joined(folder, *name);
+        file = read(path);
+        if (file.status != IncludedFile::Status::Missing)
+            break;
+    }
+    const std::string quoted = "'" + *name + "'";
+    if (file.status == IncludedFile::Status::Missing) {
+        std::string places;
+        for (const std::string &folder : folders)
+            places += (places.empty() ? "" : ", ") + (folder.empty() ? std::string(".") : folder);
+        warn(from.file, line, quoted + " is not found (looked in " + places + ")");
+        return;
+    }
+    if (file.status == IncludedFile::Status::TooLarge || file.bytes.size() > kIncludedFileLimit) {
+        warn(from.file, line, quoted + " is larger than " + std::to_string(kIncludedFileLimit >> 20) + " MiB and is not read");
+        return;
+    }
+    const std::string identity = file.identity.empty() ? path : file.identity;
+    if (std::find(m_open.begin(), m_open.end(), identity) != m_open.end()) {
+        warn(from.file, line, quoted + " includes itself; it is not read again");
+        return;
+    }
+    if (m_read.count(identity))
+        return; // read before: its definitions count already
+    std::string limit;
+    if (m_open.size() == kMaxIncludeDepth)
+        limit = "includes are nested more than " + std::to_string(kMaxIncludeDepth) + " deep";
+    else if (m_read.size() == kMaxIncludedFiles)
+        limit = "more than " + std::to_string(kMaxIncludedFiles) + " files are included";
+    else if (m_bytes + file.bytes.size() > kMaxIncludedBytes)
+        limit = "the included files are larger than " + std::to_string(kMaxIncludedBytes >> 20) + " MiB together";
+    if (!limit.empty()) {
+        warn(from.file, line, limit + "; " + quoted + " is not read");
+        return;
+    }
+    m_read.insert(identity);
+    m_bytes += file.bytes.size();
+    const std::string_view text = m_defines.Keep(DecodeScript(file.bytes).text);
+    file.bytes = std::string();
+    const size_t index = m_defines.AddFile(path);
+    // Its own includes are looked for next to the file itself, as found.
+    Scope scope(*this, index, folderOf(file.identity.empty() ? path : file.identity),
+                from.offset == SIZE_MAX ? offset : from.offset);
+    // A header is mostly #define lines: room for them at once.
+    size_t marks = 0;
+    for (const char *at = text.data(), *end = at + text.size();
+         (at = static_cast<const char *>(std::memchr(at, '#', static_cast<size_t>(end - at)))) != nullptr; ++at)
+        ++marks;
+    m_defines.Reserve(marks);
+    Lexer lexer(text, &m_defines, &scope);
+    lexer.RecordAs(index, scope.offset);
+    m_open.push_back(identity);
+    try {
+        while (lexer.NextMark().type != TokenType::End) {
+        }
+    } catch (const SourceError &error) {
+        warn(index, error.line(), std::string(error.what()) + "; the rest of the file is not read");
+    }
+    m_open.pop_back();
+}
+
 } // namespace rc
+
+IncludedFile ReadIncludedFile(const std::string &path)
+{
+    namespace fs = std::filesystem;
+    IncludedFile file;
+    std::error_code error;
+    const fs::path found = rc::withoutCase(fs::path(path));
+    if (found.empty() || !fs::is_regular_file(found, error))
+        return file;
+    const uintmax_t size = fs::file_size(found, error);
+    if (error)
+        return file;
+    if (size > kIncludedFileLimit) {
+        file.status = IncludedFile::Status::TooLarge;
+        return file;
+    }
+    std::ifstream stream(found, std::ios::binary);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    if (!stream.read(bytes.data(), static_cast<std::streamsize>(size)))
+        return file;
+    file.status = IncludedFile::Status::Read;
+    file.bytes = std::move(bytes);
+    const fs::path canonical = fs::weakly_canonical(found, error);
+    file.identity = error ? found.string() : canonical.string();
+    return file;
+}
+
 } // namespace kvf

@@ -1,11 +1,14 @@
 #pragma once
 // The tokens of a decoded resource script, with comments removed and the preprocessor lines
-// carried out, and the values of its number expressions. Used by ResourceScript.cpp only.
+// carried out (the #define lines of the files it includes among them), and the values of its
+// number expressions. Used by ResourceScript.cpp only.
 #include "kvf/ResourceScript.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -46,43 +49,94 @@ public:
     using ScriptError::ScriptError;
 };
 
-// One #define or #undef, in file order.
+// One #define or #undef, in the order of reading. Its value's tokens are made when the name is
+// first used (most names of a header never are).
 struct Definition
 {
     std::string_view name;
-    size_t offset = 0; // of its '#': it counts for what comes after
+    std::string_view text; // what follows the name
+    size_t offset = 0; // of its '#' in the script, or of the #include that read it: it counts for what comes after
+    size_t file = 0;   // 0: the script; else the included file of that number
+    size_t line = 0;   // in its file
     bool removed = false;  // #undef
-    // Why the definition cannot stand for a number: it takes arguments, or its body is too
-    // long to keep or holds an unclosed string. Empty when it can.
-    std::string unusable;
-    std::vector<Token> body;
+
+    // Worked out on first use (Defines::Prepare).
+    struct Prepared
+    {
+        // Why the definition cannot stand for a number: it takes arguments, or its body is too
+        // long to keep or holds an unclosed string; empty when it can.
+        std::string unusable;
+        std::vector<Token> body;
+    };
+    mutable std::unique_ptr<Prepared> value;
 };
 
+// The definitions point into the texts they were read from: those texts live as long as the
+// definitions (the script's own with the script, the others kept here).
 class Defines
 {
 public:
     void Add(Definition definition);
-    // Keeps the text of a #define line for as long as the definitions, which point into it.
+    // Room for more definitions, so that adding them moves nothing.
+    void Reserve(size_t more);
+    // Keeps a text for as long as the definitions, which may point into it.
     std::string_view Keep(std::string text);
+    // The definition's tokens, made on first use.
+    const Definition::Prepared &Prepare(const Definition &definition) const;
     // The definition of name that counts at offset, or none.
     const Definition *Find(std::string_view name, size_t offset) const;
     // How many definitions come before offset: equal numbers mean equal meanings of all names.
     size_t Generation(size_t offset) const;
     size_t IndexOf(const Definition *definition) const { return static_cast<size_t>(definition - m_all.data()); }
     size_t Size() const { return m_all.size(); }
+    // The included files, numbered from 1 in the order they were read, by the path they were read from.
+    size_t AddFile(std::string path);
+    const std::string &FileName(size_t file) const { return m_files[file]; }
+    // How a definition is named in a message: "#define X", with its place when it is not the script's.
+    std::string Named(const Definition &definition) const;
 
 private:
+    // The definitions of one name: most names have one, and need no list.
+    struct NameEntry
+    {
+        std::string_view name;
+        uint32_t hash;
+        size_t first;
+        std::vector<size_t> all; // empty while there is only the first
+    };
+    // The slot of name in m_slots: the one that holds it, or the empty one where it belongs.
+    size_t slotOf(std::string_view name, uint32_t hash) const;
+    void growSlots(size_t names);
+
     std::vector<Definition> m_all;
-    std::unordered_map<std::string_view, std::vector<size_t>> m_byName;
+    std::vector<std::string> m_files{std::string()};
+    // The names, found by an open-addressing table of their numbers plus one (0: empty), kept at
+    // most half full: a header of thousands of names costs no allocation for each.
+    std::vector<NameEntry> m_names;
+    std::vector<uint32_t> m_slots;
     std::deque<std::string> m_kept;
+};
+
+// What the first reading of a file hands on besides its tokens: its #include lines, and the
+// faults of its preprocessor lines, which are passed over with a warning.
+class Includer
+{
+public:
+    virtual ~Includer() = default;
+    // An #include in a branch that is read: what follows the word, its line and the offset of its '#'.
+    virtual void Include(std::string_view target, size_t line, size_t offset) = 0;
+    virtual void Warn(size_t line, std::string message) = 0;
 };
 
 // Walks the tokens of the decoded text. Lines end with CR LF, a lone CR or a lone LF.
 class Lexer
 {
 public:
-    // defines: where #define and #undef are recorded; none when the text is read again.
-    Lexer(std::string_view text, Defines *defines);
+    // defines: where #define and #undef are recorded; includer: where #include lines and
+    // warnings go. Both are none when the text is read again.
+    Lexer(std::string_view text, Defines *defines, Includer *includer = nullptr);
+    // For an included file: its definitions are of that file and count from offset of the script.
+    void RecordAs(size_t file, size_t offset);
     // Goes on reading at a token read before.
     void Restart(const Token &from);
     Token Next();
@@ -107,11 +161,16 @@ private:
     void skipLine();
     void blockComment(std::string *into);
     void directive();
-    std::string directiveText();
+    std::string_view directiveText(std::string &built);
     void define(std::string_view text, size_t offset, size_t line);
+    size_t recordedOffset(size_t offset) const { return m_recordOffset == SIZE_MAX ? offset : m_recordOffset; }
+    void conditionalWithoutIf(std::string_view name, size_t line);
 
     std::string_view m_text;
     Defines *m_defines;
+    Includer *m_includer;
+    size_t m_file = 0;
+    size_t m_recordOffset = SIZE_MAX; // SIZE_MAX: each definition counts from its own place
     size_t m_pos = 0;
     size_t m_line = 1;
     bool m_lineStart = true;
@@ -178,11 +237,36 @@ private:
     EvalMode m_mode = EvalMode::Syntax;
     size_t m_offset = 0;
     size_t m_line = 0;
-    std::string m_within; // the #define being worked out, named in messages
+    const Definition *m_within = nullptr; // the #define being worked out, named in messages
     size_t m_generation = SIZE_MAX;
     std::unordered_map<size_t, Value> m_cache[2]; // Strict, Lenient
     std::vector<bool> m_inProgress;
     size_t m_steps = 0;
+};
+
+// Reads the files a script includes: each one's #define, #undef and conditional lines are
+// recorded as if they stood at the #include. Standard headers of the system are not read (the
+// names a dialog takes from them are known); a file is read once; what cannot be read is a warning.
+class IncludeReader
+{
+public:
+    IncludeReader(Defines &defines, const IncludeOptions &options, std::vector<ScriptWarning> &warnings);
+    ~IncludeReader();
+    // Where the script's own lexer hands its #include lines and warnings.
+    Includer &Script();
+
+private:
+    class Scope;
+    void include(const Scope &from, std::string_view target, size_t line, size_t offset);
+    void warn(size_t file, size_t line, std::string message);
+
+    Defines &m_defines;
+    const IncludeOptions &m_options;
+    std::vector<ScriptWarning> &m_warnings;
+    std::unique_ptr<Scope> m_script;
+    std::vector<std::string> m_open; // the files being read, outermost first, by identity
+    std::set<std::string> m_read;    // every file read, by identity
+    size_t m_bytes = 0;              // read so far
 };
 
 } // namespace kvf::rc

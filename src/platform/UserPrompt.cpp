@@ -1,10 +1,15 @@
 #include "UserPrompt.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -60,6 +65,7 @@ int QtUserPrompt::messageBox(QWidget *parent, const MessageRequest &request)
     QMessageBox box(parent ? parent : QApplication::activeWindow());
     box.setWindowTitle(request.caption);
     box.setText(request.text);
+    box.setDetailedText(request.details);
     switch (request.icon) {
     case MsgIcon::Error:
         box.setIcon(QMessageBox::Critical);
@@ -105,7 +111,11 @@ std::optional<QString> QtUserPrompt::fileDialog(QWidget *parent, const FileDialo
     QFileDialog dialog(parent);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setNameFilter(request.filter);
-    if (request.kind == FileDialogRequest::Save) {
+    if (request.kind == FileDialogRequest::Folder) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    } else if (request.kind == FileDialogRequest::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         // No overwrite question: the .BAK copy is the safety net.
@@ -124,21 +134,47 @@ std::optional<QString> QtUserPrompt::fileDialog(QWidget *parent, const FileDialo
     return dialog.selectedFiles().constFirst();
 }
 
-std::optional<int> QtUserPrompt::choose(QWidget *parent, const ChoiceRequest &request)
+std::optional<ChoiceAnswer> QtUserPrompt::choose(QWidget *parent, const ChoiceRequest &request)
 {
-    QInputDialog dialog(parent ? parent : QApplication::activeWindow());
+    QDialog dialog(parent ? parent : QApplication::activeWindow());
     dialog.setWindowTitle(request.caption);
-    dialog.setLabelText(request.text);
-    dialog.setComboBoxItems(request.entries);
-    dialog.setComboBoxEditable(false);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *text = new QLabel(request.text, &dialog);
+    text->setWordWrap(true);
+    layout->addWidget(text);
     // A list rather than a drop-down, so that many entries can be read at once.
-    dialog.setOption(QInputDialog::UseListViewForComboBoxItems, true);
+    auto *list = new QListWidget(&dialog);
+    list->addItems(request.entries);
+    list->setSelectionMode(request.several ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    list->setCurrentRow(0);
+    text->setBuddy(list);
+    layout->addWidget(list);
+    QLineEdit *field = nullptr;
+    if (!request.fieldLabel.isEmpty()) {
+        auto *label = new QLabel(request.fieldLabel, &dialog);
+        field = new QLineEdit(request.field, &dialog);
+        label->setBuddy(field);
+        layout->addWidget(label);
+        layout->addWidget(field);
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+    QObject::connect(list, &QListWidget::itemSelectionChanged, &dialog, [&] {
+        buttons->button(QDialogButtonBox::Ok)->setEnabled(!list->selectedItems().isEmpty());
+    });
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    const qsizetype chosen = request.entries.indexOf(dialog.textValue());
-    if (chosen < 0)
+    ChoiceAnswer answer;
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->isSelected())
+            answer.chosen << row;
+    if (answer.chosen.isEmpty())
         return std::nullopt;
-    return int(chosen);
+    answer.field = field ? field->text() : request.field;
+    return answer;
 }
 
 TFileDialog::TFileDialog(FileDialogRequest::Kind kind, QString filter, QString defaultSuffix)

@@ -16,6 +16,7 @@ enum MsgResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 struct MessageRequest
 {
     QString text;
+    QString details; // shown on request below the text, when not empty
     QString caption;
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::Error;
@@ -24,19 +25,29 @@ struct MessageRequest
 
 struct FileDialogRequest
 {
-    enum Kind { Open, Save };
+    enum Kind { Open, Save, Folder };
     Kind kind = Open;
     QString filter;        // e.g. "KVF files (*.kvf)"
     QString defaultSuffix; // appended to a typed name without extension (Save only)
     QString initialName;   // the name last chosen in this dialog
 };
 
-// A list to pick one entry from.
+// A list to pick one entry from, or with several any number of them; with a field label, a
+// line of text the user may change along with the choice.
 struct ChoiceRequest
 {
     QString caption;
     QString text;
     QStringList entries;
+    bool several = false;
+    QString fieldLabel;
+    QString field;
+};
+
+struct ChoiceAnswer
+{
+    QList<int> chosen; // ascending; at least one
+    QString field;
 };
 
 class IUserPrompt
@@ -46,8 +57,8 @@ public:
     virtual int messageBox(QWidget *parent, const MessageRequest &request) = 0;
     // The chosen full path, or nothing when the user cancelled.
     virtual std::optional<QString> fileDialog(QWidget *parent, const FileDialogRequest &request) = 0;
-    // The index of the chosen entry, or nothing when the user cancelled.
-    virtual std::optional<int> choose(QWidget *parent, const ChoiceRequest &request) = 0;
+    // The chosen entries and the line of text, or nothing when the user cancelled.
+    virtual std::optional<ChoiceAnswer> choose(QWidget *parent, const ChoiceRequest &request) = 0;
 };
 
 // The real boxes and dialogs of Qt.
@@ -56,7 +67,7 @@ class QtUserPrompt : public IUserPrompt
 public:
     int messageBox(QWidget *parent, const MessageRequest &request) override;
     std::optional<QString> fileDialog(QWidget *parent, const FileDialogRequest &request) override;
-    std::optional<int> choose(QWidget *parent, const ChoiceRequest &request) override;
+    std::optional<ChoiceAnswer> choose(QWidget *parent, const ChoiceRequest &request) override;
 };
 
 IUserPrompt &UserPrompt();
