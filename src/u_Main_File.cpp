@@ -31,7 +31,7 @@ void TfrmMain::SaveKVFFile(const QString &fileName)
 void TfrmMain::LoadKVFFile(const QString &fileName)
 {
     m_lastRead = {};
-    const QByteArray file = ReadTextFile(fileName);
+    const QByteArray file = Utf16FileAsUtf8(ReadTextFile(fileName));
     ReadOptions options;
     options.form = m_document->form();
     MaskReading reading = ReadMask(bytesOf(file), options);

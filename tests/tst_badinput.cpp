@@ -5,6 +5,8 @@
 #include "kvf/Layout.h"
 #include "testenv.h"
 
+#include "TextFile.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -412,6 +414,35 @@ private slots:
                  qPrintable(QStringLiteral("peak %1 KB above %2 KB").arg(run.peakKB).arg(boundKB)));
     }
 
+    // Files beyond the largest that is read are refused at once, with a message that says so,
+    // before anything of them is read: a sparse file of 2 GB costs no more memory than a small
+    // file.
+    void tooLarge_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("one byte beyond the bound") << kLargestReadFile + 1;
+        QTest::newRow("2 GB") << (qint64(2) << 30);
+    }
+
+    void tooLarge()
+    {
+        QFETCH(qint64, size);
+        const QString file = path("huge.kvf");
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QVERIFY(out.resize(size));
+        }
+        const CheckerRun run = runChecker({"--check", file}, path("err.txt"));
+        QFile::remove(file);
+        qInfo("%s: %.2f s, peak %ld MB", QTest::currentDataTag(), run.seconds, run.peakKB / 1024);
+        QVERIFY2(run.exited, qPrintable(QStringLiteral("ended by signal %1").arg(run.status)));
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err, QFile::encodeName(file) + ": File too large: files of more than 256 MiB are not read.\n");
+        QVERIFY2(run.peakKB <= m_basePeakKB + kSlackKB,
+                 qPrintable(QStringLiteral("peak %1 KB above %2 KB").arg(run.peakKB).arg(m_basePeakKB + kSlackKB)));
+    }
+
     // Every number form in every field that is read as a number; one checker run reads them
     // all and reports each file that fails.
     void numberForms()
@@ -515,6 +546,21 @@ private slots:
         QTest::newRow("Ctrl+Z at the start") << "\x1A" + crlf << QByteArray();
         QTest::newRow("NUL bytes between lines") << QByteArray(crlf).replace("\r\n", bytesOf("\r\n\0\0\r\n"))
                                                  << crlf;
+
+        // UTF-16 is read as the same text in UTF-8, with a byte-order mark or without one.
+        const QString text = QString::fromUtf8(crlf) + QStringLiteral("  LTEXT     \"Gr\u00FC\u00DFe \u20AC\",ID_STATIC,1,2,3,4\r\n");
+        const auto utf16 = [&](bool bigEndian) {
+            QByteArray bytes;
+            for (QChar c : text) {
+                const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+                bytes += bigEndian ? QByteArray(1, high) + low : QByteArray(1, low) + high;
+            }
+            return bytes;
+        };
+        QTest::newRow("UTF-16 little-endian, no mark") << utf16(false) << text.toUtf8();
+        QTest::newRow("UTF-16 big-endian, no mark") << utf16(true) << text.toUtf8();
+        QTest::newRow("UTF-16 little-endian with its mark") << "\xFF\xFE" + utf16(false) << text.toUtf8();
+        QTest::newRow("UTF-16 big-endian with its mark") << "\xFE\xFF" + utf16(true) << text.toUtf8();
     }
 
     void readsLikeReference()

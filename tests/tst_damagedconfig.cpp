@@ -1,7 +1,8 @@
 // The start with damaged configuration: a settings file of garbage, cut short or of odd forms,
-// and a mimeapps.list with odd content. The editor starts with its defaults, reports what it
-// cannot write, writes a readable settings file at its end, and changes nothing of
-// mimeapps.list but its own line.
+// a folder, a named pipe or a device in its place, and a mimeapps.list with odd content. The
+// editor starts with its defaults, never waits on a file, reports once what it cannot write,
+// writes a readable settings file at its end, and changes nothing of mimeapps.list but its own
+// line.
 #include "testenv.h"
 
 #include "AppWindows.h"
@@ -13,13 +14,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
 
 #include <optional>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -89,6 +94,19 @@ QByteArray raw(const char (&text)[N])
 }
 
 const QByteArray kOurs = "application/x-kvf=KVFEdit.Document.desktop";
+
+// Makes a local socket at path; it stays while the process lives.
+bool bindSocket(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    address.sun_family = AF_UNIX;
+    std::copy(name.cbegin(), name.cend(), address.sun_path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    return fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+}
 
 } // namespace
 
@@ -236,14 +254,81 @@ private slots:
         verifyDefaults();
         QCOMPARE(m_prompt->texts(), QStringList());
         DestroyForms();
-        QVERIFY(!m_prompt->texts().isEmpty());
-        // Nothing can be stored, and the user is told so.
-        QCOMPARE(m_prompt->texts(), (QStringList{QStringLiteral("Failed to set data for 'MakeBAK'"),
-                                                 QStringLiteral("Failed to write the settings file %1.").arg(settingsPath())}));
+        // Nothing can be stored, and the user is told so once, with the file's name.
+        QCOMPARE(m_prompt->texts(),
+                 QStringList{QStringLiteral("The settings cannot be stored: %1 is a folder.").arg(settingsPath())});
         QVERIFY(QFileInfo(settingsPath()).isDir());
         QCOMPARE(QDir(settingsPath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("inside.txt")});
         QCOMPARE(contentOf(settingsPath() + QStringLiteral("/inside.txt")), QByteArray("mine"));
+    }
+
+    // A named pipe or a socket where the settings file or its lock file belongs: the editor
+    // starts and ends in a child process of its own, which must end (the watchdog is generous;
+    // a start that waits on the pipe never ends). The socket stands for every file that is not
+    // a regular one: a link to a device such as /dev/zero would be replaced by a regular file,
+    // as root, by a program that writes through to it.
+    void settingsFileNotRegular_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"named pipe", "link to a socket", "named pipe as the lock file"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+
+    void settingsFileNotRegular()
+    {
+        QFETCH(QString, kind);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KVF_SETTINGS_CASE"), kind);
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("startAndEndInChild")});
+        if (!child.waitForFinished(120000)) {
+            child.kill();
+            child.waitForFinished();
+            QFAIL("the editor did not end: it waits on the settings file");
+        }
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("PASS   : TestDamagedConfig::startAndEndInChild()"), output.constData());
+    }
+
+    // The child of settingsFileNotRegular: the start gives the defaults without a word, the end
+    // one message naming the file, and the file stays what it is.
+    void startAndEndInChild()
+    {
+        const QString kind = qEnvironmentVariable("KVF_SETTINGS_CASE");
+        if (kind.isEmpty())
+            QSKIP("run by settingsFileNotRegular in a child process of its own");
+        const QString path = settingsPath();
+        const QByteArray name = QFile::encodeName(path);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        const bool lock = kind == QLatin1String("named pipe as the lock file");
+        if (kind == QLatin1String("named pipe"))
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else if (kind == QLatin1String("link to a socket"))
+            QVERIFY(bindSocket(QFileInfo(path).absolutePath() + QStringLiteral("/socket")) &&
+                    QFile::link(QStringLiteral("socket"), path));
+        else if (lock) {
+            writeFreshFile(path, "[Settings]\nRasterStep=8\n");
+            QCOMPARE(::mkfifo(name + ".lock", 0600), 0);
+        } else
+            QFAIL("unknown case");
+
+        start(true, false);
+        QCOMPARE(frmMain->RasterStep, lock ? 8 : 4);
+        QCOMPARE(frmMain->Width(), 400);
+        QCOMPARE(m_prompt->texts(), QStringList());
+        DestroyForms();
+        const QString problem = lock ? path + QStringLiteral(".lock") : path;
+        QCOMPARE(m_prompt->texts(),
+                 QStringList{QStringLiteral("The settings cannot be stored: %1 is not a regular file.").arg(problem)});
+        struct stat info {};
+        QCOMPARE(::lstat(QFile::encodeName(problem).constData(), &info), 0);
+        QVERIFY(kind == QLatin1String("link to a socket") ? S_ISLNK(info.st_mode) : S_ISFIFO(info.st_mode));
+        if (lock)
+            QCOMPARE(contentOf(path), QByteArray("[Settings]\nRasterStep=8\n"));
     }
 
     // ---- mimeapps.list ----------------------------------------------------------------------

@@ -354,8 +354,8 @@ private slots:
         QTest::newRow("a device") << "/dev/null" << -1 << 0 << "File access denied";
         QTest::newRow("no permission") << "file.kvf" << int(FileStep::Open) << EACCES << "File access denied";
         QTest::newRow("read error") << "file.kvf" << int(FileStep::Read) << EIO << "Disk read error";
-        QTest::newRow("other error") << "file.kvf" << int(FileStep::Read) << ELOOP
-                                     << QStringLiteral("I/O error %1").arg(ELOOP);
+        QTest::newRow("other error") << "file.kvf" << int(FileStep::Read) << EXDEV
+                                     << QStringLiteral("I/O error %1").arg(EXDEV);
     }
 
     void readFailures()

@@ -2,7 +2,9 @@
 // of a save made to fail through the file layer's fault hook, a real file-size limit in a child
 // process, and real failures of the folder and the target. After a failure the folder holds
 // exactly what it held, byte for byte, the error box shows the expected text, and the
-// document's state is as it was; at no moment is a file missing under its own name.
+// document's state is as it was; at no moment is a file missing under its own name. A save
+// keeps the file what it was (its other names, owner, attributes, the link it is reached by),
+// and a save killed for real leaves nothing that the next save does not remove.
 #include "testenv.h"
 
 #include "AppWindows.h"
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
@@ -23,9 +26,11 @@
 #include <csignal>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -66,6 +71,25 @@ int modeOf(const QString &path)
 {
     struct stat info {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+// The file's number on its file system: the same after a write in place, another after the file
+// was replaced.
+ino_t inodeOf(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+// The message of the error a save raises, or "saved".
+QString saveResult(const QString &fileName, const QByteArray &bytes, bool makeBackup)
+{
+    try {
+        SaveTextFile(fileName, bytes, makeBackup);
+        return QStringLiteral("saved");
+    } catch (const EInOutError &e) {
+        return e.Message;
+    }
 }
 
 // What the .BAK copy of the saved file holds after a save that succeeded.
@@ -205,6 +229,61 @@ QByteArray bigLayout()
 }
 
 constexpr rlim_t kSizeLimit = 64 * 1024;
+
+// A mask of many labels, megabytes when written.
+QByteArray largeLayout()
+{
+    QByteArray text = "KVF_FORM DIALOG DISCARDABLE  0, 0, 400, 300\r\nBEGIN\r\n";
+    for (int i = 0; i < 50000; ++i)
+        text += "  LTEXT     \"Label number " + QByteArray::number(i) + "\",ID_STATIC," + QByteArray::number(i % 400) +
+                "," + QByteArray::number(i % 300) + ",37,10\r\n";
+    return text + "END\r\n";
+}
+
+// A save of bytes to target in a forked child that stops for good at the given run of a step,
+// once the parent has been told; the parent ends it. Returns the child's process id.
+pid_t startStoppedSave(const QString &target, const QByteArray &bytes, FileStep stopAt, int occurrence)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        int runs = 0;
+        SetFileFaultHook([&](FileStep step) {
+            if (step == stopAt && ++runs == occurrence) {
+                if (::write(channel[1], "s", 1) != 1)
+                    ::_exit(2);
+                for (;;)
+                    ::pause();
+            }
+            return 0;
+        });
+        SaveTextFile(target, bytes, true);
+        ::_exit(1);
+    }
+    ::close(channel[1]);
+    char stopped = 0;
+    const bool told = child > 0 && ::read(channel[0], &stopped, 1) == 1;
+    ::close(channel[0]);
+    return told ? child : -1;
+}
+
+// Ends the child for real, as a crash or a kill -9 would.
+bool killChild(pid_t child)
+{
+    int status = 0;
+    return ::kill(child, SIGKILL) == 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) &&
+           WTERMSIG(status) == SIGKILL;
+}
+
+// The entries of a folder that are temporary files of the saves of the file name.
+QStringList temporariesOf(const QString &folder, const QString &name)
+{
+    return entriesOf(folder).filter(QRegularExpression(QStringLiteral("^\\.%1\\.kvfedit-[A-Za-z0-9]{6}(\\.BAK)?$")
+                                                           .arg(QRegularExpression::escape(name))));
+}
 
 // A folder in which no new file can be made while this lives: it loses its write permission.
 // Root passes over permissions, so a test running as root saves as the user nobody, who is
@@ -656,6 +735,223 @@ private slots:
         QCOMPARE(snapshot(dir.path()), before);
     }
 
+
+    // ---- Keeping the file what it was -------------------------------------------------------
+
+    // A file with a second name is one file: the save writes it in place, so that both names
+    // show the new version; a write that fails there puts the previous content back under both.
+    void hardLink()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("form.kvf"));
+        const QString second = dir.filePath(QStringLiteral("second name.kvf"));
+        writeFile(target, kPrevious);
+        ::chmod(QFile::encodeName(target).constData(), kMode);
+        QCOMPARE(::link(QFile::encodeName(target).constData(), QFile::encodeName(second).constData()), 0);
+        const ino_t inode = inodeOf(target);
+        const QByteArray bytes = bigLayout();
+
+        QCOMPARE(saveResult(target, bytes, true), QStringLiteral("saved"));
+        QCOMPARE(contentOf(second), bytes);
+        QCOMPARE(inodeOf(target), inode);
+        QCOMPARE(inodeOf(second), inode);
+        QCOMPARE(modeOf(target), int(kMode));
+        QCOMPARE(contentOf(target + QStringLiteral(".BAK")), kPrevious);
+        const QStringList entries{QStringLiteral("form.kvf"), QStringLiteral("form.kvf.BAK"),
+                                  QStringLiteral("second name.kvf")};
+        QCOMPARE(entriesOf(dir.path()), entries);
+
+        int writes = 0;
+        SetFileFaultHook([&](FileStep step) { return step == FileStep::Write && ++writes == 2 ? ENOSPC : 0; });
+        QCOMPARE(saveResult(second, kOther + bytes, false), QStringLiteral("Disk write error"));
+        SetFileFaultHook({});
+        QCOMPARE(contentOf(target), bytes);
+        QCOMPARE(contentOf(second), bytes);
+        QCOMPARE(inodeOf(second), inode);
+        QCOMPARE(entriesOf(dir.path()), entries);
+    }
+
+    // The owner and group of a file stay; only root can give a file to another user, so this
+    // runs where the tests run as root (as in CI).
+    void ownerAndGroup()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only root can give the file to another user");
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("form.kvf"));
+        writeFile(target, kPrevious);
+        const QByteArray path = QFile::encodeName(target);
+        QCOMPARE(::chown(path.constData(), 12345, 23456), 0);
+        // Set after the owner: a change of owner clears the set-group-ID bit.
+        QCOMPARE(::chmod(path.constData(), 02640), 0);
+        const ino_t inode = inodeOf(target);
+
+        QCOMPARE(saveResult(target, bigLayout(), true), QStringLiteral("saved"));
+        QCOMPARE(contentOf(target), bigLayout());
+        struct stat info {};
+        QCOMPARE(::stat(path.constData(), &info), 0);
+        QCOMPARE(info.st_uid, uid_t(12345));
+        QCOMPARE(info.st_gid, gid_t(23456));
+        QCOMPARE(int(info.st_mode & 07777), 02640);
+        // Replaced, not written in place: the previous version is the backup.
+        QVERIFY(info.st_ino != inode);
+        QCOMPARE(inodeOf(target + QStringLiteral(".BAK")), inode);
+    }
+
+    // Where a new file cannot be given the file's owner and group, the file is written in place
+    // and keeps them; its backup is a copy.
+    void ownerCannotBeKept()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("form.kvf"));
+        writeFile(target, kPrevious);
+        ::chmod(QFile::encodeName(target).constData(), kMode);
+        const ino_t inode = inodeOf(target);
+        SetFileFaultHook([](FileStep step) { return step == FileStep::KeepOwner ? EPERM : 0; });
+        QCOMPARE(saveResult(target, bigLayout(), true), QStringLiteral("saved"));
+        SetFileFaultHook({});
+        QCOMPARE(contentOf(target), bigLayout());
+        QCOMPARE(inodeOf(target), inode);
+        QCOMPARE(modeOf(target), int(kMode));
+        QCOMPARE(contentOf(target + QStringLiteral(".BAK")), kPrevious);
+        QCOMPARE(entriesOf(dir.path()), (QStringList{QStringLiteral("form.kvf"), QStringLiteral("form.kvf.BAK")}));
+    }
+
+    // Extended attributes (here a user's own, binary value included) stay with the file.
+    void extendedAttributes()
+    {
+        const QByteArray value("scanned\0by hand", 15);
+        std::optional<QTemporaryDir> dir;
+        QString target;
+        // The temporary folder may be on a file system without them; the build folder is tried
+        // next.
+        for (const QString &base : {QDir::tempPath(), QDir::currentPath()}) {
+            dir.emplace(base + QStringLiteral("/kvf-xattr-XXXXXX"));
+            target = dir->filePath(QStringLiteral("form.kvf"));
+            writeFile(target, kPrevious);
+            if (::setxattr(QFile::encodeName(target).constData(), "user.kvf.origin", value.constData(),
+                           size_t(value.size()), 0) == 0)
+                break;
+            dir.reset();
+        }
+        if (!dir)
+            QSKIP("neither the temporary folder nor the build folder takes user.* extended attributes");
+
+        QCOMPARE(saveResult(target, bigLayout(), false), QStringLiteral("saved"));
+        QCOMPARE(contentOf(target), bigLayout());
+        char read[64] = {};
+        const ssize_t size = ::getxattr(QFile::encodeName(target).constData(), "user.kvf.origin", read, sizeof read);
+        QCOMPARE(QByteArray(read, int(qMax<ssize_t>(size, 0))), value);
+    }
+
+    // A link is followed to the file it points at, also when that file does not exist yet: the
+    // link stays a link, the file gets the content, the backup goes beside the file.
+    void symlinks_data()
+    {
+        QTest::addColumn<QStringList>("links"); // each "name -> target", the first is saved
+        QTest::addColumn<QString>("file");      // the file that is written
+        QTest::addColumn<bool>("existed");
+        QTest::newRow("link to a file") << QStringList{"link.kvf -> form.kvf"} << "form.kvf" << true;
+        QTest::newRow("dangling link") << QStringList{"link.kvf -> new.kvf"} << "new.kvf" << false;
+        QTest::newRow("dangling link into another folder")
+            << QStringList{"link.kvf -> sub/../sub/new.kvf"} << "sub/new.kvf" << false;
+        QTest::newRow("chain of links, the last dangling")
+            << QStringList{"a.kvf -> sub/b.kvf", "sub/b.kvf -> ../new.kvf"} << "new.kvf" << false;
+        QTest::newRow("link to a link to a file")
+            << QStringList{"a.kvf -> sub/b.kvf", "sub/b.kvf -> ../form.kvf"} << "form.kvf" << true;
+    }
+
+    void symlinks()
+    {
+        QFETCH(QStringList, links);
+        QFETCH(QString, file);
+        QFETCH(bool, existed);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        writeFile(dir.filePath(QStringLiteral("form.kvf")), kPrevious);
+        for (const QString &link : links) {
+            const QStringList parts = link.split(QStringLiteral(" -> "));
+            QCOMPARE(::symlink(QFile::encodeName(parts.at(1)).constData(),
+                               QFile::encodeName(dir.filePath(parts.at(0))).constData()), 0);
+        }
+        const QString saved = dir.filePath(links.constFirst().section(QStringLiteral(" -> "), 0, 0));
+        const QString written = dir.filePath(file);
+        QCOMPARE(saveResult(saved, bigLayout(), true), QStringLiteral("saved"));
+        QCOMPARE(contentOf(written), bigLayout());
+        QCOMPARE(contentOf(written + QStringLiteral(".BAK")), existed ? kPrevious : QByteArray("<missing>"));
+        for (const QString &link : links)
+            QVERIFY2(QFileInfo(dir.filePath(link.section(QStringLiteral(" -> "), 0, 0))).isSymLink(), qPrintable(link));
+        // Nothing is new but the file or its backup: "sub", form.kvf and the links were there.
+        QCOMPARE(temporariesOf(QFileInfo(written).absolutePath(), QFileInfo(written).fileName()), QStringList());
+        QCOMPARE(entriesOf(dir.filePath(QStringLiteral("sub"))).size() + entriesOf(dir.path()).size(),
+                 links.size() + 3);
+    }
+
+    // A link into a folder that does not exist, and a loop of links: the user reads what is
+    // wrong, and nothing is made.
+    void symlinkFailures()
+    {
+        QTemporaryDir dir;
+        const QString gone = dir.filePath(QStringLiteral("gone.kvf"));
+        const QString loop = dir.filePath(QStringLiteral("loop.kvf"));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("missing/form.kvf")), gone));
+        QVERIFY(QFile::link(loop, loop));
+        QCOMPARE(saveResult(gone, kPrevious, true), QStringLiteral("Path not found"));
+        QCOMPARE(saveResult(loop, kPrevious, true), QStringLiteral("The path leads round in a circle of symbolic links"));
+        QCOMPARE(entriesOf(dir.path()), (QStringList{QStringLiteral("gone.kvf"), QStringLiteral("loop.kvf")}));
+    }
+
+    // ---- Temporary files of a save that was killed ------------------------------------------
+
+    // Saves of a large mask killed for real (kill -9) while their temporary file is written,
+    // and after the new version took the file's name but before the previous one took the
+    // backup's: the next save removes what they left, but not the temporary file of a save that
+    // is still running, nor those of other files.
+    void killedSave()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("form.kvf"));
+        writeFile(target, kPrevious);
+        const QString foreign = dir.filePath(QStringLiteral(".other.kvf.kvfedit-Ab12Cd"));
+        writeFile(foreign, kOther);
+        const QByteArray large = largeLayout();
+        QVERIFY(large.size() > 2000000);
+
+        const pid_t writing = startStoppedSave(target, large, FileStep::Flush, 1);
+        QVERIFY(writing > 0);
+        const QStringList left = temporariesOf(dir.path(), QStringLiteral("form.kvf"));
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(QFileInfo(dir.filePath(left.constFirst())).size(), qint64(large.size()));
+        QVERIFY(killChild(writing));
+
+        // The next save has removed that one; this one stops with the new version in place and
+        // the previous one under a second name, waiting to become the backup.
+        const pid_t committing = startStoppedSave(target, large, FileStep::Backup, 2);
+        QVERIFY(committing > 0);
+        const QStringList pending = temporariesOf(dir.path(), QStringLiteral("form.kvf"));
+        QCOMPARE(pending.size(), 1);
+        QVERIFY(pending.constFirst().endsWith(QStringLiteral(".BAK")));
+        QVERIFY(killChild(committing));
+        QCOMPARE(contentOf(target), large);
+        QCOMPARE(contentOf(dir.filePath(pending.constFirst())), kPrevious);
+
+        // A save that is still running keeps its temporary file.
+        const pid_t running = startStoppedSave(target, large, FileStep::Flush, 1);
+        QVERIFY(running > 0);
+        QCOMPARE(saveResult(target, kPrevious, true), QStringLiteral("saved"));
+        const QStringList runningsOwn = temporariesOf(dir.path(), QStringLiteral("form.kvf"));
+        QCOMPARE(runningsOwn.size(), 1);
+        QVERIFY(!left.contains(runningsOwn.constFirst()) && !pending.contains(runningsOwn.constFirst()));
+        QVERIFY(killChild(running));
+
+        QCOMPARE(saveResult(target, kOther, true), QStringLiteral("saved"));
+        QCOMPARE(entriesOf(dir.path()), (QStringList{QFileInfo(foreign).fileName(), QStringLiteral("form.kvf"),
+                                                     QStringLiteral("form.kvf.BAK")}));
+        QCOMPARE(contentOf(target), kOther);
+        QCOMPARE(contentOf(target + QStringLiteral(".BAK")), kPrevious);
+        QCOMPARE(contentOf(foreign), kOther);
+    }
+
     // ---- Real failures ----------------------------------------------------------------------
 
     // The program itself, with a file-size limit smaller than the file it writes.
@@ -719,7 +1015,7 @@ private slots:
         QTest::newRow("Save As onto a named pipe") << int(SaveAsExisting) << "file is a pipe" << "File access denied.";
         QTest::newRow("Save As below a file") << int(SaveAsNew) << "folder is a file" << "Path not found.";
         QTest::newRow("Save As, name too long") << int(SaveAsNew) << "name too long"
-                                                 << QStringLiteral("I/O error %1.").arg(ENAMETOOLONG);
+                                                 << "The file name is too long.";
     }
 
     void realFailure()

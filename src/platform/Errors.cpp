@@ -22,6 +22,10 @@ QString EInOutError::messageForErrno(int err, bool writing)
     case EDQUOT:
     case EFBIG:
         return writing ? QStringLiteral("Disk write error") : QStringLiteral("Disk read error");
+    case ELOOP:
+        return QStringLiteral("The path leads round in a circle of symbolic links");
+    case ENAMETOOLONG:
+        return QStringLiteral("The file name is too long");
     default:
         return QStringLiteral("I/O error %1").arg(err);
     }

@@ -4,15 +4,56 @@
 #include "kvf/Number.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QVariant>
 
+#include <optional>
+#include <utility>
+#include <sys/stat.h>
+
+namespace {
+
+// Where QSettings keeps the user's INI file of organisation "Quenby", application "KVFEditor".
+QString userFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Quenby/KVFEditor.ini");
+}
+
+// Why the file at path cannot take part in the settings, or nothing when it can: it is a
+// regular file or none at all. QSettings would read anything else as a file, and a named pipe
+// or a device never ends.
+QString problemWith(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode))
+        return {};
+    return S_ISDIR(info.st_mode) ? QStringLiteral("%1 is a folder").arg(path)
+                                 : QStringLiteral("%1 is not a regular file").arg(path);
+}
+
+// The same for writing, which also takes QSettings' lock file beside the file.
+QString writeProblemWith(const QString &path)
+{
+    const QString problem = problemWith(path);
+    return problem.isEmpty() ? problemWith(path + QStringLiteral(".lock")) : problem;
+}
+
+} // namespace
+
+// The file is named, not found by organisation and application, so that QSettings reads no
+// other file than the user's own, and only once it is known to be a regular file.
 std::unique_ptr<TRegIniFile> TRegIniFile::OpenUserKey()
 {
-    return std::make_unique<TRegIniFile>(std::make_unique<QSettings>(
-        QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quenby"), QStringLiteral("KVFEditor")));
+    const QString path = userFilePath();
+    std::unique_ptr<QSettings> store;
+    if (problemWith(path).isEmpty())
+        store = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    return std::make_unique<TRegIniFile>(std::move(store), path);
 }
 
 std::unique_ptr<TRegIniFile> TRegIniFile::OpenMemoryKey()
@@ -39,7 +80,8 @@ QString fileVersion(const QString &path)
 
 } // namespace
 
-TRegIniFile::TRegIniFile(std::unique_ptr<QSettings> store) : m_store(std::move(store))
+TRegIniFile::TRegIniFile(std::unique_ptr<QSettings> store, QString path)
+    : m_store(std::move(store)), m_path(std::move(path))
 {
     if (m_store && m_store->status() == QSettings::FormatError)
         damagedFiles().insert(fileVersion(m_store->fileName()));
@@ -109,35 +151,48 @@ QStringList TRegIniFile::ReadSectionTexts(const QString &section) const
 
 void TRegIniFile::WriteString(const QString &section, const QString &name, const QString &value)
 {
-    if (!m_store)
-        return;
-    if (!m_store->isWritable())
-        throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(name));
-    m_store->setValue(key(section, name), value);
+    m_changes.push_back(Set{key(section, name), value});
 }
 
 void TRegIniFile::EraseSection(const QString &section)
 {
-    if (!m_store)
-        return;
-    // QSettings removes only the keys it knows from its last reading of the file; another copy
-    // of the program may have written more of the group since. Read again first, so that the
-    // whole group goes.
-    m_store->sync();
-    m_store->remove(section);
+    m_changes.push_back(Erase{section});
 }
 
+// The changes go to the file through a store of their own, made only once the file is known to
+// be a regular file now: a store with changes writes them when it goes, whatever the file has
+// become. Made now, it has read the file as it is now, so that a group to remove goes whole.
 void TRegIniFile::Flush()
 {
-    if (!m_store)
+    const auto changes = std::exchange(m_changes, {});
+    if (m_path.isEmpty() || changes.empty() || m_reported)
         return;
-    m_store->sync();
-    // A parse error of the file as it was read stays in status(); only a failed write counts.
-    if (m_store->status() == QSettings::AccessError)
-        throw ERegistryException(QStringLiteral("Failed to write the settings file %1").arg(m_store->fileName()));
+    QString problem = writeProblemWith(m_path);
+    std::optional<QSettings> writer;
+    if (problem.isEmpty()) {
+        writer.emplace(m_path, QSettings::IniFormat);
+        if (!writer->isWritable())
+            problem = QStringLiteral("%1 cannot be written").arg(m_path);
+    }
+    if (problem.isEmpty()) {
+        for (const auto &change : changes) {
+            if (const auto *erase = std::get_if<Erase>(&change))
+                writer->remove(erase->section);
+            else if (const auto *set = std::get_if<Set>(&change))
+                writer->setValue(set->key, set->text);
+        }
+        writer->sync();
+        // A parse error of the file as it was read stays in status(); only a failed write counts.
+        if (writer->status() == QSettings::AccessError)
+            problem = QStringLiteral("%1 cannot be written").arg(m_path);
+    }
+    if (problem.isEmpty())
+        return;
+    m_reported = true;
+    throw ERegistryException(QStringLiteral("The settings cannot be stored: ") + problem);
 }
 
 QString TRegIniFile::FilePath() const
 {
-    return m_store ? m_store->fileName() : QString();
+    return m_path;
 }

@@ -1,5 +1,8 @@
 #include "TextCodec.h"
 
+#include <QStringDecoder>
+
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -97,4 +100,43 @@ bool FitsWindows1252(const QString &text)
         if (windows1252Byte(c.unicode()) < 0)
             return false;
     return true;
+}
+
+Utf16Order DetectUtf16(std::string_view bytes)
+{
+    if (bytes.substr(0, 2) == "\xFF\xFE")
+        return Utf16Order::LittleEndian;
+    if (bytes.substr(0, 2) == "\xFE\xFF")
+        return Utf16Order::BigEndian;
+    // The start of the file tells: a mask begins with its header or notes.
+    constexpr size_t kSample = 4096;
+    const std::string_view sample = bytes.substr(0, std::min(bytes.size(), kSample) & ~size_t(1));
+    size_t zeroFirst = 0, zeroSecond = 0;
+    for (size_t i = 0; i < sample.size(); i += 2) {
+        zeroFirst += sample[i] == '\0';
+        zeroSecond += sample[i + 1] == '\0';
+    }
+    // A quarter of the characters at least below U+0100, and zero bytes on the other side only
+    // where a character is rare (U+0100, U+0200, ...) or the file damaged: text in an 8-bit
+    // encoding has no zero bytes, and a run of zero bytes has them on both sides.
+    const size_t units = sample.size() / 2;
+    const auto oneSided = [units](size_t zeros, size_t otherZeros) {
+        return zeros > 0 && zeros * 4 >= units && otherZeros * 8 <= zeros;
+    };
+    if (oneSided(zeroSecond, zeroFirst))
+        return Utf16Order::LittleEndian;
+    if (oneSided(zeroFirst, zeroSecond))
+        return Utf16Order::BigEndian;
+    return Utf16Order::None;
+}
+
+QByteArray Utf16FileAsUtf8(const QByteArray &bytes)
+{
+    const Utf16Order order = DetectUtf16(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    if (order == Utf16Order::None)
+        return bytes;
+    QStringDecoder decoder(order == Utf16Order::LittleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                           QStringConverter::Flag::Stateless);
+    // The decoder leaves out a byte-order mark at the start.
+    return QString(decoder.decode(bytes)).toUtf8();
 }

@@ -5,14 +5,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <climits>
+#include <cstring>
 #include <cstdlib>
 #include <optional>
 #include <utility>
+#include <vector>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -86,13 +94,73 @@ bool flushed(int fd)
     return runStep(FileStep::Flush, [&] { return ::fsync(fd); }) == 0 || errno == EINVAL || errno == ENOTSUP;
 }
 
+// The folder part of a path, with its slash ("" for a bare name), and the name after it.
+QByteArray folderOf(const QByteArray &path)
+{
+    return path.left(path.lastIndexOf('/') + 1);
+}
+
+QByteArray nameOf(const QByteArray &path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+constexpr int kTempSuffixLength = 6; // the XXXXXX that mkostemp fills in
+
+// Temporary files are ".NAME.kvfedit-XXXXXX" beside the file NAME they are for: hidden, and
+// recognisably this program's and that file's. A long NAME is cut, so that the temporary
+// file's name, with ".BAK" after it, stays within the 255 bytes that file systems allow.
+QByteArray tempPrefix(const QByteArray &target)
+{
+    constexpr qsizetype kLongestName = 255;
+    const QByteArray tag = ".kvfedit-";
+    const qsizetype room = kLongestName - 1 - tag.size() - kTempSuffixLength - 4;
+    return folderOf(target) + '.' + nameOf(target).left(room) + tag;
+}
+
+// The extended attributes of the file at path, given to the open file fd, as far as the file
+// systems and the user's rights allow (the security and trusted ones may be refused); ACLs are
+// among them.
+void copyExtendedAttributes(const QByteArray &path, int fd)
+{
+    std::vector<char> names;
+    for (;;) {
+        const ssize_t size = ::listxattr(path.constData(), nullptr, 0);
+        if (size <= 0)
+            return;
+        names.resize(static_cast<size_t>(size));
+        const ssize_t got = ::listxattr(path.constData(), names.data(), names.size());
+        if (got >= 0) {
+            names.resize(static_cast<size_t>(got));
+            break;
+        }
+        if (errno != ERANGE)
+            return;
+    }
+    std::vector<char> value;
+    for (size_t at = 0; at < names.size();) {
+        const char *name = names.data() + at;
+        at += std::strlen(name) + 1;
+        const ssize_t size = ::getxattr(path.constData(), name, nullptr, 0);
+        if (size < 0)
+            continue;
+        value.resize(static_cast<size_t>(size));
+        const ssize_t got = ::getxattr(path.constData(), name, value.data(), value.size());
+        if (got >= 0)
+            ::fsetxattr(fd, name, value.data(), static_cast<size_t>(got), 0);
+    }
+}
+
 // A temporary file in the target's folder that is removed again unless it was committed.
+// While it exists, it holds a lock that tells a later save it is not left over from a crash.
 class TempFile
 {
 public:
-    // Creates the file; error() tells whether that failed.
-    TempFile(const QString &fileName, const QByteArray &target, mode_t mode)
-        : m_fileName(fileName), m_path(tempPattern(target))
+    // Creates the file with the owner, group, permissions and extended attributes of like, the
+    // file it is to replace, or the permissions of a new file when like is null; error() tells
+    // whether that failed.
+    TempFile(const QString &fileName, const QByteArray &target, const struct stat *like)
+        : m_fileName(fileName), m_path(tempPrefix(target) + QByteArray(kTempSuffixLength, 'X'))
     {
         m_fd = runStep(FileStep::CreateTemp, [&] { return ::mkostemp(m_path.data(), O_CLOEXEC); });
         if (m_fd < 0) {
@@ -100,18 +168,35 @@ public:
             m_path.clear();
             return;
         }
-        // A temporary file starts private; the saved file gets the mode the file had, or that
-        // of a newly created file.
-        if (::fchmod(m_fd, mode) != 0) {
+        // The lock lives on a second descriptor of the same open file, so that the file can be
+        // closed, with its errors seen, before it takes the target's place. A file system
+        // without locks takes none; no save there removes a temporary file then.
+        m_lock = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+        if (m_lock < 0) {
             m_error = errno;
             discard();
+            return;
         }
+        ::flock(m_lock, LOCK_EX | LOCK_NB);
+        // A change of owner clears the set-user-ID and set-group-ID bits, so the permissions
+        // come after it. A temporary file starts private.
+        if (like)
+            m_keepsOwner = runStep(FileStep::KeepOwner, [&] { return ::fchown(m_fd, like->st_uid, like->st_gid); }) == 0;
+        if (::fchmod(m_fd, like ? like->st_mode & 07777 : newFileMode()) != 0) {
+            m_error = errno;
+            discard();
+            return;
+        }
+        if (like)
+            copyExtendedAttributes(target, m_fd);
     }
 
     ~TempFile()
     {
         if (!m_committed)
             discard();
+        else if (m_lock >= 0)
+            ::close(m_lock);
     }
 
     TempFile(const TempFile &) = delete;
@@ -119,6 +204,8 @@ public:
 
     // The system's error number of a failed creation, else 0.
     int error() const { return m_error; }
+    // Whether the file got the owner and group of the file it replaces.
+    bool keepsOwner() const { return m_keepsOwner; }
 
     void write(const QByteArray &bytes)
     {
@@ -149,27 +236,78 @@ public:
     // A name next to the temporary file that nothing else uses.
     QByteArray siblingPath(const char *suffix) const { return m_path + suffix; }
 
+    static mode_t newFileMode()
+    {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return 0666 & ~mask;
+    }
+
 private:
+    // The name goes before the lock, so that no later save sees the file unlocked.
     void discard()
     {
         if (m_fd >= 0)
             ::close(std::exchange(m_fd, -1));
         if (!m_path.isEmpty())
             ::unlink(m_path.constData());
-    }
-
-    static QByteArray tempPattern(const QByteArray &target)
-    {
-        const qsizetype slash = target.lastIndexOf('/');
-        return target.left(slash + 1) + ".kvfedit-XXXXXX";
+        if (m_lock >= 0)
+            ::close(std::exchange(m_lock, -1));
     }
 
     QString m_fileName;
     QByteArray m_path;
     int m_fd = -1;
+    int m_lock = -1;
     int m_error = 0;
+    bool m_keepsOwner = true;
     bool m_committed = false;
 };
+
+// Removes the file at path if it is a regular file that no running save holds locked, and the
+// name still the file that was locked.
+void removeUnlocked(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return;
+    FileDescriptor file(fd);
+    struct stat locked {}, named {};
+    if (::fstat(fd, &locked) != 0 || !S_ISREG(locked.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return;
+    if (::lstat(path.constData(), &named) == 0 && named.st_dev == locked.st_dev && named.st_ino == locked.st_ino)
+        ::unlink(path.constData());
+}
+
+// The temporary files of target that saves ended by a crash or a kill left behind, and the
+// second names of previous versions they left: a running save holds both locked. Other files,
+// those of other targets among them, stay; a file that cannot be removed is left.
+void removeStaleTemporaries(const QByteArray &target)
+{
+    const QByteArray folder = folderOf(target);
+    DIR *dir = ::opendir(folder.isEmpty() ? "." : folder.constData());
+    if (!dir)
+        return;
+    const QByteArray prefix = nameOf(tempPrefix(target));
+    const auto isSuffix = [](const QByteArray &text) {
+        return text.size() == kTempSuffixLength &&
+               std::all_of(text.cbegin(), text.cend(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+    };
+    QList<QByteArray> stale;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (!name.startsWith(prefix))
+            continue;
+        QByteArray suffix = name.mid(prefix.size());
+        if (suffix.endsWith(".BAK"))
+            suffix.chop(4);
+        if (isSuffix(suffix))
+            stale << folder + name;
+    }
+    ::closedir(dir);
+    for (const QByteArray &path : std::as_const(stale))
+        removeUnlocked(path);
+}
 
 // Copies the file from into the new file to; false, with nothing left behind, on any failure.
 bool copyFile(const QByteArray &from, const QByteArray &to, mode_t mode)
@@ -205,24 +343,33 @@ bool copyFile(const QByteArray &from, const QByteArray &to, mode_t mode)
 // takes the backup name only once the new version is in place. So the file is never missing
 // under its own name, and a save that fails leaves an older backup as it was. Where the file
 // system has no hard links, the second name holds a copy. A backup that cannot be made is
-// left out without a report.
+// left out without a report. Like a temporary file, the second name is held locked while it
+// waits.
 class PendingBackup
 {
 public:
     PendingBackup(const QByteArray &target, QByteArray path, mode_t mode) : m_path(std::move(path))
     {
-        if (runStep(FileStep::Backup, [&] { return ::link(target.constData(), m_path.constData()); }) == 0)
-            return;
-        const int err = errno;
-        const bool noLinks = err == EPERM || err == ENOTSUP || err == EMLINK;
-        if (!noLinks || !copyFile(target, m_path, mode))
-            m_path.clear();
+        if (runStep(FileStep::Backup, [&] { return ::link(target.constData(), m_path.constData()); }) != 0) {
+            const int err = errno;
+            const bool noLinks = err == EPERM || err == ENOTSUP || err == EMLINK;
+            if (!noLinks || !copyFile(target, m_path, mode)) {
+                m_path.clear();
+                return;
+            }
+        }
+        m_lock = ::open(m_path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+        if (m_lock >= 0)
+            ::flock(m_lock, LOCK_EX | LOCK_NB);
     }
 
+    // The name goes before the lock, so that no later save sees it unlocked.
     ~PendingBackup()
     {
         if (!m_path.isEmpty())
             ::unlink(m_path.constData());
+        if (m_lock >= 0)
+            ::close(m_lock);
     }
 
     PendingBackup(const PendingBackup &) = delete;
@@ -239,27 +386,47 @@ public:
 
 private:
     QByteArray m_path;
+    int m_lock = -1;
 };
 
-mode_t newFileMode()
+// The file a path names, with every symbolic link on the way to it followed, also the last one
+// when the file it points at does not exist yet. A loop of links gives ELOOP.
+QByteArray followedLinks(QByteArray path, const QString &fileName)
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    // The system's own limit on links followed in one path.
+    constexpr int kMostLinks = 40;
+    for (int links = 0;; ++links) {
+        struct stat info {};
+        if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        if (links == kMostLinks)
+            raiseFileError(ELOOP, fileName, true);
+        char buffer[PATH_MAX];
+        const ssize_t size = ::readlink(path.constData(), buffer, sizeof buffer);
+        if (size < 0)
+            raiseFileError(errno, fileName, true);
+        if (size == ssize_t(sizeof buffer))
+            raiseFileError(ENAMETOOLONG, fileName, true);
+        const QByteArray link(buffer, size);
+        path = link.startsWith('/') ? link : folderOf(path) + link;
+    }
 }
 
-// A link to a file is saved through: the file it points at is replaced, the link stays.
-QString resolvedPath(const QString &fileName)
+[[noreturn]] void raiseTooLarge()
 {
-    const QFileInfo info(fileName);
-    return info.isSymLink() && info.exists() ? info.canonicalFilePath() : fileName;
+    throw EInOutError(EFBIG, QStringLiteral("File too large: files of more than %1 MiB are not read")
+                                 .arg(kLargestReadFile >> 20));
 }
 
-// The whole content of a file already opened for reading.
-QByteArray readAll(int fd, const QString &fileName, qsizetype sizeHint)
+// The whole content of a file already opened for reading, whose size the system gave as size;
+// a file that turns out larger than the largest that is read (one that grows, or one of the
+// system's that gives no size) is refused when it passes that.
+QByteArray readAll(int fd, const QString &fileName, off_t size)
 {
+    if (size > kLargestReadFile)
+        raiseTooLarge();
     QByteArray bytes;
-    bytes.reserve(sizeHint);
+    bytes.reserve(static_cast<qsizetype>(size));
     char buffer[kChunk];
     for (;;) {
         const ssize_t got = runStep(FileStep::Read, [&] { return ::read(fd, buffer, sizeof buffer); });
@@ -270,6 +437,8 @@ QByteArray readAll(int fd, const QString &fileName, qsizetype sizeHint)
         }
         if (got == 0)
             return bytes;
+        if (bytes.size() + got > kLargestReadFile)
+            raiseTooLarge();
         bytes.append(buffer, got);
     }
 }
@@ -315,12 +484,10 @@ void restore(const QByteArray &target, const QByteArray &previous)
         ::fsync(fd);
 }
 
-// Where no new file can be made in the folder, the file is written where it is, as a program
-// without atomic replacement does: the previous content is read first and put back if the
-// write fails. A backup is made by copy when the folder allows a new file after all (the
-// sticky case), else left out without a report.
-void rewriteInPlace(const QString &fileName, const QByteArray &target, const QByteArray &bytes, bool makeBackup,
-                    mode_t mode)
+// Where the file cannot be replaced, it is written where it is, as a program without atomic
+// replacement does: the previous content is read first and put back if the write fails. A
+// backup is made by copy when the folder allows a new file, else left out without a report.
+void rewriteInPlace(const QString &fileName, const QByteArray &target, const QByteArray &bytes, bool makeBackup)
 {
     const int fd = runStep(FileStep::OpenInPlace, [&] {
         return ::open(target.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -333,11 +500,11 @@ void rewriteInPlace(const QString &fileName, const QByteArray &target, const QBy
         raiseFileError(errno, fileName, true);
     if (!S_ISREG(info.st_mode))
         raiseFileError(EACCES, fileName, true);
-    const QByteArray previous = readAll(fd, fileName, static_cast<qsizetype>(info.st_size));
+    const QByteArray previous = readAll(fd, fileName, info.st_size);
 
     std::optional<TempFile> backup;
     if (makeBackup) {
-        backup.emplace(fileName, target, mode);
+        backup.emplace(fileName, target, &info);
         try {
             if (backup->error() == 0) {
                 backup->write(previous);
@@ -357,6 +524,36 @@ void rewriteInPlace(const QString &fileName, const QByteArray &target, const QBy
     }
     if (backup)
         backup->commitAs(target + ".BAK");
+}
+
+// Replaces the file by a new one that holds bytes; false, with nothing changed, where the file
+// is to be written in place instead: the folder takes no new file, the new one cannot have the
+// file's owner and group, or (with the sticky bit) the file may be written but not replaced.
+bool replace(const QString &fileName, const QByteArray &target, const QByteArray &bytes, bool makeBackup,
+             const struct stat *previous)
+{
+    TempFile temp(fileName, target, previous);
+    if (const int err = temp.error()) {
+        if (previous && refusesNewFiles(err))
+            return false;
+        raiseFileError(err, fileName, true);
+    }
+    if (!temp.keepsOwner())
+        return false;
+    temp.write(bytes);
+    temp.finish();
+
+    std::optional<PendingBackup> backup;
+    if (makeBackup && previous)
+        backup.emplace(target, temp.siblingPath(".BAK"), previous->st_mode & 07777);
+    if (const int err = temp.commitAs(target)) {
+        if (previous && refusesNewFiles(err))
+            return false;
+        temp.fail(err);
+    }
+    if (backup)
+        backup->takeName(target + ".BAK");
+    return true;
 }
 
 } // namespace
@@ -388,44 +585,29 @@ QByteArray ReadTextFile(const QString &fileName)
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1)
         raiseFileError(errno, fileName, false);
-    return readAll(fd, fileName, static_cast<qsizetype>(info.st_size));
+    return readAll(fd, fileName, info.st_size);
 }
 
 void SaveTextFile(const QString &fileName, const QByteArray &bytes, bool makeBackup)
 {
-    const QString resolved = resolvedPath(fileName);
-    const QByteArray target = QFile::encodeName(resolved);
+    const QByteArray target = followedLinks(QFile::encodeName(fileName), fileName);
+    // Errors are about the file that is written; its folder tells a missing path from a
+    // missing file.
+    const QString targetName = QFile::decodeName(target);
     struct stat previous {};
     const bool exists = ::stat(target.constData(), &previous) == 0;
     if (exists && S_ISDIR(previous.st_mode))
-        raiseFileError(EISDIR, fileName, true);
+        raiseFileError(EISDIR, targetName, true);
     if (exists && !S_ISREG(previous.st_mode))
-        raiseFileError(EACCES, fileName, true);
+        raiseFileError(EACCES, targetName, true);
     // A file the user may not write is not replaced, though its folder would allow it.
     if (exists && ::access(target.constData(), W_OK) != 0)
-        raiseFileError(errno, fileName, true);
-    const mode_t mode = exists ? previous.st_mode & 07777 : newFileMode();
+        raiseFileError(errno, targetName, true);
 
-    TempFile temp(fileName, target, mode);
-    if (const int err = temp.error()) {
-        if (exists && refusesNewFiles(err))
-            return rewriteInPlace(fileName, target, bytes, makeBackup, mode);
-        raiseFileError(err, fileName, true);
-    }
-    temp.write(bytes);
-    temp.finish();
-
-    std::optional<PendingBackup> backup;
-    if (makeBackup && exists)
-        backup.emplace(target, temp.siblingPath(".BAK"), mode);
-    if (const int err = temp.commitAs(target)) {
-        // A folder with the sticky bit lets a file of another owner be written, not replaced.
-        if (exists && refusesNewFiles(err)) {
-            backup.reset();
-            return rewriteInPlace(fileName, target, bytes, makeBackup, mode);
-        }
-        temp.fail(err);
-    }
-    if (backup)
-        backup->takeName(target + ".BAK");
+    removeStaleTemporaries(target);
+    // A file with several names stays one file under all of them.
+    if (exists && previous.st_nlink > 1)
+        return rewriteInPlace(targetName, target, bytes, makeBackup);
+    if (!replace(targetName, target, bytes, makeBackup, exists ? &previous : nullptr))
+        rewriteInPlace(targetName, target, bytes, makeBackup);
 }
