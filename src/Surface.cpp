@@ -17,6 +17,9 @@ constexpr int kWidgetLimit = QWIDGETSIZE_MAX;
 // Raster cells up to this side are painted as tiles, wider ones dot by dot.
 constexpr int kLargestTile = 256;
 const QColor kRasterDotColor(64, 64, 64);
+// A page is filled up to this many controls and splits at twice as many: painting recurses
+// over the pages and over the controls of one page.
+constexpr int kPageItems = 512;
 
 void showItem(QWidget *widget, const ItemValues &values, const QColor &labelColor)
 {
@@ -32,6 +35,18 @@ void showItem(QWidget *widget, const ItemValues &values, const QColor &labelColo
 }
 
 } // namespace
+
+// A page of controls: transparent, as large as the surface, and passing the mouse on to it.
+class TSurfacePage : public QWidget
+{
+public:
+    explicit TSurfacePage(QWidget *surface) : QWidget(surface)
+    {
+        setObjectName(QStringLiteral("SurfacePage"));
+        // Moves without a button reach the surface only through a widget that tracks them.
+        setMouseTracking(true);
+    }
+};
 
 QFont MaskFont(const FormValues &form)
 {
@@ -87,18 +102,18 @@ QList<QWidget *> TSurface::itemWidgets() const
     return widgets;
 }
 
-QWidget *TSurface::createWidget(ItemId id, const ItemValues &values)
+QWidget *TSurface::createWidget(QWidget *page, ItemId id, const ItemValues &values)
 {
     QWidget *widget = nullptr;
     switch (values.kind) {
     case ItemKind::Label:
-        widget = new TStaticText(this);
+        widget = new TStaticText(page);
         break;
     case ItemKind::Field:
-        widget = new TEdit(this);
+        widget = new TEdit(page);
         break;
     case ItemKind::Frame:
-        widget = new TGroupBox(this);
+        widget = new TGroupBox(page);
         break;
     }
     TControl *control = AsControl(widget);
@@ -116,18 +131,51 @@ QWidget *TSurface::createWidget(ItemId id, const ItemValues &values)
     return widget;
 }
 
-// A new or opened document: every control is made anew, each on top of the ones before it (the
-// frames first), so that a document of any size is built in one pass.
+bool TSurface::isControl(const QWidget *widget) const
+{
+    // Asked of every event of the program: the cheap test first.
+    const QWidget *parent = widget->parentWidget();
+    if (parent != this && (!parent || parent->parentWidget() != this))
+        return false;
+    return TagOf(const_cast<QWidget *>(widget)) != 0;
+}
+
+QWidget *TSurface::newPage(bool frames, QWidget *under)
+{
+    auto *page = new TSurfacePage(this);
+    page->setGeometry(rect());
+    QList<QWidget *> &pages = m_pages[frames ? 0 : 1];
+    if (under) {
+        page->stackUnder(under);
+        pages.insert(pages.indexOf(under), page);
+    } else {
+        // On top of its layer: right over the layer's last page (for the first of the others,
+        // over the frames' last), or under everything.
+        QWidget *below = !pages.isEmpty()                      ? pages.constLast()
+                         : !frames && !m_pages[0].isEmpty() ? m_pages[0].constLast()
+                                                            : nullptr;
+        if (below) {
+            page->stackUnder(below);
+            below->stackUnder(page);
+        } else {
+            page->lower();
+        }
+        pages << page;
+    }
+    page->show();
+    return page;
+}
+
+// A new or opened document: every control is made anew, page by page (the frames first), so
+// that a document of any size is built in one pass.
 void TSurface::rebuild()
 {
-    // The old controls go in the order of the surface's children, from which each removes
-    // itself at once (in any other order each would search the list).
-    for (QObject *child : children()) {
-        if (ItemOf(child) && m_widgets.value(ItemOf(child)) == child) {
-            auto *widget = static_cast<QWidget *>(child);
-            widget->hide();
-            widget->deleteLater();
+    for (QList<QWidget *> &pages : m_pages) {
+        for (QWidget *page : std::as_const(pages)) {
+            page->hide();
+            page->deleteLater();
         }
+        pages.clear();
     }
     m_widgets.clear();
     if (!m_document)
@@ -140,10 +188,21 @@ void TSurface::rebuild()
     if (shown)
         hide();
     m_widgets.reserve(m_document->count());
-    for (bool frames : {true, false})
-        for (ItemId id : m_document->order())
-            if ((m_document->item(id).kind == ItemKind::Frame) == frames)
-                createWidget(id, m_document->item(id));
+    for (bool frames : {true, false}) {
+        QWidget *page = nullptr;
+        int onPage = 0;
+        for (ItemId id : m_document->order()) {
+            const ItemValues &values = m_document->item(id);
+            if ((values.kind == ItemKind::Frame) != frames)
+                continue;
+            if (!page || onPage == kPageItems) {
+                page = newPage(frames);
+                onPage = 0;
+            }
+            createWidget(page, id, values);
+            ++onPage;
+        }
+    }
     raiseMarks();
     if (shown)
         show();
@@ -153,8 +212,8 @@ void TSurface::rebuild()
 
 void TSurface::insertWidget(ItemId id, int index)
 {
-    createWidget(id, m_document->item(id));
-    restack(id, index);
+    const Place place = placeOf(id, index);
+    putAt(createWidget(place.page, id, m_document->item(id)), place);
     raiseMarks();
 }
 
@@ -179,40 +238,73 @@ void TSurface::showGeometry(ItemId id, const Geometry &geometry)
 }
 
 // The control goes where its item now stands in the document's order, except that frames always
-// lie behind labels and fields: on top of everything of its layer for the last place of its
-// layer, otherwise right under the next item of its layer.
+// lie behind labels and fields: right under the next item of its layer, or on top of its layer
+// for the last place of the layer.
+TSurface::Place TSurface::placeOf(ItemId id, int at)
+{
+    const QList<ItemId> &order = m_document->order();
+    const auto isFrame = [this](ItemId item) { return m_document->item(item).kind == ItemKind::Frame; };
+    const bool frame = isFrame(id);
+    for (qsizetype i = at + 1; i < order.size(); ++i) {
+        if (isFrame(order[i]) == frame) {
+            if (QWidget *next = m_widgets.value(order[i]))
+                return {next->parentWidget(), next};
+            break;
+        }
+    }
+    // The layer's top page, or a new one when that is full.
+    const QList<QWidget *> &pages = m_pages[frame ? 0 : 1];
+    QWidget *top = pages.isEmpty() ? nullptr : pages.constLast();
+    if (!top || top->children().size() >= kPageItems)
+        top = newPage(frame);
+    return {top, nullptr};
+}
+
+void TSurface::putAt(QWidget *widget, const Place &place)
+{
+    if (widget->parentWidget() != place.page) {
+        // A control changes pages hidden; it shows again on its new page.
+        widget->setParent(place.page);
+        widget->show();
+    }
+    if (place.under)
+        widget->stackUnder(place.under);
+    else
+        widget->raise();
+    splitIfFull(place.page);
+}
+
+void TSurface::splitIfFull(QWidget *page)
+{
+    const QObjectList controls = page->children();
+    if (controls.size() <= 2 * kPageItems)
+        return;
+    QWidget *back = newPage(m_pages[0].contains(page), page);
+    for (QObject *child : controls.mid(0, kPageItems)) {
+        auto *widget = static_cast<QWidget *>(child);
+        // A control on its way out stays hidden.
+        const bool shown = !widget->isHidden();
+        widget->setParent(back);
+        if (shown)
+            widget->show();
+    }
+}
+
 void TSurface::restack(ItemId id, int to)
 {
     QWidget *widget = m_widgets.value(id);
     if (!widget)
         return;
-    const QList<ItemId> &order = m_document->order();
-    const auto isFrame = [this](ItemId item) { return m_document->item(item).kind == ItemKind::Frame; };
-    const bool frame = isFrame(id);
-    for (qsizetype i = to + 1; i < order.size(); ++i) {
-        if (isFrame(order[i]) == frame) {
-            if (QWidget *next = m_widgets.value(order[i]))
-                widget->stackUnder(next);
-            return;
-        }
-    }
-    if (frame) {
-        // The last frame: under the back-most label or field, if there is one.
-        for (ItemId other : order) {
-            if (!isFrame(other)) {
-                if (QWidget *next = m_widgets.value(other))
-                    widget->stackUnder(next);
-                return;
-            }
-        }
-    }
-    widget->raise();
+    putAt(widget, placeOf(id, to));
     raiseMarks();
 }
 
 void TSurface::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    for (const QList<QWidget *> &pages : m_pages)
+        for (QWidget *page : pages)
+            page->setGeometry(rect());
     m_marks->setGeometry(rect());
 }
 
