@@ -190,6 +190,48 @@ private slots:
         QCOMPARE(w->ActiveCtl(), frame);
     }
 
+    // Thousands of items stack on pages as the document orders them, through inserts at the
+    // top, a click that brings an item to the front, and a block put back into the middle (which
+    // overfills pages until they split); no page holds more than a bounded run of controls, and
+    // every control keeps the classic style.
+    void stackingOnPages()
+    {
+        for (int i = 0; i < 3000; ++i) {
+            if (i % 5 == 0)
+                w->AddFrame(4 + i % 150, 4 + i % 100, 60, 40, QString());
+            else
+                w->AddLabel(4 + i % 150, 4 + i % 100, 40, 12, taLeftJustify, QString());
+        }
+        const auto check = [this] {
+            QCOMPARE(StackedItemWidgets(), items());
+            for (QObject *child : w->Surface->children())
+                QVERIFY(child->children().size() <= 1024);
+            QVERIFY(w->Surface->children().size() < 40);
+            const QStyle *style = items().constFirst()->style();
+            for (QWidget *item : items())
+                QCOMPARE(item->style(), style);
+        };
+        check();
+        QWidget *middle = items().at(1500);
+        w->CtlMouseDown(middle, Qt::LeftButton, 1, 1);
+        w->CtlMouseUp(middle);
+        QCOMPARE(items().constLast(), middle);
+        check();
+        const QList<ItemId> order = w->document().order();
+        w->selection().set({order.mid(700, 1500), order.at(700)});
+        w->tbtnDeleteClick();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(w->document().count(), 1500);
+        check();
+        w->tbtnUndoClick();
+        QCOMPARE(w->document().order(), order);
+        check();
+        // A press on the bare surface between the items reaches the surface: nothing selected.
+        w->selection().select(order.constLast());
+        QTest::mouseClick(w->Surface, Qt::LeftButton, {}, QPoint(w->Surface->width() - 2, w->Surface->height() - 2));
+        QVERIFY(w->selection().isEmpty());
+    }
+
     void selectionAndPads()
     {
         w->AddLabel(40, 40, 76, 20, taLeftJustify, QString());
