@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 
 #include <algorithm>
@@ -36,16 +37,66 @@ void showItem(QWidget *widget, const ItemValues &values, const QColor &labelColo
 
 } // namespace
 
-// A page of controls: transparent, as large as the surface, and passing the mouse on to it.
+// A page of controls: transparent and as large as the surface. Qt gives a page the mouse
+// wherever none of its own controls lies, also over a control of a page behind it: the page
+// passes it on to the front-most control there, or to the surface, as Qt would have given it
+// without pages; while a button is held, to the one that got the press.
 class TSurfacePage : public QWidget
 {
 public:
-    explicit TSurfacePage(QWidget *surface) : QWidget(surface)
+    explicit TSurfacePage(TSurface *surface) : QWidget(surface), m_surface(surface)
     {
         setObjectName(QStringLiteral("SurfacePage"));
-        // Moves without a button reach the surface only through a widget that tracks them.
+        // Moves without a button come only to a widget that tracks them.
         setMouseTracking(true);
     }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            passOn(static_cast<QMouseEvent *>(event));
+            return true;
+        default:
+            return QWidget::event(event);
+        }
+    }
+
+private:
+    void passOn(QMouseEvent *mouse)
+    {
+        // The page lies at the surface's corner: its points are the surface's.
+        const QPoint at = mouse->position().toPoint();
+        const bool pressing = mouse->type() == QEvent::MouseButtonPress || mouse->type() == QEvent::MouseButtonDblClick;
+        QWidget *target = nullptr;
+        if (pressing || (mouse->type() == QEvent::MouseMove && mouse->buttons() == Qt::NoButton)) {
+            target = m_surface->itemWidgetAt(at);
+            if (pressing)
+                m_grab = target;
+            else if (target)
+                setCursor(target->cursor());
+            else
+                unsetCursor();
+        } else {
+            target = m_grab;
+        }
+        if (mouse->type() == QEvent::MouseButtonRelease && mouse->buttons() == Qt::NoButton)
+            m_grab = nullptr;
+        if (!target)
+            target = m_surface;
+        const QPointF local = target == m_surface ? mouse->position() : mouse->position() - QPointF(target->pos());
+        QMouseEvent passed(mouse->type(), local, mouse->scenePosition(), mouse->globalPosition(), mouse->button(),
+                           mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
+        QCoreApplication::sendEvent(target, &passed);
+        mouse->setAccepted(passed.isAccepted());
+    }
+
+    TSurface *m_surface;
+    QPointer<QWidget> m_grab;
 };
 
 QFont MaskFont(const FormValues &form)
@@ -131,6 +182,15 @@ QWidget *TSurface::createWidget(QWidget *page, ItemId id, const ItemValues &valu
     return widget;
 }
 
+QWidget *TSurface::itemWidgetAt(const QPoint &point) const
+{
+    for (int layer : {1, 0})
+        for (auto page = m_pages[layer].crbegin(); page != m_pages[layer].crend(); ++page)
+            if (QWidget *control = (*page)->childAt(point); control && ItemOf(control))
+                return control;
+    return nullptr;
+}
+
 bool TSurface::isControl(const QWidget *widget) const
 {
     // Asked of every event of the program: the cheap test first.
@@ -142,7 +202,7 @@ bool TSurface::isControl(const QWidget *widget) const
 
 QWidget *TSurface::newPage(bool frames, QWidget *under)
 {
-    auto *page = new TSurfacePage(this);
+    QWidget *page = new TSurfacePage(this);
     page->setGeometry(rect());
     QList<QWidget *> &pages = m_pages[frames ? 0 : 1];
     if (under) {

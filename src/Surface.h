@@ -31,6 +31,8 @@ public:
     QWidget *widgetOf(ItemId id) const { return m_widgets.value(id); }
     // The items' controls, back-most first.
     QList<QWidget *> itemWidgets() const;
+    // The front-most item's control at a point of the surface, or nullptr.
+    QWidget *itemWidgetAt(const QPoint &point) const;
     // Whether a widget is one of the surface's controls (an item's or a pad), which take the
     // mouse; the pages let it through to the surface.
     bool isControl(const QWidget *widget) const;

@@ -34,6 +34,12 @@ private:
         w->resize(size);
         QCOMPARE(w->size(), size);
     }
+    // A click at a point of the surface as the window system delivers it: to the widget that
+    // Qt finds there.
+    void windowClick(QPoint point)
+    {
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, w->Surface->mapTo(w, point));
+    }
     void drag(QWidget *sender, QPoint down, QPoint to)
     {
         w->CtlMouseDown(sender, Qt::LeftButton, down.x(), down.y());
@@ -176,8 +182,13 @@ private slots:
         QCOMPARE(order.at(2), label1);
         QCOMPARE(order.at(3), field);
         // Where a frame and the newer items overlap, the front-most item gets the press.
-        QCOMPARE(w->Surface->childAt(10, 10), field);
-        QCOMPARE(w->Surface->childAt(10, 30), order.at(1)); // only frames: the older one lies in front
+        QCOMPARE(w->Surface->itemWidgetAt({10, 10}), field);
+        QCOMPARE(w->Surface->itemWidgetAt({10, 30}), order.at(1)); // only frames: the older one lies in front
+        windowClick(QPoint(10, 30));
+        QCOMPARE(w->ActiveCtl(), order.at(1));
+        windowClick(QPoint(10, 10));
+        QCOMPARE(w->ActiveCtl(), field);
+        QCOMPARE(items(), order);
 
         // A press on a label brings it to the front; a press on a frame does not move it.
         w->CtlMouseDown(label1, Qt::LeftButton, 1, 1);
@@ -226,9 +237,23 @@ private slots:
         w->tbtnUndoClick();
         QCOMPARE(w->document().order(), order);
         check();
+        // A press goes to the front-most item under it, on whichever page: a frame's place that
+        // no label covers too.
+        for (const QPoint point : {QPoint(5, 5), QPoint(150, 100), QPoint(200, 140), QPoint(70, 60), QPoint(210, 90)}) {
+            QWidget *expected = nullptr;
+            for (QWidget *item : items())
+                if (item->geometry().contains(point))
+                    expected = item;
+            QCOMPARE(w->Surface->itemWidgetAt(point), expected);
+            if (!expected)
+                continue;
+            windowClick(point);
+            QCOMPARE(w->ActiveCtl(), expected);
+        }
+        check();
         // A press on the bare surface between the items reaches the surface: nothing selected.
         w->selection().select(order.constLast());
-        QTest::mouseClick(w->Surface, Qt::LeftButton, {}, QPoint(w->Surface->width() - 2, w->Surface->height() - 2));
+        windowClick(QPoint(w->Surface->width() - 2, w->Surface->height() - 2));
         QVERIFY(w->selection().isEmpty());
     }
 
