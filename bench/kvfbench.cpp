@@ -434,7 +434,7 @@ void benchSession(const QString &folder)
 // window painted.
 void benchPasting(const QString &folder)
 {
-    const std::vector<Item> items = makeItems(100000);
+    const std::vector<Item> items = makeItems(qEnvironmentVariableIntValue("PASTEN") ? qEnvironmentVariableIntValue("PASTEN") : 100000);
     const QByteArray file = kvfText(items);
     const QString path = folder + QStringLiteral("/pasted.kvf");
     writeFile(path, file);

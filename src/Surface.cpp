@@ -4,6 +4,7 @@
 #include "Controls.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
@@ -37,6 +38,26 @@ void showItem(QWidget *widget, const ItemValues &values, const QColor &labelColo
 
 } // namespace
 
+// The layout of a page places nothing and asks for nothing. Without a layout, each control shown
+// on a visible page posts the page a layout request, and each post searches the queue of events
+// not yet handled back to the page's first one, which a paste of many items fills: quadratic.
+class TNoLayout : public QLayout
+{
+public:
+    explicit TNoLayout(QWidget *widget) : QLayout(widget)
+    {
+        // Nothing of the widget's size or margins comes from it.
+        setSizeConstraint(QLayout::SetNoConstraint);
+        setContentsMargins(0, 0, 0, 0);
+    }
+    void addItem(QLayoutItem *item) override { delete item; }
+    int count() const override { return 0; }
+    QLayoutItem *itemAt(int) const override { return nullptr; }
+    QLayoutItem *takeAt(int) override { return nullptr; }
+    QSize sizeHint() const override { return {}; }
+    void invalidate() override {}
+};
+
 // A page of controls: transparent and as large as the surface. Qt gives a page the mouse
 // wherever none of its own controls lies, also over a control of a page behind it: the page
 // passes it on to the front-most control there, or to the surface, as Qt would have given it
@@ -49,6 +70,7 @@ public:
         setObjectName(QStringLiteral("SurfacePage"));
         // Moves without a button come only to a widget that tracks them.
         setMouseTracking(true);
+        new TNoLayout(this);
     }
 
 protected:
@@ -298,18 +320,23 @@ void TSurface::showGeometry(ItemId id, const Geometry &geometry)
 }
 
 // The control goes where its item now stands in the document's order, except that frames always
-// lie behind labels and fields: right under the next item of its layer, or on top of its layer
-// for the last place of the layer.
+// lie behind labels and fields: next to the nearest item of its layer in the document's order,
+// right under the one after it or right over the one before it (looking both ways at once, so
+// that the search is as long as the way to that item, not to the end of the document); alone in
+// its layer, on top of the layer.
 TSurface::Place TSurface::placeOf(ItemId id, int at)
 {
     const QList<ItemId> &order = m_document->order();
     const auto isFrame = [this](ItemId item) { return m_document->item(item).kind == ItemKind::Frame; };
     const bool frame = isFrame(id);
-    for (qsizetype i = at + 1; i < order.size(); ++i) {
-        if (isFrame(order[i]) == frame) {
-            if (QWidget *next = m_widgets.value(order[i]))
-                return {next->parentWidget(), next};
-            break;
+    for (qsizetype step = 1; at + step < order.size() || at - step >= 0; ++step) {
+        if (at + step < order.size() && isFrame(order[at + step]) == frame) {
+            if (QWidget *next = m_widgets.value(order[at + step]))
+                return {next->parentWidget(), next, nullptr};
+        }
+        if (at - step >= 0 && isFrame(order[at - step]) == frame) {
+            if (QWidget *previous = m_widgets.value(order[at - step]))
+                return {previous->parentWidget(), nullptr, previous};
         }
     }
     // The layer's top page, or a new one when that is full.
@@ -317,7 +344,7 @@ TSurface::Place TSurface::placeOf(ItemId id, int at)
     QWidget *top = pages.isEmpty() ? nullptr : pages.constLast();
     if (!top || top->children().size() >= kPageItems)
         top = newPage(frame);
-    return {top, nullptr};
+    return {top};
 }
 
 void TSurface::putAt(QWidget *widget, const Place &place)
@@ -327,26 +354,45 @@ void TSurface::putAt(QWidget *widget, const Place &place)
         widget->setParent(place.page);
         widget->show();
     }
-    if (place.under)
+    if (place.under) {
         widget->stackUnder(place.under);
-    else
+    } else if (place.over) {
+        // Right over it: under the control that follows it on its page, or on top.
+        const QObjectList &controls = place.page->children();
+        const qsizetype over = controls.indexOf(place.over);
+        qsizetype next = over + 1;
+        // Past the control itself and the page's layout.
+        while (next < controls.size() && (controls.at(next) == widget || !controls.at(next)->isWidgetType()))
+            ++next;
+        if (next < controls.size())
+            widget->stackUnder(static_cast<QWidget *>(controls.at(next)));
+        else
+            widget->raise();
+    } else {
         widget->raise();
+    }
     splitIfFull(place.page);
 }
 
 void TSurface::splitIfFull(QWidget *page)
 {
-    const QObjectList controls = page->children();
-    if (controls.size() <= 2 * kPageItems)
+    const QObjectList children = page->children();
+    if (children.size() <= 2 * kPageItems)
         return;
     QWidget *back = newPage(m_pages[0].contains(page), page);
-    for (QObject *child : controls.mid(0, kPageItems)) {
-        auto *widget = static_cast<QWidget *>(child);
+    int moved = 0;
+    for (QObject *child : children) {
+        if (moved == kPageItems)
+            break;
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!widget)
+            continue; // the page's layout
         // A control on its way out stays hidden.
         const bool shown = !widget->isHidden();
         widget->setParent(back);
         if (shown)
             widget->show();
+        ++moved;
     }
 }
 

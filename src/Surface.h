@@ -70,12 +70,13 @@ private:
     void insertWidget(ItemId id, int index);
     void removeWidget(ItemId id);
     void restack(ItemId id, int to);
-    // Where an item at a place of the document's order lies: the page and the control it goes
-    // under (nullptr: on top of its page).
+    // Where an item at a place of the document's order lies: the page, and the control it goes
+    // right under or right over (neither: on top of the page).
     struct Place
     {
         QWidget *page;
-        QWidget *under;
+        QWidget *under = nullptr;
+        QWidget *over = nullptr;
     };
     Place placeOf(ItemId id, int at);
     void putAt(QWidget *widget, const Place &place);
