@@ -48,7 +48,7 @@ void TfrmMain::connectRecovery()
     m_recoveryTimer->setSingleShot(true);
     m_recoveryTimer->setInterval(kRecoveryDelayMs);
     connect(m_recoveryTimer, &QTimer::timeout, this, [this] { Guarded([this] { keepRecoveryCopy(); }); });
-    // Every change of the document, and a return to the saved state, restarts the wait.
+    // Every change of the document and every move of the history restarts the wait.
     const auto changed = [this] { m_recoveryTimer->start(); };
     connect(m_document, &Document::itemInserted, this, changed);
     connect(m_document, &Document::itemRemoved, this, changed);
@@ -56,12 +56,12 @@ void TfrmMain::connectRecovery()
     connect(m_document, &Document::itemMoved, this, changed);
     connect(m_document, &Document::formChanged, this, changed);
     connect(m_document, &Document::wasReset, this, changed);
-    connect(m_history, &QUndoStack::cleanChanged, this, changed);
+    connect(m_history, &QUndoStack::indexChanged, this, changed);
 }
 
 void TfrmMain::keepRecoveryCopy()
 {
-    if (Saved) {
+    if (Saved()) {
         m_recovery->remove();
         return;
     }
@@ -107,7 +107,7 @@ void TfrmMain::OfferRecovery()
         LoadKVFFile(copy.path);
         FileName = copy.document;
         RedrawAll();
-        Saved = false;
+        MarkUnsaved();
         RememberFileOnDisk();
         // The document is this window's own from now on: its copy is written before the old
         // one goes.
@@ -166,7 +166,7 @@ void TfrmMain::CheckFileOnDisk()
     if (askUser(this, QStringLiteral("The file was changed by another program. Reload it?"), MsgButtons::YesNo,
                 mrYes) != mrYes)
         return;
-    if (!Saved && askUser(this,
+    if (!Saved() && askUser(this,
                           QStringLiteral("The changes to the mask that are not saved will be lost. Reload the "
                                          "file anyway?"),
                           MsgButtons::YesNo, mrNo) != mrYes)

@@ -187,7 +187,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("saved.kvf"));
         prompt.files << path;
         frmMain->tbtnSaveClick();
-        QVERIFY(frmMain->Saved);
+        QVERIFY(frmMain->Saved());
         QVERIFY(filesIn(stateFolder()).isEmpty());
         QCOMPARE(filesIn(folder.path()), QStringList{QStringLiteral("saved.kvf")});
         QVERIFY(prompt.questions().isEmpty());
@@ -225,7 +225,7 @@ private slots:
             QCOMPARE(frmMain->Caption(), QStringLiteral("Mine"));
             QCOMPARE(frmMain->document().count(), 1);
             QCOMPARE(frmMain->FileName, QStringLiteral("/data/masks/address.kvf"));
-            QVERIFY(!frmMain->Saved);
+            QVERIFY(!frmMain->Saved());
             // The window keeps it as its own copy now.
             QCOMPARE(copies.size(), 1);
             break;
@@ -262,7 +262,7 @@ private slots:
         frmMain->AddLabel(10, 60, 60, 20, 0, QStringLiteral("And this"));
         frmMain->tbtnSaveClick();
         QVERIFY(prompt.questions().isEmpty());
-        QVERIFY(frmMain->Saved);
+        QVERIFY(frmMain->Saved());
 
         otherProgramWrites(theirs, path);
         const QByteArray written = contentOf(path);
@@ -274,12 +274,12 @@ private slots:
         QVERIFY(prompt.questions().at(0).contains(QStringLiteral("changed by another program")));
         QCOMPARE(prompt.boxes.at(0).defaultButton, int(mrNo));
         QCOMPARE(contentOf(path), written);
-        QVERIFY(!frmMain->Saved);
+        QVERIFY(!frmMain->Saved());
         // Asked again at the next save; Yes writes ours.
         prompt.answers << mrYes;
         frmMain->tbtnSaveClick();
         QCOMPARE(prompt.questions().size(), 2);
-        QVERIFY(frmMain->Saved);
+        QVERIFY(frmMain->Saved());
         QVERIFY(contentOf(path).contains("\"Last\""));
         QVERIFY(!contentOf(path).contains("THEIRS"));
     }
@@ -319,7 +319,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(prompt.questions().size(), answers.size(), 10000);
         QCOMPARE(prompt.questions().at(0), QStringLiteral("The file was changed by another program. Reload it?"));
         QCOMPARE(frmMain->Caption(), reloaded ? QStringLiteral("Theirs") : QStringLiteral("Mine"));
-        QCOMPARE(frmMain->Saved, reloaded || !ownChanges);
+        QCOMPARE(frmMain->Saved(), reloaded || !ownChanges);
         // Not asked again about the same change, also when the window is active anew.
         frmMain->CheckFileOnDisk();
         QTest::qWait(200);
