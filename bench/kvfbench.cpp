@@ -1,6 +1,7 @@
 // Prints the editor's performance figures. Each figure is a ratio of two things measured side
 // by side in the same run, so that a busy machine moves both alike.
 #include "AppWindows.h"
+#include "RecoveryStore.h"
 #include "Surface.h"
 #include "UserPrompt.h"
 #include "kvf/Layout.h"
@@ -461,6 +462,100 @@ void benchSession(const QString &folder)
                 last, first, last / first, rss200, rss10, double(rss200) / rss10);
 }
 
+// Pasting 100,000 item lines against opening a file of the same items; both end with the
+// window painted.
+void benchPasting(const QString &folder)
+{
+    const std::vector<Item> items = makeItems(qEnvironmentVariableIntValue("PASTEN") ? qEnvironmentVariableIntValue("PASTEN") : 100000);
+    const QByteArray file = kvfText(items);
+    const QString path = folder + QStringLiteral("/pasted.kvf");
+    writeFile(path, file);
+    // The item lines alone, as they are copied.
+    QString lines;
+    for (const QByteArray &line : file.split('\n'))
+        if (line.contains("ITEM"))
+            lines += QString::fromLatin1(line) + QLatin1Char('\n');
+    const double open = medianMs(3, [&] {
+        frmMain->ClearKVF();
+        settle();
+        frmMain->LoadKVFFile(path);
+        settle();
+    });
+    const double paste = medianMs(3, [&] {
+        frmMain->ClearKVF();
+        settle();
+        frmMain->PasteText(lines, QStringLiteral("Paste"));
+        settle();
+    });
+    if (frmMain->document().count() != int(items.size()))
+        qFatal("pasted %d items", int(frmMain->document().count()));
+    frmMain->ClearKVF();
+    settle();
+    std::printf("10. Pasting 100,000 item lines %.0f ms, opening a file of them %.0f ms: ratio %.2f (goal <= 2.0)\n",
+                paste, open, paste / open);
+}
+
+// Microseconds for one drag of a label among 1,000 (a press, four moves and the release, which
+// makes a step of the history and restarts the recovery copy's wait), with the window keeping
+// recovery copies or not.
+double dragGestureCost(bool recovery)
+{
+    DestroyForms();
+    TMainOptions options;
+    options.persistent = recovery;
+    options.registerFileType = false;
+    CreateForms(options);
+    frmMain->show();
+    QElapsedTimer shown;
+    shown.start();
+    while (!frmMain->FirstActivationDone() && shown.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    for (int i = 0; i < 1000; ++i)
+        frmMain->AddLabel(8 + (i * 4) % 200, 8 + (i * 8) % 150, 40, 20, 0, QString());
+    QWidget *dragged = frmMain->VisibleItems().constLast();
+    const int gestures = 1000;
+    const double ms = medianMs(5, [&] {
+        for (int i = 0; i < gestures; ++i) {
+            frmMain->CtlMouseDown(dragged, Qt::LeftButton, 5, 5);
+            for (int step = 1; step <= 4; ++step)
+                frmMain->CtlMouseMove(dragged, 5 + step * (i % 2 ? 2 : -2), 5);
+            frmMain->CtlMouseUp(dragged);
+            // What the event loop does between two gestures, the recovery copy's timer included.
+            QCoreApplication::processEvents();
+        }
+    });
+    return ms * 1000.0 / gestures;
+}
+
+void benchRecovery(const QString &folder)
+{
+    // The window that keeps recovery copies keeps its settings too: both in a folder of the run.
+    qputenv("HOME", folder.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (folder + QStringLiteral("/config")).toLocal8Bit());
+    qputenv("XDG_STATE_HOME", (folder + QStringLiteral("/state")).toLocal8Bit());
+    std::vector<double> off, on;
+    for (int round = 0; round < 3; ++round) {
+        off.push_back(dragGestureCost(false));
+        on.push_back(dragGestureCost(true));
+    }
+    std::sort(off.begin(), off.end());
+    std::sort(on.begin(), on.end());
+    // The copy itself, written once the changes stop: the mask's text and the file.
+    RecoveryStore store(folder + QStringLiteral("/copies"));
+    const double write = medianMs(5, [&] { store.write(frmMain->MaskBytes(), QString()); });
+    store.remove();
+    std::printf("11. One drag of a label among 1,000 with recovery copies %.1f us, without %.1f us: ratio %.2f "
+                "(goal <= 1.1); the copy, written 3 s after the last change, %.1f ms\n",
+                on[1], off[1], on[1] / off[1], write);
+    DestroyForms();
+    TMainOptions options;
+    options.persistent = false;
+    options.registerFileType = false;
+    CreateForms(options);
+    frmMain->show();
+    settle();
+}
+
 void benchCore()
 {
     const std::vector<Item> items = makeItems(200000);
@@ -534,6 +629,10 @@ int main(int argc, char **argv)
         benchHistory();
     if (which.isEmpty() || which == QLatin1String("reading"))
         benchReading(folder.path());
+    if (which.isEmpty() || which == QLatin1String("paste"))
+        benchPasting(folder.path());
+    if (which.isEmpty() || which == QLatin1String("recovery"))
+        benchRecovery(folder.path());
     DestroyForms();
     return 0;
 }

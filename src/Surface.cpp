@@ -4,8 +4,10 @@
 #include "Controls.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 
 #include <algorithm>
@@ -17,6 +19,9 @@ constexpr int kWidgetLimit = QWIDGETSIZE_MAX;
 // Raster cells up to this side are painted as tiles, wider ones dot by dot.
 constexpr int kLargestTile = 256;
 const QColor kRasterDotColor(64, 64, 64);
+// A page is filled up to this many controls and splits at twice as many: painting recurses
+// over the pages and over the controls of one page.
+constexpr int kPageItems = 512;
 
 void showItem(QWidget *widget, const ItemValues &values, const QColor &labelColor)
 {
@@ -32,6 +37,89 @@ void showItem(QWidget *widget, const ItemValues &values, const QColor &labelColo
 }
 
 } // namespace
+
+// The layout of a page places nothing and asks for nothing. Without a layout, each control shown
+// on a visible page posts the page a layout request, and each post searches the queue of events
+// not yet handled back to the page's first one, which a paste of many items fills: quadratic.
+class TNoLayout : public QLayout
+{
+public:
+    explicit TNoLayout(QWidget *widget) : QLayout(widget)
+    {
+        // Nothing of the widget's size or margins comes from it.
+        setSizeConstraint(QLayout::SetNoConstraint);
+        setContentsMargins(0, 0, 0, 0);
+    }
+    void addItem(QLayoutItem *item) override { delete item; }
+    int count() const override { return 0; }
+    QLayoutItem *itemAt(int) const override { return nullptr; }
+    QLayoutItem *takeAt(int) override { return nullptr; }
+    QSize sizeHint() const override { return {}; }
+    void invalidate() override {}
+};
+
+// A page of controls: transparent and as large as the surface. Qt gives a page the mouse
+// wherever none of its own controls lies, also over a control of a page behind it: the page
+// passes it on to the front-most control there, or to the surface, as Qt would have given it
+// without pages; while a button is held, to the one that got the press.
+class TSurfacePage : public QWidget
+{
+public:
+    explicit TSurfacePage(TSurface *surface) : QWidget(surface), m_surface(surface)
+    {
+        setObjectName(QStringLiteral("SurfacePage"));
+        // Moves without a button come only to a widget that tracks them.
+        setMouseTracking(true);
+        new TNoLayout(this);
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            passOn(static_cast<QMouseEvent *>(event));
+            return true;
+        default:
+            return QWidget::event(event);
+        }
+    }
+
+private:
+    void passOn(QMouseEvent *mouse)
+    {
+        // The page lies at the surface's corner: its points are the surface's.
+        const QPoint at = mouse->position().toPoint();
+        const bool pressing = mouse->type() == QEvent::MouseButtonPress || mouse->type() == QEvent::MouseButtonDblClick;
+        QWidget *target = nullptr;
+        if (pressing || (mouse->type() == QEvent::MouseMove && mouse->buttons() == Qt::NoButton)) {
+            target = m_surface->itemWidgetAt(at);
+            if (pressing)
+                m_grab = target;
+            else if (target)
+                setCursor(target->cursor());
+            else
+                unsetCursor();
+        } else {
+            target = m_grab;
+        }
+        if (mouse->type() == QEvent::MouseButtonRelease && mouse->buttons() == Qt::NoButton)
+            m_grab = nullptr;
+        if (!target)
+            target = m_surface;
+        const QPointF local = target == m_surface ? mouse->position() : mouse->position() - QPointF(target->pos());
+        QMouseEvent passed(mouse->type(), local, mouse->scenePosition(), mouse->globalPosition(), mouse->button(),
+                           mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
+        QCoreApplication::sendEvent(target, &passed);
+        mouse->setAccepted(passed.isAccepted());
+    }
+
+    TSurface *m_surface;
+    QPointer<QWidget> m_grab;
+};
 
 QFont MaskFont(const FormValues &form)
 {
@@ -87,18 +175,18 @@ QList<QWidget *> TSurface::itemWidgets() const
     return widgets;
 }
 
-QWidget *TSurface::createWidget(ItemId id, const ItemValues &values)
+QWidget *TSurface::createWidget(QWidget *page, ItemId id, const ItemValues &values)
 {
     QWidget *widget = nullptr;
     switch (values.kind) {
     case ItemKind::Label:
-        widget = new TStaticText(this);
+        widget = new TStaticText(page);
         break;
     case ItemKind::Field:
-        widget = new TEdit(this);
+        widget = new TEdit(page);
         break;
     case ItemKind::Frame:
-        widget = new TGroupBox(this);
+        widget = new TGroupBox(page);
         break;
     }
     TControl *control = AsControl(widget);
@@ -116,18 +204,60 @@ QWidget *TSurface::createWidget(ItemId id, const ItemValues &values)
     return widget;
 }
 
-// A new or opened document: every control is made anew, each on top of the ones before it (the
-// frames first), so that a document of any size is built in one pass.
+QWidget *TSurface::itemWidgetAt(const QPoint &point) const
+{
+    for (int layer : {1, 0})
+        for (auto page = m_pages[layer].crbegin(); page != m_pages[layer].crend(); ++page)
+            if (QWidget *control = (*page)->childAt(point); control && ItemOf(control))
+                return control;
+    return nullptr;
+}
+
+bool TSurface::isControl(const QWidget *widget) const
+{
+    // Asked of every event of the program: the cheap test first.
+    const QWidget *parent = widget->parentWidget();
+    if (parent != this && (!parent || parent->parentWidget() != this))
+        return false;
+    return TagOf(const_cast<QWidget *>(widget)) != 0;
+}
+
+QWidget *TSurface::newPage(bool frames, QWidget *under)
+{
+    QWidget *page = new TSurfacePage(this);
+    page->setGeometry(rect());
+    QList<QWidget *> &pages = m_pages[frames ? 0 : 1];
+    if (under) {
+        page->stackUnder(under);
+        pages.insert(pages.indexOf(under), page);
+    } else {
+        // On top of its layer: right over the layer's last page (for the first of the others,
+        // over the frames' last), or under everything.
+        QWidget *below = !pages.isEmpty()                      ? pages.constLast()
+                         : !frames && !m_pages[0].isEmpty() ? m_pages[0].constLast()
+                                                            : nullptr;
+        if (below) {
+            page->stackUnder(below);
+            below->stackUnder(page);
+        } else {
+            page->lower();
+        }
+        pages << page;
+    }
+    page->show();
+    return page;
+}
+
+// A new or opened document: every control is made anew, page by page (the frames first), so
+// that a document of any size is built in one pass.
 void TSurface::rebuild()
 {
-    // The old controls go in the order of the surface's children, from which each removes
-    // itself at once (in any other order each would search the list).
-    for (QObject *child : children()) {
-        if (ItemOf(child) && m_widgets.value(ItemOf(child)) == child) {
-            auto *widget = static_cast<QWidget *>(child);
-            widget->hide();
-            widget->deleteLater();
+    for (QList<QWidget *> &pages : m_pages) {
+        for (QWidget *page : std::as_const(pages)) {
+            page->hide();
+            page->deleteLater();
         }
+        pages.clear();
     }
     m_widgets.clear();
     if (!m_document)
@@ -140,10 +270,21 @@ void TSurface::rebuild()
     if (shown)
         hide();
     m_widgets.reserve(m_document->count());
-    for (bool frames : {true, false})
-        for (ItemId id : m_document->order())
-            if ((m_document->item(id).kind == ItemKind::Frame) == frames)
-                createWidget(id, m_document->item(id));
+    for (bool frames : {true, false}) {
+        QWidget *page = nullptr;
+        int onPage = 0;
+        for (ItemId id : m_document->order()) {
+            const ItemValues &values = m_document->item(id);
+            if ((values.kind == ItemKind::Frame) != frames)
+                continue;
+            if (!page || onPage == kPageItems) {
+                page = newPage(frames);
+                onPage = 0;
+            }
+            createWidget(page, id, values);
+            ++onPage;
+        }
+    }
     raiseMarks();
     if (shown)
         show();
@@ -153,8 +294,8 @@ void TSurface::rebuild()
 
 void TSurface::insertWidget(ItemId id, int index)
 {
-    createWidget(id, m_document->item(id));
-    restack(id, index);
+    const Place place = placeOf(id, index);
+    putAt(createWidget(place.page, id, m_document->item(id)), place);
     raiseMarks();
 }
 
@@ -179,40 +320,97 @@ void TSurface::showGeometry(ItemId id, const Geometry &geometry)
 }
 
 // The control goes where its item now stands in the document's order, except that frames always
-// lie behind labels and fields: on top of everything of its layer for the last place of its
-// layer, otherwise right under the next item of its layer.
+// lie behind labels and fields: next to the nearest item of its layer in the document's order,
+// right under the one after it or right over the one before it (looking both ways at once, so
+// that the search is as long as the way to that item, not to the end of the document); alone in
+// its layer, on top of the layer.
+TSurface::Place TSurface::placeOf(ItemId id, int at)
+{
+    const QList<ItemId> &order = m_document->order();
+    const auto isFrame = [this](ItemId item) { return m_document->item(item).kind == ItemKind::Frame; };
+    const bool frame = isFrame(id);
+    for (qsizetype step = 1; at + step < order.size() || at - step >= 0; ++step) {
+        if (at + step < order.size() && isFrame(order[at + step]) == frame) {
+            if (QWidget *next = m_widgets.value(order[at + step]))
+                return {next->parentWidget(), next, nullptr};
+        }
+        if (at - step >= 0 && isFrame(order[at - step]) == frame) {
+            if (QWidget *previous = m_widgets.value(order[at - step]))
+                return {previous->parentWidget(), nullptr, previous};
+        }
+    }
+    // The layer's top page, or a new one when that is full.
+    const QList<QWidget *> &pages = m_pages[frame ? 0 : 1];
+    QWidget *top = pages.isEmpty() ? nullptr : pages.constLast();
+    if (!top || top->children().size() >= kPageItems)
+        top = newPage(frame);
+    return {top};
+}
+
+void TSurface::putAt(QWidget *widget, const Place &place)
+{
+    if (widget->parentWidget() != place.page) {
+        // A control changes pages hidden; it shows again on its new page.
+        widget->setParent(place.page);
+        widget->show();
+    }
+    if (place.under) {
+        widget->stackUnder(place.under);
+    } else if (place.over) {
+        // Right over it: under the control that follows it on its page, or on top.
+        const QObjectList &controls = place.page->children();
+        const qsizetype over = controls.indexOf(place.over);
+        qsizetype next = over + 1;
+        // Past the control itself and the page's layout.
+        while (next < controls.size() && (controls.at(next) == widget || !controls.at(next)->isWidgetType()))
+            ++next;
+        if (next < controls.size())
+            widget->stackUnder(static_cast<QWidget *>(controls.at(next)));
+        else
+            widget->raise();
+    } else {
+        widget->raise();
+    }
+    splitIfFull(place.page);
+}
+
+void TSurface::splitIfFull(QWidget *page)
+{
+    const QObjectList children = page->children();
+    if (children.size() <= 2 * kPageItems)
+        return;
+    QWidget *back = newPage(m_pages[0].contains(page), page);
+    int moved = 0;
+    for (QObject *child : children) {
+        if (moved == kPageItems)
+            break;
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!widget)
+            continue; // the page's layout
+        // A control on its way out stays hidden.
+        const bool shown = !widget->isHidden();
+        widget->setParent(back);
+        if (shown)
+            widget->show();
+        ++moved;
+    }
+}
+
 void TSurface::restack(ItemId id, int to)
 {
     QWidget *widget = m_widgets.value(id);
     if (!widget)
         return;
-    const QList<ItemId> &order = m_document->order();
-    const auto isFrame = [this](ItemId item) { return m_document->item(item).kind == ItemKind::Frame; };
-    const bool frame = isFrame(id);
-    for (qsizetype i = to + 1; i < order.size(); ++i) {
-        if (isFrame(order[i]) == frame) {
-            if (QWidget *next = m_widgets.value(order[i]))
-                widget->stackUnder(next);
-            return;
-        }
-    }
-    if (frame) {
-        // The last frame: under the back-most label or field, if there is one.
-        for (ItemId other : order) {
-            if (!isFrame(other)) {
-                if (QWidget *next = m_widgets.value(other))
-                    widget->stackUnder(next);
-                return;
-            }
-        }
-    }
-    widget->raise();
+    putAt(widget, placeOf(id, to));
     raiseMarks();
 }
 
 void TSurface::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    for (const QList<QWidget *> &pages : m_pages)
+        for (QWidget *page : pages)
+            page->setGeometry(rect());
     m_marks->setGeometry(rect());
 }
 

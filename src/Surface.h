@@ -1,8 +1,11 @@
 #pragma once
 // The client area of the main window: it shows the document's items as controls, in the
-// document's stacking order, and follows every change of the document. Its children are the
-// items' controls and the sizing pads; the order of its children is the stacking order,
-// back-most first.
+// document's stacking order, and follows every change of the document. The items' controls lie
+// on pages: transparent children of the surface as large as it, each holding a run of at most
+// a few hundred controls of the stacking order, the frames' pages behind the others'. Qt paints
+// overlapping siblings recursively, a stack frame for each, and raises a control by searching
+// its siblings: on pages both cost the size of a page and the number of pages, not the number
+// of items. Over the pages lie the marks and the sizing pads.
 #include "Document.h"
 
 #include <QFont>
@@ -28,6 +31,11 @@ public:
     QWidget *widgetOf(ItemId id) const { return m_widgets.value(id); }
     // The items' controls, back-most first.
     QList<QWidget *> itemWidgets() const;
+    // The front-most item's control at a point of the surface, or nullptr.
+    QWidget *itemWidgetAt(const QPoint &point) const;
+    // Whether a widget is one of the surface's controls (an item's or a pad), which take the
+    // mouse; the pages let it through to the surface.
+    bool isControl(const QWidget *widget) const;
 
     // Shows an item at a place of its own while a gesture previews it; the document's values
     // come back with showValues or with the item's next change.
@@ -57,16 +65,32 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QWidget *createWidget(ItemId id, const ItemValues &values);
+    QWidget *createWidget(QWidget *page, ItemId id, const ItemValues &values);
     void rebuild();
     void insertWidget(ItemId id, int index);
     void removeWidget(ItemId id);
     void restack(ItemId id, int to);
+    // Where an item at a place of the document's order lies: the page, and the control it goes
+    // right under or right over (neither: on top of the page).
+    struct Place
+    {
+        QWidget *page;
+        QWidget *under = nullptr;
+        QWidget *over = nullptr;
+    };
+    Place placeOf(ItemId id, int at);
+    void putAt(QWidget *widget, const Place &place);
+    // A new page on top of a layer (frames or the others), or right under a page of it.
+    QWidget *newPage(bool frames, QWidget *under = nullptr);
+    // A page grown beyond twice its size gives its back half to a new page under it.
+    void splitIfFull(QWidget *page);
     // The marks lie over every item.
     void raiseMarks();
 
     const Document *m_document = nullptr;
     TSurfaceMarks *m_marks = nullptr;
+    // The pages of each layer, back-most first: [0] the frames', [1] the others'.
+    QList<QWidget *> m_pages[2];
     int m_rasterStep = 0;
     QPixmap m_rasterTile;
     QHash<ItemId, QWidget *> m_widgets;

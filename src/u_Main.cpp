@@ -65,6 +65,7 @@ TfrmMain::TfrmMain(TMainOptions options)
     createToolbar();
     createTimer();
     connectSessionManager();
+    connectRecovery();
     connect(m_document, &Document::formChanged, this, [this](const FormValues &before) { showForm(before); });
     connect(m_selection, &Selection::changed, this, [this] { PlacePads(); });
     connect(m_document, &Document::itemChanged, this, [this](ItemId id) {
@@ -137,6 +138,9 @@ void TfrmMain::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && FirstActivate)
         activateWhenOnScreen();
+    // Back in the window, the user hears of another program's write of the file.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !FirstActivate)
+        QTimer::singleShot(0, this, [this] { Guarded([this] { CheckFileOnDisk(); }); });
 }
 
 // The first activation reads the command-line file: the window is on screen first, so that an
@@ -181,12 +185,14 @@ void TfrmMain::FormActivate()
             FileName = argument;
             RedrawAll();
             MarkSaved();
+            RememberFileOnDisk();
             Guarded([this] { ReportDroppedLines(); });
         }
     } else {
         MarkSaved();
     }
     tmrMain->start();
+    OfferRecovery();
 }
 
 const QStringList &TfrmMain::Notes() const
@@ -293,6 +299,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
     // Once allowed, a close goes ahead without asking again; the program ends with its main
     // window, the last one open.
     m_closing = true;
+    Guarded([this] { DropRecoveryCopy(); });
     event->accept();
 }
 
@@ -312,7 +319,7 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
     if (handleShortcutKey(watched, event) || handleSurfaceKey(watched, event))
         return true;
     auto *widget = qobject_cast<QWidget *>(watched);
-    if (widget && (widget == Surface || widget->parentWidget() == Surface))
+    if (widget && (widget == Surface || Surface->isControl(widget)))
         return handleMouseEvent(widget, event);
     // A drag ends with the release of its button wherever that happens.
     if (Dragging && event->type() == QEvent::MouseButtonRelease)

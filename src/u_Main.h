@@ -15,7 +15,9 @@
 #include "Controls.h"
 #include "Document.h"
 #include "Editing.h"
+#include "FileFingerprint.h"
 #include "MaskReader.h"
+#include "RecoveryStore.h"
 #include "Registry.h"
 #include "TextCodec.h"
 #include "UserPrompt.h"
@@ -34,6 +36,7 @@
 
 class CheckMaskWindow;
 class QAction;
+class QFileSystemWatcher;
 class QLabel;
 class QMenu;
 class QRubberBand;
@@ -260,6 +263,8 @@ public:
     void PlacePads();
 
     // ---- Layout files (u_Main_File.cpp) ----------------------------------------------------
+    // The mask as Save writes it.
+    QByteArray MaskBytes() const;
     void SaveKVFFile(const QString &fileName);
     // Reads a file into the document as it stands (the callers clear it first); what was read
     // before an error stays read.
@@ -298,6 +303,20 @@ public:
     void tbtnSaveAsClick();
     // A logout or shutdown asks the close question too; false keeps the program running.
     bool QueryEndSession();
+
+    // ---- Recovery copy and the file on disk (u_Main_Recovery.cpp) ------------------------------
+    // At the start: offers each recovery copy that a window left behind, the newest first;
+    // a declined one is removed.
+    void OfferRecovery();
+    // The document is saved, or the user let its changes go: no recovery copy is kept.
+    void DropRecoveryCopy();
+    // The document's file as read or saved just now: what later checks compare with.
+    void RememberFileOnDisk();
+    // Before a save over the document's file: asks when another program changed it since it was
+    // read or saved; false leaves the file alone.
+    bool ConfirmOverwrite(const QString &fileName);
+    // Notices another program's change of the document's file and offers to read it again.
+    void CheckFileOnDisk();
 
     // ---- Dialog commands ---------------------------------------------------------------------
     void tbtnPropertiesClick();
@@ -362,6 +381,8 @@ private:
     // them, as one step.
     void addItems(QList<ItemValues> items, const QString &what);
     void connectSessionManager();
+    void connectRecovery();
+    void keepRecoveryCopy();
     void activateWhenOnScreen();
 
     QString nextName(ItemKind kind);
@@ -413,6 +434,18 @@ private:
     QSize m_requestedSize; // the size the program last asked the window system for
     QElapsedTimer m_sinceRequest;
     bool m_closing = false;
+    // The recovery copy (only for a window that keeps its settings), written a few seconds
+    // after the last change.
+    std::unique_ptr<RecoveryStore> m_recovery;
+    QTimer *m_recoveryTimer = nullptr;
+    bool m_recoveryFailed = false;
+    // The document's file as read or last saved, and the last change of it the user was asked
+    // about.
+    QString m_diskPath;
+    FileFingerprint m_fileOnDisk;
+    FileFingerprint m_changeAskedAbout;
+    QFileSystemWatcher *m_fileWatcher = nullptr;
+    bool m_askingAboutFile = false;
 };
 
 // ---- Variables of the unit ----------------------------------------------------------------

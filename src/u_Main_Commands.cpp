@@ -65,6 +65,7 @@ void TfrmMain::OpenKVFFile(const QString &fileName)
     MRUFileList->AddItem(fileName);
     RedrawAll();
     MarkSaved();
+    RememberFileOnDisk();
     ReportDroppedLines();
 }
 
@@ -88,8 +89,12 @@ void TfrmMain::tbtnSaveClick()
         tbtnSaveAsClick();
         return;
     }
+    if (!ConfirmOverwrite(FileName))
+        return;
     SaveKVFFile(FileName);
     MarkSaved();
+    RememberFileOnDisk();
+    DropRecoveryCopy();
 }
 
 void TfrmMain::tbtnSaveAsClick()
@@ -101,6 +106,8 @@ void TfrmMain::tbtnSaveAsClick()
     FileName = chosen;
     MRUFileList->AddItem(chosen);
     MarkSaved();
+    RememberFileOnDisk();
+    DropRecoveryCopy();
 }
 
 void TfrmMain::FormCloseQuery(bool &CanClose)

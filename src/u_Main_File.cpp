@@ -16,14 +16,19 @@ std::string_view bytesOf(const QByteArray &bytes)
 
 } // namespace
 
-void TfrmMain::SaveKVFFile(const QString &fileName)
+QByteArray TfrmMain::MaskBytes() const
 {
     QList<ItemValues> items;
     items.reserve(m_document->count());
     for (ItemId id : m_document->order())
         items << m_document->item(id);
     const FormValues &form = m_document->form();
-    SaveTextFile(fileName, MaskText(form, items, EncodingFor(DocumentEncoding, form, items)), MakeBAK);
+    return MaskText(form, items, EncodingFor(DocumentEncoding, form, items));
+}
+
+void TfrmMain::SaveKVFFile(const QString &fileName)
+{
+    SaveTextFile(fileName, MaskBytes(), MakeBAK);
 }
 
 // The file is read into plain values first and becomes the document in one piece, also when

@@ -230,6 +230,18 @@ inline QWidget *NewestItem()
     return order.isEmpty() ? nullptr : frmMain->Surface->widgetOf(*std::max_element(order.begin(), order.end()));
 }
 
+// The items' controls as Qt stacks and paints them: the surface's pages in turn, each page's
+// controls back-most first.
+inline QList<QWidget *> StackedItemWidgets()
+{
+    QList<QWidget *> stacked;
+    for (QObject *page : frmMain->Surface->children())
+        for (QObject *child : page->children())
+            if (ItemOf(child) && !static_cast<QWidget *>(child)->isHidden())
+                stacked << static_cast<QWidget *>(child);
+    return stacked;
+}
+
 // ---- Modal dialogs --------------------------------------------------------------------------
 
 struct ModalSession

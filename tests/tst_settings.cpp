@@ -230,8 +230,8 @@ private slots:
         QCOMPARE(frmMain->Saved(), true);
         // The labels take the marking at once.
         QList<TStaticText *> labels;
-        for (QObject *child : frmMain->Surface->children())
-            if (auto *label = dynamic_cast<TStaticText *>(child))
+        for (QWidget *item : frmMain->VisibleItems())
+            if (auto *label = dynamic_cast<TStaticText *>(item))
                 labels << label;
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels.first()->Color(), clr::Gray());

@@ -34,6 +34,12 @@ private:
         w->resize(size);
         QCOMPARE(w->size(), size);
     }
+    // A click at a point of the surface as the window system delivers it: to the widget that
+    // Qt finds there.
+    void windowClick(QPoint point)
+    {
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, w->Surface->mapTo(w, point));
+    }
     void drag(QWidget *sender, QPoint down, QPoint to)
     {
         w->CtlMouseDown(sender, Qt::LeftButton, down.x(), down.y());
@@ -176,8 +182,13 @@ private slots:
         QCOMPARE(order.at(2), label1);
         QCOMPARE(order.at(3), field);
         // Where a frame and the newer items overlap, the front-most item gets the press.
-        QCOMPARE(w->Surface->childAt(10, 10), field);
-        QCOMPARE(w->Surface->childAt(10, 30), order.at(1)); // only frames: the older one lies in front
+        QCOMPARE(w->Surface->itemWidgetAt({10, 10}), field);
+        QCOMPARE(w->Surface->itemWidgetAt({10, 30}), order.at(1)); // only frames: the older one lies in front
+        windowClick(QPoint(10, 30));
+        QCOMPARE(w->ActiveCtl(), order.at(1));
+        windowClick(QPoint(10, 10));
+        QCOMPARE(w->ActiveCtl(), field);
+        QCOMPARE(items(), order);
 
         // A press on a label brings it to the front; a press on a frame does not move it.
         w->CtlMouseDown(label1, Qt::LeftButton, 1, 1);
@@ -188,6 +199,62 @@ private slots:
         w->CtlMouseUp(frame);
         QCOMPARE(items().at(1), frame);
         QCOMPARE(w->ActiveCtl(), frame);
+    }
+
+    // Thousands of items stack on pages as the document orders them, through inserts at the
+    // top, a click that brings an item to the front, and a block put back into the middle (which
+    // overfills pages until they split); no page holds more than a bounded run of controls, and
+    // every control keeps the classic style.
+    void stackingOnPages()
+    {
+        for (int i = 0; i < 3000; ++i) {
+            if (i % 5 == 0)
+                w->AddFrame(4 + i % 150, 4 + i % 100, 60, 40, QString());
+            else
+                w->AddLabel(4 + i % 150, 4 + i % 100, 40, 12, taLeftJustify, QString());
+        }
+        const auto check = [this] {
+            QCOMPARE(StackedItemWidgets(), items());
+            for (QObject *child : w->Surface->children())
+                QVERIFY(child->children().size() <= 1024);
+            QVERIFY(w->Surface->children().size() < 40);
+            const QStyle *style = items().constFirst()->style();
+            for (QWidget *item : items())
+                QCOMPARE(item->style(), style);
+        };
+        check();
+        QWidget *middle = items().at(1500);
+        w->CtlMouseDown(middle, Qt::LeftButton, 1, 1);
+        w->CtlMouseUp(middle);
+        QCOMPARE(items().constLast(), middle);
+        check();
+        const QList<ItemId> order = w->document().order();
+        w->selection().set({order.mid(700, 1500), order.at(700)});
+        w->tbtnDeleteClick();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(w->document().count(), 1500);
+        check();
+        w->tbtnUndoClick();
+        QCOMPARE(w->document().order(), order);
+        check();
+        // A press goes to the front-most item under it, on whichever page: a frame's place that
+        // no label covers too.
+        for (const QPoint point : {QPoint(5, 5), QPoint(150, 100), QPoint(200, 140), QPoint(70, 60), QPoint(210, 90)}) {
+            QWidget *expected = nullptr;
+            for (QWidget *item : items())
+                if (item->geometry().contains(point))
+                    expected = item;
+            QCOMPARE(w->Surface->itemWidgetAt(point), expected);
+            if (!expected)
+                continue;
+            windowClick(point);
+            QCOMPARE(w->ActiveCtl(), expected);
+        }
+        check();
+        // A press on the bare surface between the items reaches the surface: nothing selected.
+        w->selection().select(order.constLast());
+        windowClick(QPoint(w->Surface->width() - 2, w->Surface->height() - 2));
+        QVERIFY(w->selection().isEmpty());
     }
 
     void selectionAndPads()

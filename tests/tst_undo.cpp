@@ -224,11 +224,7 @@ private slots:
         QCOMPARE(frmMain->document().order(), order);
         QCOMPARE(written(), before);
         // The controls stack as the document does.
-        QList<QWidget *> stacked;
-        for (QObject *child : frmMain->Surface->children())
-            if (ItemOf(child) && !static_cast<QWidget *>(child)->isHidden())
-                stacked << static_cast<QWidget *>(child);
-        QCOMPARE(stacked, frmMain->VisibleItems());
+        QCOMPARE(StackedItemWidgets(), frmMain->VisibleItems());
         QCOMPARE(frmMain->ActiveCtl(), frmMain->Surface->widgetOf(order.at(2500)));
     }
 

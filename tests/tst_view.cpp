@@ -216,8 +216,8 @@ private slots:
         for (const Geometry &g : before)
             QVERIFY(after.contains(g));
         // The frame, now after a label in the file, still lies behind the labels and fields.
-        QCOMPARE(frmMain->Surface->childAt(25, 65), widgetNamed(QStringLiteral("Four")));
-        QCOMPARE(frmMain->Surface->childAt(25, 25), widgetNamed(QStringLiteral("One")));
+        QCOMPARE(frmMain->Surface->itemWidgetAt({25, 65}), widgetNamed(QStringLiteral("Four")));
+        QCOMPARE(frmMain->Surface->itemWidgetAt({25, 25}), widgetNamed(QStringLiteral("One")));
         frmMain->tbtnUndoClick();
         QCOMPARE(writtenOrder(), (QStringList{"Three", "One", "TWO", "Four"}));
         QVERIFY(frmMain->Saved());

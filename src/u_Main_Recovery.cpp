@@ -1,0 +1,175 @@
+// What keeps the user's work when something else goes wrong: a recovery copy of an unsaved
+// document, written a few seconds after the changes stop and offered again after a crash; and
+// the document's file on disk, watched for another program's write, asked about before a save
+// over it and offered to be read again.
+#include "u_Main.h"
+
+#include "Guard.h"
+#include "UserPrompt.h"
+
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QUndoStack>
+
+namespace {
+
+// The copy follows the last change after this long, so that it costs nothing while the user
+// is at work.
+constexpr int kRecoveryDelayMs = 3000;
+
+int askUser(QWidget *parent, const QString &text, MsgButtons buttons, int defaultButton)
+{
+    MessageRequest question;
+    question.text = text;
+    question.caption = QStringLiteral("KVF Editor");
+    question.buttons = buttons;
+    question.icon = MsgIcon::Question;
+    question.defaultButton = defaultButton;
+    return UserPrompt().messageBox(parent, question);
+}
+
+} // namespace
+
+void TfrmMain::connectRecovery()
+{
+    m_fileWatcher = new QFileSystemWatcher(this);
+    // A write is noticed while the window is active; at other times, when it becomes active.
+    const auto onDisk = [this] {
+        QTimer::singleShot(0, this, [this] { Guarded([this] { CheckFileOnDisk(); }); });
+    };
+    connect(m_fileWatcher, &QFileSystemWatcher::fileChanged, this, onDisk);
+    connect(m_fileWatcher, &QFileSystemWatcher::directoryChanged, this, onDisk);
+    if (!m_options.persistent)
+        return;
+    m_recovery = std::make_unique<RecoveryStore>();
+    m_recoveryTimer = new QTimer(this);
+    m_recoveryTimer->setSingleShot(true);
+    m_recoveryTimer->setInterval(kRecoveryDelayMs);
+    connect(m_recoveryTimer, &QTimer::timeout, this, [this] { Guarded([this] { keepRecoveryCopy(); }); });
+    // Every change of the document and every move of the history restarts the wait.
+    const auto changed = [this] { m_recoveryTimer->start(); };
+    connect(m_document, &Document::itemInserted, this, changed);
+    connect(m_document, &Document::itemRemoved, this, changed);
+    connect(m_document, &Document::itemChanged, this, changed);
+    connect(m_document, &Document::itemMoved, this, changed);
+    connect(m_document, &Document::formChanged, this, changed);
+    connect(m_document, &Document::wasReset, this, changed);
+    connect(m_history, &QUndoStack::indexChanged, this, changed);
+}
+
+void TfrmMain::keepRecoveryCopy()
+{
+    if (Saved()) {
+        m_recovery->remove();
+        return;
+    }
+    try {
+        m_recovery->write(MaskBytes(), FileName);
+    } catch (...) {
+        // Told once; the copy is tried again after the next change.
+        if (m_recoveryFailed)
+            return;
+        m_recoveryFailed = true;
+        throw;
+    }
+}
+
+void TfrmMain::DropRecoveryCopy()
+{
+    if (!m_recovery)
+        return;
+    m_recoveryTimer->stop();
+    m_recovery->remove();
+}
+
+void TfrmMain::OfferRecovery()
+{
+    if (!m_recovery)
+        return;
+    for (const RecoveryCopy &copy : m_recovery->leftBehind()) {
+        const QString document =
+            copy.document.isEmpty() ? QStringLiteral("a new mask") : QStringLiteral("\"%1\"").arg(copy.document);
+        const int answer = askUser(this,
+                                   QStringLiteral("The editor ended without saving %1. A recovery copy of it was "
+                                                  "kept at %2.\n\nRestore it?")
+                                       .arg(document, copy.written.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
+                                   MsgButtons::YesNoCancel, mrYes);
+        if (answer == mrNo) {
+            m_recovery->discard(copy);
+            continue;
+        }
+        // Cancel keeps the copy for the next start.
+        if (answer != mrYes || !QuerySavedContinue())
+            return;
+        ClearKVF();
+        LoadKVFFile(copy.path);
+        FileName = copy.document;
+        RedrawAll();
+        MarkUnsaved();
+        RememberFileOnDisk();
+        // The document is this window's own from now on: its copy is written before the old
+        // one goes.
+        keepRecoveryCopy();
+        m_recovery->discard(copy);
+        return;
+    }
+}
+
+void TfrmMain::RememberFileOnDisk()
+{
+    m_diskPath = FileName;
+    m_fileOnDisk = m_diskPath.isEmpty() ? FileFingerprint() : FileFingerprint::of(m_diskPath);
+    m_changeAskedAbout = m_fileOnDisk;
+    if (!m_fileWatcher->files().isEmpty())
+        m_fileWatcher->removePaths(m_fileWatcher->files());
+    if (!m_fileWatcher->directories().isEmpty())
+        m_fileWatcher->removePaths(m_fileWatcher->directories());
+    if (m_diskPath.isEmpty())
+        return;
+    // The folder too: a program that saves by renaming a new file over the old one leaves
+    // the watch of the old one behind.
+    const QFileInfo file(m_diskPath);
+    m_fileWatcher->addPath(file.absolutePath());
+    if (file.isFile())
+        m_fileWatcher->addPath(m_diskPath);
+}
+
+bool TfrmMain::ConfirmOverwrite(const QString &fileName)
+{
+    if (fileName != m_diskPath || !m_fileOnDisk.differsFrom(fileName, FileFingerprint::Reading::Always))
+        return true;
+    return askUser(this,
+                   QStringLiteral("The file %1 was changed by another program since it was read or saved. "
+                                  "Overwrite it?")
+                       .arg(fileName),
+                   MsgButtons::YesNo, mrNo) == mrYes;
+}
+
+void TfrmMain::CheckFileOnDisk()
+{
+    if (m_askingAboutFile || FirstActivate || FileName.isEmpty() || FileName != m_diskPath || !isActiveWindow())
+        return;
+    // A file saved by renaming over the old one is watched anew.
+    if (!m_fileWatcher->files().contains(m_diskPath) && QFileInfo(m_diskPath).isFile())
+        m_fileWatcher->addPath(m_diskPath);
+    if (!m_fileOnDisk.differsFrom(m_diskPath))
+        return;
+    // Each change is asked about once.
+    const FileFingerprint now = FileFingerprint::of(m_diskPath);
+    if (now.sameContentAs(m_changeAskedAbout))
+        return;
+    m_changeAskedAbout = now;
+    m_askingAboutFile = true;
+    const auto done = qScopeGuard([this] { m_askingAboutFile = false; });
+    if (askUser(this, QStringLiteral("The file was changed by another program. Reload it?"), MsgButtons::YesNo,
+                mrYes) != mrYes)
+        return;
+    if (!Saved() && askUser(this,
+                          QStringLiteral("The changes to the mask that are not saved will be lost. Reload the "
+                                         "file anyway?"),
+                          MsgButtons::YesNo, mrNo) != mrYes)
+        return;
+    OpenKVFFile(m_diskPath);
+}
