@@ -7,7 +7,11 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <qdrawutil.h>
 
 TToolButton::TToolButton(QWidget *parent, const QIcon &picture, const QString &hint) : QToolButton(parent)
 {
@@ -36,23 +40,77 @@ void TToolSeparator::paintEvent(QPaintEvent *)
     painter.drawLine(x + 1, 2, x + 1, height() - 3);
 }
 
+TToolCaption::TToolCaption(QWidget *parent) : QWidget(parent)
+{
+    QFont small = font();
+    small.setPixelSize(10);
+    small.setBold(true);
+    setFont(small);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QSize TToolCaption::sizeHint() const
+{
+    return {fontMetrics().horizontalAdvance(window()->windowTitle()) + 6, fontMetrics().height() + 1};
+}
+
+void TToolCaption::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Active, QPalette::Highlight));
+    painter.setPen(palette().color(QPalette::Active, QPalette::HighlightedText));
+    const QRect text = rect().adjusted(3, 0, -3, 0);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight, text.width()));
+}
+
+void TToolCaption::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    // The window manager moves the window as it moves its own title bars; without one the
+    // window follows the mouse itself.
+    if (QWindow *handle = window()->windowHandle(); handle && handle->startSystemMove())
+        return;
+    m_grip = event->globalPosition().toPoint() - window()->pos();
+}
+
+void TToolCaption::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_grip)
+        window()->move(event->globalPosition().toPoint() - *m_grip);
+}
+
+void TToolCaption::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_grip.reset();
+}
+
 TToolWindow::TToolWindow(QWidget *owner, const QString &caption)
-    // A title bar without a close button: the user cannot hide the toolbar (a close button that
-    // a window manager draws anyway is refused in closeEvent).
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus),
-      m_owner(owner), m_row(new QHBoxLayout(this)), m_windowManager(new TActiveWindowWatch(this)),
+    // Without the window manager's frame: its title bar would carry a close box (openbox draws
+    // one whatever the window asks for) that can do nothing, as the toolbar belongs to the
+    // main window. The toolbar draws its own narrow title bar.
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      m_owner(owner), m_row(new QHBoxLayout), m_windowManager(new TWindowManagerWatch(this)),
       m_applicationActive(QGuiApplication::applicationState() == Qt::ApplicationActive)
 {
     setWindowTitle(caption);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
-    m_row->setContentsMargins(2, 2, 2, 2);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(2, 2, 2, 2);
+    column->setSpacing(0);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    column->addWidget(new TToolCaption(this));
+    column->addLayout(m_row);
+    m_row->setContentsMargins(0, 1, 0, 0);
     m_row->setSpacing(0);
-    m_row->setSizeConstraint(QLayout::SetFixedSize);
     owner->installEventFilter(this);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { SetApplicationActive(state == Qt::ApplicationActive); });
-    connect(m_windowManager, &TActiveWindowWatch::Changed, this, &TToolWindow::updateVisibility);
+    connect(m_windowManager, &TWindowManagerWatch::ActiveChanged, this, &TToolWindow::updateVisibility);
+    connect(m_windowManager, &TWindowManagerWatch::StackingChanged, this, &TToolWindow::keepAbove);
     hide();
 }
 
@@ -91,7 +149,7 @@ QLabel *TToolWindow::AddReadout(const QString &name, const QString &widest)
 // its first appearance is placed by its client area instead of its frame.
 void TToolWindow::fixSize()
 {
-    m_row->activate();
+    layout()->activate();
 }
 
 void TToolWindow::SetApplicationActive(bool active)
@@ -116,6 +174,23 @@ void TToolWindow::closeEvent(QCloseEvent *event)
     event->ignore();
 }
 
+// A raised border around the window, which has no frame of the window manager's.
+void TToolWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), false);
+}
+
+// The toolbar stands above the main window. A window manager raises the main window when it
+// is activated or clicked, and may stack a window that takes no focus below the one that has
+// it; the toolbar follows whenever the window manager reports it below its owner (and, where
+// no window manager reports a stacking order, whenever its owner is activated).
+void TToolWindow::keepAbove()
+{
+    if (isVisible() && m_windowManager->StackedBelow(this, m_owner).value_or(true))
+        raise();
+}
+
 bool TToolWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_owner) {
@@ -130,6 +205,9 @@ bool TToolWindow::eventFilter(QObject *watched, QEvent *event)
             break;
         case QEvent::WindowStateChange:
             updateVisibility();
+            break;
+        case QEvent::WindowActivate:
+            keepAbove();
             break;
         default:
             break;
@@ -150,5 +228,8 @@ void TToolWindow::updateVisibility()
     // toolbar comes back with the main window, not as a minimised window.
     if (visible && isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
+    const bool appearing = visible && !isVisible();
     setVisible(visible);
+    if (appearing)
+        keepAbove();
 }
