@@ -215,7 +215,8 @@ QString AccessibleItemName(const ItemValues &item)
 
 void AnnounceCurrentItem(TSurface *surface, ItemId id)
 {
-    if (!QAccessible::isActive() || !surface->hasFocus() || !surface->document() || !surface->document()->contains(id))
+    if (!QAccessible::isActive() || !surface->hasFocus() || !surface->document() ||
+        !surface->document()->contains(id))
         return;
     auto *interface = static_cast<TSurfaceAccessible *>(QAccessible::queryAccessibleInterface(surface));
     if (!interface || !interface->isValid())

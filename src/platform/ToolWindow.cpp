@@ -4,9 +4,11 @@
 
 #include "WindowSystem.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -66,31 +68,45 @@ void TToolCaption::paintEvent(QPaintEvent *)
 
 void TToolCaption::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (event->button() == Qt::LeftButton)
+        m_press = event->globalPosition().toPoint();
+}
+
+// The move starts once the mouse has gone a little way with the button down: a window manager
+// asked to move a window on a mere click would wait for a release that has already happened.
+void TToolCaption::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint at = event->globalPosition().toPoint();
+    if (m_grip) {
+        window()->move(at - *m_grip);
+        return;
+    }
+    if (!m_press || (at - *m_press).manhattanLength() < QApplication::startDragDistance())
         return;
     // The window manager moves the window as it moves its own title bars; without one the
     // window follows the mouse itself.
+    const QPoint press = *m_press;
+    m_press.reset();
     if (QWindow *handle = window()->windowHandle(); handle && handle->startSystemMove())
         return;
-    m_grip = event->globalPosition().toPoint() - window()->pos();
-}
-
-void TToolCaption::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_grip)
-        window()->move(event->globalPosition().toPoint() - *m_grip);
+    m_grip = press - window()->pos();
+    window()->move(at - *m_grip);
 }
 
 void TToolCaption::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_grip.reset();
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_press.reset();
+    m_grip.reset();
 }
 
 TToolWindow::TToolWindow(QWidget *owner, const QString &caption)
     // Without the window manager's frame: its title bar would carry a close box (openbox draws
     // one whatever the window asks for) that can do nothing, as the toolbar belongs to the
-    // main window. The toolbar draws its own narrow title bar.
+    // main window. The toolbar draws its own narrow title bar. On X11 it is a utility window
+    // (Qt's type for a tool window): window managers offer no minimise or maximise for it,
+    // and weston's XWayland maps it where it asks to be without giving it the keyboard.
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       m_owner(owner), m_row(new QHBoxLayout), m_windowManager(new TWindowManagerWatch(this)),
       m_applicationActive(QGuiApplication::applicationState() == Qt::ApplicationActive)
@@ -158,20 +174,24 @@ void TToolWindow::SetApplicationActive(bool active)
     updateVisibility();
 }
 
-bool TToolWindow::event(QEvent *event)
-{
-    // Window managers such as openbox draw minimise and close buttons on a tool window whatever
-    // its flags ask for; on a toolbar they draw no minimise button. The type is set once the
-    // native window exists, before it is first mapped.
-    if (event->type() == QEvent::WinIdChange)
-        setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
-    return QWidget::event(event);
-}
-
 // The toolbar belongs to the main window: it comes and goes with it, never on its own.
 void TToolWindow::closeEvent(QCloseEvent *event)
 {
     event->ignore();
+}
+
+// A window system that gives the toolbar the keyboard anyway (Wayland) has its keys reach the
+// main window, where the user typed them.
+void TToolWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (QWidget *target = m_owner->focusWidget())
+        QCoreApplication::sendEvent(target, event);
+}
+
+void TToolWindow::keyReleaseEvent(QKeyEvent *event)
+{
+    if (QWidget *target = m_owner->focusWidget())
+        QCoreApplication::sendEvent(target, event);
 }
 
 // A raised border around the window, which has no frame of the window manager's.
@@ -183,11 +203,10 @@ void TToolWindow::paintEvent(QPaintEvent *)
 
 // The toolbar stands above the main window. A window manager raises the main window when it
 // is activated or clicked, and may stack a window that takes no focus below the one that has
-// it; the toolbar follows whenever the window manager reports it below its owner (and, where
-// no window manager reports a stacking order, whenever its owner is activated).
+// it; the toolbar follows whenever the window manager reports it below its owner.
 void TToolWindow::keepAbove()
 {
-    if (isVisible() && m_windowManager->StackedBelow(this, m_owner).value_or(true))
+    if (isVisible() && m_windowManager->StackedBelow(this, m_owner) == true)
         raise();
 }
 
@@ -222,7 +241,10 @@ void TToolWindow::updateVisibility()
     // Moving or resizing a window by its frame makes the application look inactive for as long
     // as the window manager holds the keyboard; the window manager's own active window keeps
     // the toolbar up then. Without a window manager that says, the application's state decides.
-    const bool active = m_applicationActive || m_windowManager->ProgramActive().value_or(false);
+    // Hiding and showing a window on Wayland makes a new one, at a place the compositor picks and
+    // with the keyboard: there the toolbar simply stays with its window.
+    const bool active = m_applicationActive || m_windowManager->ProgramActive().value_or(false) ||
+                        !WindowPositionsReported();
     const bool visible = m_ownerShown && !minimised && active;
     // A window manager that minimises the main window may minimise its toolbar with it; the
     // toolbar comes back with the main window, not as a minimised window.

@@ -51,7 +51,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    std::optional<QPoint> m_grip; // while the window follows the mouse itself: the grip on it
+    std::optional<QPoint> m_press; // where the left button went down, until a move starts
+    std::optional<QPoint> m_grip;  // while the window follows the mouse itself: the grip on it
 };
 
 class TToolWindow : public QWidget
@@ -70,10 +71,11 @@ public:
     void SetApplicationActive(bool active);
 
 protected:
-    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     void updateVisibility();
