@@ -77,8 +77,8 @@ void TfrmMain::writeSettings()
     if (WindowPositionsReported()) {
         write(ini, FormTopKey, Top());
         write(ini, FormLeftKey, Left());
-        write(ini, ToolbarLeftKey, tlbTools->x());
-        write(ini, ToolbarTopKey, tlbTools->y());
+        write(ini, ToolbarLeftKey, tlbTools->Place().x());
+        write(ini, ToolbarTopKey, tlbTools->Place().y());
     }
     ini.Flush();
 }

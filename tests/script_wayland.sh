@@ -92,9 +92,9 @@ start_editor() { # caption [argument]
     shift
     "$exe" "$@" >"$work/app.log" 2>&1 &
     app=$!
-    main=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" --name "^$caption\$" 2>/dev/null | head -n1 || true)
+    main=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$app" --name "^$caption\$" 2>/dev/null | head -n1 || true)
     [ -n "$main" ] || fail "the main window \"$caption\" did not appear on XWayland"
-    tool=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" --name '^Brixon KVF Editor$' 2>/dev/null | head -n1 || true)
+    tool=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$app" --name '^Brixon KVF Editor$' 2>/dev/null | head -n1 || true)
     [ -n "$tool" ] || fail "the toolbar did not appear"
     sleep 1
 }

@@ -87,6 +87,7 @@ void TToolCaption::mouseMoveEvent(QMouseEvent *event)
     // window follows the mouse itself.
     const QPoint press = *m_press;
     m_press.reset();
+    emit MoveStarted();
     if (QWindow *handle = window()->windowHandle(); handle && handle->startSystemMove())
         return;
     m_grip = press - window()->pos();
@@ -118,7 +119,9 @@ TToolWindow::TToolWindow(QWidget *owner, const QString &caption)
     column->setContentsMargins(2, 2, 2, 2);
     column->setSpacing(0);
     column->setSizeConstraint(QLayout::SetFixedSize);
-    column->addWidget(new TToolCaption(this));
+    auto *title = new TToolCaption(this);
+    connect(title, &TToolCaption::MoveStarted, this, [this] { m_dragged = true; });
+    column->addWidget(title);
     column->addLayout(m_row);
     m_row->setContentsMargins(0, 1, 0, 0);
     m_row->setSpacing(0);
@@ -166,6 +169,11 @@ QLabel *TToolWindow::AddReadout(const QString &name, const QString &widest)
 void TToolWindow::fixSize()
 {
     layout()->activate();
+}
+
+QPoint TToolWindow::Place() const
+{
+    return m_dragged ? pos() : m_given.value_or(pos());
 }
 
 void TToolWindow::SetApplicationActive(bool active)
@@ -251,6 +259,8 @@ void TToolWindow::updateVisibility()
     if (visible && isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     const bool appearing = visible && !isVisible();
+    if (appearing && !m_given)
+        m_given = pos();
     setVisible(visible);
     if (appearing)
         keepAbove();

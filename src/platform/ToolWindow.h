@@ -44,6 +44,10 @@ public:
     explicit TToolCaption(QWidget *parent);
     QSize sizeHint() const override;
 
+signals:
+    // The user began to drag the window.
+    void MoveStarted();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -70,6 +74,11 @@ public:
     // Whether the application counts as the active one (the application's state follows it).
     void SetApplicationActive(bool active);
 
+    // The toolbar's place to keep: where the program put it, until the user drags it; then
+    // where the window system reports it. A window manager that maps it elsewhere on its own
+    // (weston's XWayland does) does not move that place.
+    QPoint Place() const;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -86,5 +95,7 @@ private:
     QHBoxLayout *m_row;
     TWindowManagerWatch *m_windowManager;
     bool m_ownerShown = false;
+    std::optional<QPoint> m_given; // the place it had when it first appeared
+    bool m_dragged = false;
     bool m_applicationActive;
 };
