@@ -72,8 +72,8 @@ void TToolCaption::mousePressEvent(QMouseEvent *event)
         m_press = event->globalPosition().toPoint();
 }
 
-// The move starts once the mouse has gone a little way with the button down: a window manager
-// asked to move a window on a mere click would wait for a release that has already happened.
+// The move starts once the mouse has gone a little way with the button down, so that a click
+// moves nothing.
 void TToolCaption::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint at = event->globalPosition().toPoint();
@@ -83,15 +83,18 @@ void TToolCaption::mouseMoveEvent(QMouseEvent *event)
     }
     if (!m_press || (at - *m_press).manhattanLength() < QApplication::startDragDistance())
         return;
-    // The window manager moves the window as it moves its own title bars; without one the
-    // window follows the mouse itself.
-    const QPoint press = *m_press;
+    m_grip = *m_press - window()->pos();
     m_press.reset();
     emit MoveStarted();
-    if (QWindow *handle = window()->windowHandle(); handle && handle->startSystemMove())
-        return;
-    m_grip = press - window()->pos();
     window()->move(at - *m_grip);
+    // The window follows the mouse itself, exactly and under any window manager (one asked to
+    // move it would start late, from where the mouse has got to by then). Wayland lets no
+    // program place a window: there the compositor moves it.
+    if (!WindowPositionsReported()) {
+        if (QWindow *handle = window()->windowHandle())
+            handle->startSystemMove();
+        m_grip.reset();
+    }
 }
 
 void TToolCaption::mouseReleaseEvent(QMouseEvent *event)

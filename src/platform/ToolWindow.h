@@ -35,8 +35,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// The tool window's title bar: its caption on the title colour. Dragging it moves the window
-// (by the window manager where there is one that can).
+// The tool window's title bar: its caption on the title colour. Dragging it moves the window.
 class TToolCaption : public QWidget
 {
     Q_OBJECT
