@@ -108,9 +108,7 @@ void TToolCaption::mouseReleaseEvent(QMouseEvent *event)
 TToolWindow::TToolWindow(QWidget *owner, const QString &caption)
     // Without the window manager's frame: its title bar would carry a close box (openbox draws
     // one whatever the window asks for) that can do nothing, as the toolbar belongs to the
-    // main window. The toolbar draws its own narrow title bar. On X11 it is a utility window
-    // (Qt's type for a tool window): window managers offer no minimise or maximise for it,
-    // and weston's XWayland maps it where it asks to be without giving it the keyboard.
+    // main window. The toolbar draws its own narrow title bar.
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       m_owner(owner), m_row(new QHBoxLayout), m_windowManager(new TWindowManagerWatch(this)),
       m_applicationActive(QGuiApplication::applicationState() == Qt::ApplicationActive)
@@ -183,6 +181,17 @@ void TToolWindow::SetApplicationActive(bool active)
 {
     m_applicationActive = active;
     updateVisibility();
+}
+
+bool TToolWindow::event(QEvent *event)
+{
+    // A toolbar, for a window manager that knows the type: it offers no minimise or maximise
+    // for it. Others (weston's XWayland) get Qt's utility type, which they map where it asks to
+    // be and without the keyboard. The type is set once the native window exists, before it is
+    // first mapped.
+    if (event->type() == QEvent::WinIdChange && m_windowManager->Supports("_NET_WM_WINDOW_TYPE_TOOLBAR"))
+        setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
+    return QWidget::event(event);
 }
 
 // The toolbar belongs to the main window: it comes and goes with it, never on its own.

@@ -196,6 +196,30 @@ std::optional<bool> TWindowManagerWatch::StackedBelow(const QWidget *window, con
     return std::nullopt;
 }
 
+bool TWindowManagerWatch::Supports(const char *hint) const
+{
+    if (!m_x11)
+        return false;
+    const xcb_atom_t wanted = internAtom(m_x11->connection, hint);
+    const xcb_atom_t supported = internAtom(m_x11->connection, "_NET_SUPPORTED");
+    for (const xcb_window_t root : m_x11->roots) {
+        if (!windowManagerRunning(root))
+            continue;
+        const Reply<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(m_x11->connection,
+                                   xcb_get_property(m_x11->connection, 0, root, supported, XCB_ATOM_ATOM, 0, 1 << 16),
+                                   nullptr),
+            &std::free);
+        if (!reply || reply->type != XCB_ATOM_ATOM || reply->format != 32)
+            continue;
+        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+        const auto *end = atoms + xcb_get_property_value_length(reply.get()) / 4;
+        if (std::find(atoms, end, wanted) != end)
+            return true;
+    }
+    return false;
+}
+
 bool TWindowManagerWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
     if (eventType != "xcb_generic_event_t")

@@ -41,6 +41,9 @@ public:
     // program); nothing when there is no window manager that says, or it lists either not.
     std::optional<bool> StackedBelow(const QWidget *window, const QWidget *other) const;
 
+    // Whether the window manager lists the hint (an atom's name) as one it supports.
+    bool Supports(const char *hint) const;
+
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 signals:
