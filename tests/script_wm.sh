@@ -367,7 +367,8 @@ xdo windowraise "$main"
 toolbar_above "after a raise of the main window"
 activate_main
 toolbar_above "after the main window was activated"
-exit_editor
+# The form's Ok counts as a change: Exit asks first.
+exit_editor confirm
 
 step "the picture of the README: the example mask, its field selected, the order shown"
 write_layout 30 30 420 330 150 330
