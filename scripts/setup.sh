@@ -10,9 +10,12 @@ cd "$(dirname "$0")/.."
 # The compiler, CMake, Qt with its build tools, and the OpenGL headers Qt's CMake files ask for.
 editor_packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev)
 # clang and its sanitizer runtime for the fuzz run; an X server, a window manager, input and
-# clipboard tools and a screenshot tool for the end-to-end runs; dpkg-dev and file for the
-# Debian package and its dependency list.
-test_packages=(clang libclang-rt-14-dev xvfb openbox xdotool x11-utils xclip imagemagick dpkg-dev file)
+# clipboard tools and a screenshot tool for the end-to-end runs; a Wayland compositor with
+# XWayland, and Qt's Wayland platform (which the editor must not pick while an X server is
+# there), for the run in a Wayland session; dpkg-dev and file for the Debian package and its
+# dependency list.
+test_packages=(clang libclang-rt-14-dev xvfb openbox xdotool x11-utils xclip imagemagick weston xwayland qt6-wayland
+    dpkg-dev file)
 
 mode="${1:-editor}"
 case "$mode" in

@@ -121,18 +121,41 @@ bool argumentsFit(Mode mode, int argc, char *argv[])
 }
 
 // Qt is given the program's name only: it would take its own options (-style, -reverse,
-// -platform, ...) out of the user's arguments, and the first argument is always the file.
+// -platform, ...) out of the user's arguments, and the first argument is always the file. The
+// program may add its choice of window-system platform.
 class QtArguments
 {
 public:
-    explicit QtArguments(char *programName) : m_argv{programName, nullptr} {}
+    explicit QtArguments(char *programName, const char *platform = nullptr) : m_argv{programName, nullptr}
+    {
+        if (platform) {
+            m_platform = platform;
+            m_argv[m_argc++] = m_option;
+            m_argv[m_argc++] = m_platform.data();
+            m_argv[m_argc] = nullptr;
+        }
+    }
     int &argc() { return m_argc; }
     char **argv() { return m_argv; }
 
 private:
     int m_argc = 1;
-    char *m_argv[2];
+    char m_option[10] = "-platform";
+    QByteArray m_platform;
+    char *m_argv[4];
 };
+
+// The floating toolbar keeps a place of its own, stays above its window and never takes the
+// keyboard; all of this needs window positions and stacking, which Wayland gives no program.
+// In a Wayland session that also runs an X server (XWayland), the editor runs through that.
+// A platform the user chose (QT_QPA_PLATFORM) stands.
+const char *chosenPlatform()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || !qEnvironmentVariableIsSet("DISPLAY"))
+        return nullptr;
+    const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    return wayland ? "xcb" : nullptr;
+}
 
 // Without a display no box is shown: the texts the error boxes would show are kept for the
 // report on standard error, and any question is cancelled.
@@ -300,7 +323,7 @@ int runEditor(int argc, char *argv[])
     // The masks are designed at 96 dots per inch; fonts in points map to the same pixels
     // everywhere.
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
-    QtArguments qtArguments(argv[0]);
+    QtArguments qtArguments(argv[0], chosenPlatform());
     QApplication app(qtArguments.argc(), qtArguments.argv());
     QApplication::setApplicationName(QStringLiteral("KVF Editor"));
 

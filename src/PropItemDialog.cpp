@@ -63,6 +63,10 @@ TPropItemDialog::TPropItemDialog(QWidget *parent, const TItemDialogDesign &desig
     UseClassicStyle(this);
     // A caption too wide for its place moves its column left: the first as far as 8 pixels
     // inside the bevel, the second as far as 8 pixels after the boxes before it.
+    // A screen reader names each box by its caption.
+    for (auto [caption, box] : {std::pair<QLabel *, QWidget *>{Label4, fldLft},
+                                {Label5, fldTop}, {Label1, fldWdt}, {Label2, fldHgt}, {Label3, fldCpt}})
+        caption->setBuddy(box);
     FitCaptionColumn({Label4, Label5, Label3}, {fldLft, fldTop, fldCpt}, Bevel1->x() + 8);
     FitCaptionColumn({Label1, Label2}, {fldWdt, fldHgt}, fldLft->x() + fldLft->width() + 8);
     BindOk(cmdOk);

@@ -2,6 +2,7 @@
 
 #include "ClassicStyle.h"
 #include "Controls.h"
+#include "SurfaceAccessible.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -137,6 +138,16 @@ TSurface::TSurface(QWidget *parent) : QWidget(parent), m_labelColor(clr::BtnFace
     // The surface takes the keys that move, size and select items.
     setFocusPolicy(Qt::StrongFocus);
     m_marks = new TSurfaceMarks(this);
+    InstallSurfaceAccessibility();
+}
+
+void TSurface::setSelection(const Selection *selection)
+{
+    m_selection = selection;
+    connect(selection, &Selection::changed, this, [this, announced = ItemId(0)]() mutable {
+        if (m_selection->current() != announced)
+            AnnounceCurrentItem(this, announced = m_selection->current());
+    });
 }
 
 void TSurface::setDocument(const Document *document)

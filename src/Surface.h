@@ -26,6 +26,9 @@ public:
 
     void setDocument(const Document *document);
     const Document *document() const { return m_document; }
+    // The selection, of which assistive tools hear the current item.
+    void setSelection(const Selection *selection);
+    const Selection *selection() const { return m_selection; }
 
     // The control that shows an item, or nullptr.
     QWidget *widgetOf(ItemId id) const { return m_widgets.value(id); }
@@ -88,6 +91,7 @@ private:
     void raiseMarks();
 
     const Document *m_document = nullptr;
+    const Selection *m_selection = nullptr;
     TSurfaceMarks *m_marks = nullptr;
     // The pages of each layer, back-most first: [0] the frames', [1] the others'.
     QList<QWidget *> m_pages[2];

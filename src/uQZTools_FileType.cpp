@@ -3,19 +3,41 @@
 #include "Errors.h"
 #include "FileAssociation.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QIcon>
 
 namespace {
 
-QByteArray documentIcon()
+// The program's icon in the program's resources, laid out as in the hicolor icon theme.
+const QString IconTheme = QStringLiteral(":/icons/hicolor/");
+
+// Each file of the icon: its path below the theme's folder and its content.
+QList<QPair<QString, QByteArray>> iconFiles()
 {
-    QFile icon(QStringLiteral(":/icons/KVFEdit.Document.png"));
-    if (!icon.open(QIODevice::ReadOnly))
-        throw ERegistryException(QStringLiteral("The document icon is missing from the program's resources"));
-    return icon.readAll();
+    QList<QPair<QString, QByteArray>> files;
+    QDirIterator it(IconTheme, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile icon(it.next());
+        if (!icon.open(QIODevice::ReadOnly))
+            throw ERegistryException(QStringLiteral("The icon %1 cannot be read from the program's resources").arg(icon.fileName()));
+        files.append({icon.fileName().mid(IconTheme.size()), icon.readAll()});
+    }
+    if (files.isEmpty())
+        throw ERegistryException(QStringLiteral("The program's icon is missing from its resources"));
+    return files;
 }
 
 } // namespace
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    QDirIterator it(IconTheme, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        icon.addFile(it.next());
+    return icon;
+}
 
 void RegisterFileType(const QString &extension, const QString &className, const QString &programPath)
 {
@@ -26,6 +48,6 @@ void RegisterFileType(const QString &extension, const QString &className, const 
     association.Comment = extension.toUpper() + QStringLiteral(" mask");
     association.AppName = QStringLiteral("KVF Editor");
     association.ProgramPath = programPath;
-    association.IconPng = documentIcon();
+    association.Icons = iconFiles();
     RegisterAssociation(association);
 }

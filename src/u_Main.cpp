@@ -49,7 +49,7 @@ TfrmMain::TfrmMain(TMainOptions options)
       m_options(std::move(options))
 {
     initResources();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/KVFEdit.Document.png")));
+    QApplication::setWindowIcon(ProgramIcon());
     frmMain = this;
     setObjectName(QStringLiteral("frmMain"));
     m_document = new Document(this);
@@ -107,6 +107,7 @@ void TfrmMain::createSurface()
     Surface = new TSurface(this);
     Surface->setObjectName(QStringLiteral("Surface"));
     Surface->setDocument(m_document);
+    Surface->setSelection(m_selection);
     setCentralWidget(Surface);
 }
 

@@ -159,9 +159,12 @@ auto guardedCall(TfrmMain *window, Handler handler)
     };
 }
 
+// The 16 x 16 picture, and one drawn at twice the size for screens that scale by 2.
 QIcon picture(const char *name)
 {
-    return QIcon(QStringLiteral(":/icons/%1.xpm").arg(QLatin1String(name)));
+    QIcon icon(QStringLiteral(":/icons/%1.xpm").arg(QLatin1String(name)));
+    icon.addFile(QStringLiteral(":/icons/%1@2x.png").arg(QLatin1String(name)));
+    return icon;
 }
 
 // The position of the character that "&" marks in a caption, or -1; "&&" is a plain "&".
@@ -312,6 +315,8 @@ void TfrmMain::createToolbar()
                 continue;
             TToolButton *button = tlbTools->AddButton(QLatin1String(c.buttonName), picture(c.picture),
                                                       QString::fromLatin1(c.hint));
+            // A screen reader names the button as the menu names its command.
+            button->setAccessibleName((this->*(c.item))->iconText());
             connect(button, &QToolButton::clicked, this, guardedCall(this, c.handler));
             button->setEnabled((this->*(c.item))->isEnabled());
             this->*(c.button) = button;

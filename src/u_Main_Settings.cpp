@@ -3,6 +3,7 @@
 #include "u_Main.h"
 
 #include "ToolWindow.h"
+#include "WindowSystem.h"
 #include "uQZTools.h"
 
 namespace {
@@ -72,10 +73,13 @@ void TfrmMain::writeSettings()
     write(ini, ShowRasterKey, BoolToInt(ShowRaster));
     write(ini, FormWidthKey, Width());
     write(ini, FormHeightKey, Height());
-    write(ini, FormTopKey, Top());
-    write(ini, FormLeftKey, Left());
-    write(ini, ToolbarLeftKey, tlbTools->x());
-    write(ini, ToolbarTopKey, tlbTools->y());
+    // Where the window system reports no positions (Wayland), the stored ones stay as they are.
+    if (WindowPositionsReported()) {
+        write(ini, FormTopKey, Top());
+        write(ini, FormLeftKey, Left());
+        write(ini, ToolbarLeftKey, tlbTools->Place().x());
+        write(ini, ToolbarTopKey, tlbTools->Place().y());
+    }
     ini.Flush();
 }
 

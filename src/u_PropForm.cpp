@@ -39,6 +39,10 @@ TfrmPropForm::TfrmPropForm(QWidget *parent) : TModalDialog(parent)
     cmdOk = MakeButton(this, "cmdOk", QStringLiteral("&Ok"), 92, 153, 65, 25);
     cmdCancel = MakeButton(this, "cmdCancel", QStringLiteral("&Cancel"), 192, 153, 65, 25);
     UseClassicStyle(this);
+    // A screen reader names each box by its caption.
+    for (auto [caption, box] : {std::pair<QLabel *, QWidget *>{Label1, fldWdt},
+                                {Label2, fldHgt}, {Label3, fldCpt}, {Label4, lblFileName}})
+        caption->setBuddy(box);
     FitCaptionColumn({Label1, Label2, Label3, Label4}, {fldWdt, fldHgt, fldCpt, lblFileName}, Bevel1->x() + 8);
     // A long path is shortened rather than run past the bevel: it ends where the caption box ends.
     lblFileName->setMaximumWidth(fldCpt->x() + fldCpt->width() - lblFileName->x());

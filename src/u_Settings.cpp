@@ -59,6 +59,7 @@ void TfrmSettings::createControls()
     UseClassicStyle(this);
     for (QCheckBox *checkBox : {chkRaster, chkMrkLbl, chkBAK})
         FitWidthToText(checkBox);
+    Label1->setBuddy(fldRaster); // a screen reader names the box by its caption
     FitCaptionColumn({Label1}, {fldRaster}, 8);
     // The raster switch's box, at its right end, stays straight above the raster step's box.
     chkRaster->resize(qMax(chkRaster->width(), fldRaster->x() + fldRaster->width() - chkRaster->x()),

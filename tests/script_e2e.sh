@@ -65,8 +65,6 @@ xdo key o
 pause 0.5
 shot="$(dirname "$exe")/screenshot.png"
 import -window root -crop 600x360+$((ox - 20))+$((oy - 30)) -strip "$shot"
-# The picture of the README is this one.
-cp "$shot" "$srcdir/../docs/screenshot.png"
 
 step "exit"
 exit_editor

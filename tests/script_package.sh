@@ -36,7 +36,7 @@ outside=$(cd "$r" && find . -mindepth 1 -maxdepth 1 ! -name usr)
 for pair in \
     "usr/share/applications/kvfedit.desktop:resources/install/kvfedit.desktop" \
     "usr/share/mime/packages/kvfedit-mime.xml:resources/install/kvfedit-mime.xml" \
-    "usr/share/icons/hicolor/48x48/apps/KVFEdit.Document.png:resources/icons/KVFEdit.Document.png"; do
+    $(cd "$root_src/resources/icons" && find hicolor -type f -printf "usr/share/icons/%p:resources/icons/%p\n"); do
     installed="${pair%%:*}"
     source="${pair#*:}"
     [ -f "$r/$installed" ] || fail "no /$installed"
@@ -50,7 +50,15 @@ file "$r/usr/bin/kvfedit" | grep -q "ELF.*stripped" && ! file "$r/usr/bin/kvfedi
 desktop="$r/usr/share/applications/kvfedit.desktop"
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Exec | awk '{print $1}')" = "kvfedit" ] || fail "Exec is not the packaged program: $(entry Exec)"
-[ "$(entry Icon).png" = "$(basename "$r"/usr/share/icons/hicolor/48x48/apps/*.png)" ] || fail "Icon $(entry Icon) is not the packaged icon"
+# The icon comes as a scalable picture and at the usual sizes, each as big as its folder says.
+for size in 16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256 scalable; do
+    icon=$(ls "$r/usr/share/icons/hicolor/$size/apps/$(entry Icon)".* 2>/dev/null | head -n1)
+    [ -n "$icon" ] || fail "Icon $(entry Icon) is not packaged in $size"
+    case $size in
+    scalable) file "$icon" | grep -q "SVG" || fail "$icon is not an SVG picture: $(file "$icon")" ;;
+    *) file "$icon" | grep -q "PNG image data, ${size/x/ x }" || fail "$icon is not $size: $(file "$icon")" ;;
+    esac
+done
 mime_type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$r/usr/share/mime/packages/kvfedit-mime.xml")
 [ "$(entry MimeType)" = "$mime_type;" ] || fail "MimeType $(entry MimeType) is not $mime_type"
 if command -v desktop-file-validate >/dev/null; then

@@ -6,13 +6,17 @@
 # - an error about the command-line file comes up over the main window, never alone;
 # - the toolbar can be moved by its title bar and stays up while it or the main window is
 #   moved; it goes when another program is active or the main window is minimised, and comes
-#   back with the main window; the window manager's close button and a minimise request leave
-#   it (and the main window) where they are; the places the user gave them are stored.
+#   back with the main window; it has no close box (the window manager draws no frame around
+#   it), and a click on its title bar or a minimise request leave it (and the main window)
+#   where they are; the places the user gave them are stored;
+# - the toolbar stands above the main window in the window manager's stacking order after a
+#   fresh start, a click on the surface, a property dialog's Ok and a raise of the main window;
+#   the property dialog asks for neither minimise nor maximise.
 set -euo pipefail
 exe="$1"
 srcdir="$2"
 
-for tool in Xvfb openbox xdotool xprop xwininfo xmessage; do
+for tool in Xvfb openbox xdotool xprop xwininfo xmessage import; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
 
@@ -298,9 +302,11 @@ xdo windowactivate --sync "$main"
 wait_until 5 viewable "$tool" || fail "the toolbar did not come back with the main window"
 normal_state "$tool" || fail "the toolbar came back minimised"
 
-step "the close button the window manager draws on the toolbar"
+step "no close box on the toolbar, and a click on its title bar"
+[ "$(xprop -id "$tool" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')" = "0, 0, 0, 0" ] \
+    || fail "the window manager framed the toolbar: $(xprop -id "$tool" _NET_FRAME_EXTENTS)"
 read -r fx fy fw fh < <(frame_of "$tool")
-xdo mousemove $((fx + fw - 11)) $((fy + 10)) click 1
+xdo mousemove $((fx + fw - 11)) $((fy + 6)) click 1
 holds_for 1 viewable "$tool" || fail "the toolbar closed"
 running || fail "the editor ended"
 
@@ -313,4 +319,73 @@ xprop -id "$tool" _NET_WM_ALLOWED_ACTIONS | grep -q MINIMIZE && fail "the window
 step "the places the user gave both windows are stored"
 exit_editor
 layout_is $main_place 420 300 $toolbar_place
+
+# Whether the window manager stacks the first window above the second.
+stacked_above() { # upper lower
+    local list position=0 upper=-1 lower=-1 id
+    list=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+    for id in $list; do
+        [ $((id)) -eq $(($1)) ] && upper=$position
+        [ $((id)) -eq $(($2)) ] && lower=$position
+        position=$((position + 1))
+    done
+    [ $upper -ge 0 ] && [ $lower -ge 0 ] && [ $upper -gt $lower ]
+}
+toolbar_above() { # when
+    wait_until 5 stacked_above "$tool" "$main" \
+        || fail "the toolbar is below the main window $1: $(xprop -root _NET_CLIENT_LIST_STACKING)"
+    holds_for 1 stacked_above "$tool" "$main" || fail "the toolbar went below the main window $1"
+}
+
+step "a fresh start with the default layout: the toolbar above the main window"
+rm -f "$ini"
+start_editor 'New KVF'
+toolbar_above "after the start"
+step "a click on the surface"
+read -r mx my mw mh < <(frame_of "$main")
+xdo mousemove $((mx + 60)) $((my + mh - 30)) click 1
+toolbar_above "after a click on the surface"
+step "a property dialog and its Ok"
+activate_main
+xdo key shift+F10
+dialog=$(find_window 10 "$app" 'properties$')
+[ -n "$dialog" ] || fail "the property dialog did not appear"
+# The dialog asks for neither button nor function (Motif hints: functions all 1, minimise 8,
+# maximise 16; decorations all 1, minimise 32, maximise 64). Openbox keeps offering to
+# minimise any dialog whatever it asks for; it must not offer to maximise it.
+read -r _ functions decorations _ < <(xprop -id "$dialog" _MOTIF_WM_HINTS | sed -n 's/.*= *//p' | tr -d ',')
+[ -n "$functions" ] && (( (functions & 25) == 0 && (decorations & 97) == 0 )) \
+    || fail "the property dialog asks for minimise or maximise: $(xprop -id "$dialog" _MOTIF_WM_HINTS)"
+actions=$(xprop -id "$dialog" _NET_WM_ALLOWED_ACTIONS)
+case "$actions" in *MAXIMIZE*) fail "the property dialog offers to maximise: $actions" ;; esac
+focus "$dialog"
+xdo key alt+o
+wait_until 10 negate viewable "$dialog" || fail "the property dialog did not close on Ok"
+toolbar_above "after the dialog's Ok"
+step "the main window raised"
+xdo windowraise "$main"
+toolbar_above "after a raise of the main window"
+activate_main
+toolbar_above "after the main window was activated"
+# The form's Ok counts as a change: Exit asks first.
+exit_editor confirm
+
+step "the picture of the README: the example mask, its field selected, the order shown"
+write_layout 30 30 420 330 150 330
+start_editor 'Customer' "$srcdir/../docs/example.kvf"
+toolbar_above "after a start with a file"
+read -r mx my mw mh < <(frame_of "$main")
+xdo mousemove $((mx + 140)) $((my + 128)) click 1
+xdo mousemove $((mx + 300)) $((my + 250))
+xdo key alt+v
+sleep 0.4
+xdo key o
+sleep 0.8
+read -r tx ty tw th < <(frame_of "$tool")
+right=$((tx + tw > mx + mw ? tx + tw : mx + mw))
+bottom=$((ty + th > my + mh ? ty + th : my + mh))
+shot="$(dirname "$exe")/screenshot.png"
+import -window root -crop $((right - mx + 20))x$((bottom - my + 20))+$((mx - 10))+$((my - 10)) -strip "$shot"
+cp "$shot" "$srcdir/../docs/screenshot.png"
+exit_editor
 step "ok"

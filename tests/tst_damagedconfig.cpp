@@ -345,39 +345,42 @@ private slots:
         QTest::newRow("no group of defaults, comments around")
             << QByteArray("# kept by hand\n[Added Associations]\ntext/plain=a.desktop;\n# the end\n")
             << "# kept by hand\n[Added Associations]\ntext/plain=a.desktop;\n# the end\n\n" + group + "\n" + kOurs + "\n";
-        QTest::newRow("the group twice, the entry in the second")
-            << QByteArray("[Default Applications]\ntext/plain=a.desktop\n[Added Associations]\nimage/png=b.desktop;\n"
-                          "[Default Applications]\napplication/x-kvf=other.desktop\nimage/png=b.desktop\n")
-            << "[Default Applications]\ntext/plain=a.desktop\n[Added Associations]\nimage/png=b.desktop;\n"
-               "[Default Applications]\n" + kOurs + "\nimage/png=b.desktop\n";
-        QTest::newRow("the group twice, the entry in both")
-            << QByteArray("[Default Applications]\napplication/x-kvf=one.desktop\n\n[Default Applications]\n"
-                          "application/x-kvf = two.desktop\n")
-            << "[Default Applications]\n" + kOurs + "\n\n[Default Applications]\n" + kOurs + "\n";
+        // A default program the user chose for the type is kept, the file byte for byte.
+        const QByteArray chosenInSecond = "[Default Applications]\ntext/plain=a.desktop\n[Added Associations]\n"
+                                          "image/png=b.desktop;\n[Default Applications]\napplication/x-kvf=other.desktop\n"
+                                          "image/png=b.desktop\n";
+        QTest::newRow("the group twice, a chosen entry in the second") << chosenInSecond << chosenInSecond;
+        const QByteArray chosenInBoth = "[Default Applications]\napplication/x-kvf=one.desktop\n\n[Default Applications]\n"
+                                        "application/x-kvf = two.desktop\n";
+        QTest::newRow("the group twice, a chosen entry in both") << chosenInBoth << chosenInBoth;
+        QTest::newRow("the group twice, ours in the second")
+            << QByteArray("[Default Applications]\ntext/plain=a.desktop\n\n[Default Applications]\n"
+                          "application/x-kvf = KVFEdit.Document.desktop\n")
+            << "[Default Applications]\ntext/plain=a.desktop\n\n[Default Applications]\n" + kOurs + "\n";
         QTest::newRow("the group twice, the entry in neither")
             << QByteArray("[Default Applications]\ntext/plain=a.desktop\n\n[Default Applications]\nimage/png=b.desktop\n")
             << "[Default Applications]\ntext/plain=a.desktop\n" + kOurs + "\n\n[Default Applications]\nimage/png=b.desktop\n";
         QTest::newRow("CR LF line ends")
             << QByteArray("# comment\r\n[Default Applications]\r\ntext/plain=a.desktop\r\n"
-                          "application/x-kvf=other.desktop\r\nimage/png=b.desktop\r\n")
+                          "application/x-kvf=KVFEdit.Document.desktop;\r\nimage/png=b.desktop\r\n")
             << "# comment\r\n[Default Applications]\r\ntext/plain=a.desktop\r\n" + kOurs + "\r\nimage/png=b.desktop\r\n";
         QTest::newRow("comments that look like the entry")
             << QByteArray("[Default Applications]\n# application/x-kvf=old.desktop\n;application/x-kvf=x.desktop\n")
             << "[Default Applications]\n# application/x-kvf=old.desktop\n;application/x-kvf=x.desktop\n" + kOurs + "\n";
         QTest::newRow("very long lines")
-            << "[Default Applications]\ntext/plain=" + longValue + "\napplication/x-kvf=other.desktop\n" + longValue + "\n"
-            << "[Default Applications]\ntext/plain=" + longValue + "\n" + kOurs + "\n" + longValue + "\n";
+            << "[Default Applications]\ntext/plain=" + longValue + "\n" + longValue + "\n"
+            << "[Default Applications]\ntext/plain=" + longValue + "\n" + longValue + "\n" + kOurs + "\n";
         QTest::newRow("invalid UTF-8")
-            << QByteArray("[Default Applications]\ntext/\xff\xfe=\xc3(.desktop\napplication/x-kvf=\xff.desktop\n[\xfe\xff]\nk=\x80\n")
+            << QByteArray("[Default Applications]\ntext/\xff\xfe=\xc3(.desktop\n[\xfe\xff]\nk=\x80\n")
             << "[Default Applications]\ntext/\xff\xfe=\xc3(.desktop\n" + kOurs + "\n[\xfe\xff]\nk=\x80\n";
         QTest::newRow("NUL bytes")
-            << raw("[Default Applications]\ntext/plain=a\0b.desktop\napplication/x-kvf=o.desktop\n\0\n")
-            << raw("[Default Applications]\ntext/plain=a\0b.desktop\n") + kOurs + raw("\n\0\n");
+            << raw("[Default Applications]\ntext/plain=a\0b.desktop\n\0\n")
+            << raw("[Default Applications]\ntext/plain=a\0b.desktop\n\0\n") + kOurs + "\n";
         QTest::newRow("an entry of another program, and an empty one")
             << QByteArray("[Default Applications]\napplication/x-kvf=\napplication/x-kvf[de]=x.desktop\n")
             << "[Default Applications]\n" + kOurs + "\napplication/x-kvf[de]=x.desktop\n";
         QTest::newRow("blanks around the group header")
-            << QByteArray("  [Default Applications]  \n  application/x-kvf=o.desktop\n")
+            << QByteArray("  [Default Applications]  \n  application/x-kvf=KVFEdit.Document.desktop;\n")
             << "  [Default Applications]  \n" + kOurs + "\n";
         QTest::newRow("an entry outside any group")
             << QByteArray("application/x-kvf=stray.desktop\n[Default Applications]\ntext/plain=a.desktop\n")
@@ -437,7 +440,7 @@ private slots:
     void everythingDamaged()
     {
         writeFreshFile(settingsPath(), garbage(4096));
-        writeFreshFile(mimeAppsPath(), "[Default Applications]\r\n\xff\xfe\r\n[Default Applications]\r\napplication/x-kvf=x\r\n");
+        writeFreshFile(mimeAppsPath(), "[Default Applications]\r\n\xff\xfe\r\n[Default Applications]\r\napplication/x-kvf=\r\n");
         start(true, true);
         verifyDefaults();
         QCOMPARE(m_prompt->texts(), QStringList());

@@ -1,4 +1,5 @@
-// The desktop file-type association written at every start.
+// The desktop file-type association written at every start, and left alone where the system or
+// the user already has a program for the type.
 #include "AppWindows.h"
 #include "Errors.h"
 #include "FileAssociation.h"
@@ -16,6 +17,13 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 static void initResources()
 {
     Q_INIT_RESOURCE(kvfedit);
@@ -23,11 +31,24 @@ static void initResources()
 
 namespace {
 
-const QString Program = QStringLiteral("/opt/kvf/bin/kvfedit");
-
-void registerKvf(const QString &program = Program)
+void registerKvf(const QString &program)
 {
     RegisterFileType(QStringLiteral("kvf"), QStringLiteral("KVFEdit.Document"), program);
+}
+
+// An executable file at path, with the folders on its way.
+QString makeExecutable(const QString &path)
+{
+    writeFile(path, "#!/bin/sh\n");
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+    return path;
+}
+
+// A desktop entry installed by a package or by the user.
+QByteArray installedEntry(const QByteArray &extra = {})
+{
+    return "[Desktop Entry]\nType=Application\nName=Mask editor\nExec=maskedit %f\nMimeType=text/plain;application/x-kvf;\n" +
+           extra;
 }
 
 // The keys of a desktop entry's main group, their values unescaped as strings.
@@ -175,12 +196,17 @@ private slots:
         QVERIFY(m_root->isValid());
         qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome()));
+        // The system's folders are the test's own, and no desktop is named.
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(m_root->filePath("system/share")));
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(m_root->filePath("system/etc/xdg")));
+        qunsetenv("XDG_CURRENT_DESKTOP");
         QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), dataHome());
+        m_program = makeExecutable(m_root->filePath("opt/kvf/bin/kvfedit"));
     }
 
     void writesTheFourFiles()
     {
-        registerKvf();
+        registerKvf(m_program);
 
         QXmlStreamReader xml(contentOf(dataHome() + "/mime/packages/KVFEdit.Document.xml"));
         QString type, glob, comment;
@@ -204,11 +230,17 @@ private slots:
         QCOMPARE(entry.value("Name"), QStringLiteral("KVF Editor"));
         QCOMPARE(entry.value("MimeType"), QStringLiteral("application/x-kvf;"));
         QCOMPARE(entry.value("Icon"), QStringLiteral("KVFEdit.Document"));
-        QCOMPARE(launchArguments(entry.value("Exec"), "/home/u/a.kvf"), QStringList({Program, "/home/u/a.kvf"}));
+        QCOMPARE(launchArguments(entry.value("Exec"), "/home/u/a.kvf"), QStringList({m_program, "/home/u/a.kvf"}));
+        // Once the program is gone, the desktop passes the entry by.
+        QCOMPARE(unescapeString(entry.value("TryExec")), m_program);
 
-        const QString iconPath = dataHome() + "/icons/hicolor/48x48/apps/KVFEdit.Document.png";
-        QCOMPARE(QImage(iconPath).size(), QSize(48, 48));
-        QCOMPARE(contentOf(iconPath), contentOf(":/icons/KVFEdit.Document.png"));
+        // The icon at the usual sizes, and scalable.
+        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            const QString iconPath = dataHome() + QStringLiteral("/icons/hicolor/%1x%1/apps/KVFEdit.Document.png").arg(size);
+            QCOMPARE(QImage(iconPath).size(), QSize(size, size));
+        }
+        const QByteArray svg = contentOf(dataHome() + "/icons/hicolor/scalable/apps/KVFEdit.Document.svg");
+        QVERIFY2(svg.contains("<svg"), svg.left(100).constData());
 
         QCOMPARE(contentOf(configHome() + "/mimeapps.list"),
                  QByteArray("[Default Applications]\napplication/x-kvf=KVFEdit.Document.desktop\n"));
@@ -221,20 +253,21 @@ private slots:
     void secondRunChangesNothing()
     {
         writeFile(configHome() + "/mimeapps.list", "[Added Associations]\ntext/plain=editor.desktop;\n");
-        registerKvf();
+        registerKvf(m_program);
         backdate(m_root->path());
         const auto before = snapshot(m_root->path());
         QVERIFY(before.size() >= 4);
-        registerKvf();
+        registerKvf(m_program);
         QCOMPARE(snapshot(m_root->path()), before);
     }
 
     void programMovedIsRegisteredAnew()
     {
-        registerKvf();
-        registerKvf("/usr/local/bin/kvfedit");
+        registerKvf(m_program);
+        const QString moved = makeExecutable(m_root->filePath("usr/local/bin/kvfedit"));
+        registerKvf(moved);
         const auto entry = desktopEntryKeys(contentOf(dataHome() + "/applications/KVFEdit.Document.desktop"));
-        QCOMPARE(launchArguments(entry.value("Exec"), "x.kvf").constFirst(), QStringLiteral("/usr/local/bin/kvfedit"));
+        QCOMPARE(launchArguments(entry.value("Exec"), "x.kvf").constFirst(), moved);
     }
 
     void mimeAppsKeepsItsOtherLines_data()
@@ -243,11 +276,12 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
         const QByteArray ours = "application/x-kvf=KVFEdit.Document.desktop";
 
-        QTest::newRow("another program's default is replaced")
-            << QByteArray("# mine\n[Added Associations]\napplication/x-kvf=other.desktop;\n\n[Default Applications]\n"
-                          "text/plain=texteditor.desktop\napplication/x-kvf = other.desktop;\nimage/png=viewer.desktop\n")
-            << "# mine\n[Added Associations]\napplication/x-kvf=other.desktop;\n\n[Default Applications]\n"
-               "text/plain=texteditor.desktop\n" + ours + "\nimage/png=viewer.desktop\n";
+        const QByteArray chosen = "# mine\n[Added Associations]\napplication/x-kvf=other.desktop;\n\n[Default Applications]\n"
+                                  "text/plain=texteditor.desktop\napplication/x-kvf = other.desktop;\nimage/png=viewer.desktop\n";
+        QTest::newRow("the user's chosen program is kept") << chosen << chosen;
+        QTest::newRow("our own default is kept as it is")
+            << QByteArray("[Default Applications]\napplication/x-kvf=KVFEdit.Document.desktop\ntext/plain=a.desktop\n")
+            << QByteArray("[Default Applications]\napplication/x-kvf=KVFEdit.Document.desktop\ntext/plain=a.desktop\n");
         QTest::newRow("added to the end of its group")
             << QByteArray("[Default Applications]\ntext/plain=texteditor.desktop\n\n[Removed Associations]\nimage/png=x.desktop\n")
             << "[Default Applications]\ntext/plain=texteditor.desktop\n" + ours + "\n\n[Removed Associations]\nimage/png=x.desktop\n";
@@ -258,21 +292,21 @@ private slots:
             << QByteArray("[Default Applications]\ntext/plain=texteditor.desktop")
             << "[Default Applications]\ntext/plain=texteditor.desktop\n" + ours + "\n";
         QTest::newRow("CR LF line ends kept")
-            << QByteArray("[Default Applications]\r\napplication/x-kvf=old.desktop\r\ntext/plain=a.desktop\r\n")
-            << "[Default Applications]\r\n" + ours + "\r\ntext/plain=a.desktop\r\n";
+            << QByteArray("[Default Applications]\r\ntext/plain=a.desktop\r\n\r\n[Added Associations]\r\n")
+            << "[Default Applications]\r\ntext/plain=a.desktop\r\n" + ours + "\n\r\n[Added Associations]\r\n";
     }
     void mimeAppsKeepsItsOtherLines()
     {
         QFETCH(QByteArray, existing);
         QFETCH(QByteArray, expected);
         writeFile(configHome() + "/mimeapps.list", existing);
-        registerKvf();
+        registerKvf(m_program);
         QCOMPARE(contentOf(configHome() + "/mimeapps.list"), expected);
     }
 
     void execRoundTrips_data()
     {
-        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("path"); // below the test's own folder
         QTest::newRow("blanks") << "/opt/KVF Editor/kvf edit";
         QTest::newRow("double quotes") << "/tmp/a \"quoted\" folder/kvfedit";
         QTest::newRow("dollar and backquotes") << "/tmp/$HOME/`id`/$(id)/kvfedit";
@@ -283,7 +317,8 @@ private slots:
     }
     void execRoundTrips()
     {
-        QFETCH(QString, program);
+        QFETCH(QString, path);
+        const QString program = makeExecutable(m_root->path() + path);
         registerKvf(program);
         const auto entry = desktopEntryKeys(contentOf(dataHome() + "/applications/KVFEdit.Document.desktop"));
         const QString document = QStringLiteral("/home/u/my \"mask\" $1.kvf");
@@ -305,7 +340,7 @@ private slots:
         writeFile(m_root->filePath(blocked), "not a folder");
         QString message;
         try {
-            registerKvf();
+            registerKvf(m_program);
         } catch (const ERegistryException &e) {
             message = e.Message;
         }
@@ -329,10 +364,134 @@ private slots:
         DestroyForms();
     }
 
+    // A previous start registered the program for the user; now an installed desktop entry
+    // handles the type (the package was installed, or another program's): the user's
+    // registration gives way, and everything else stays as it was.
+    void installedEntryWins_data()
+    {
+        QTest::addColumn<QString>("entryPath");
+        QTest::addColumn<QByteArray>("entry");
+        QTest::newRow("system-wide") << "system/share/applications/kvfedit.desktop" << installedEntry();
+        QTest::newRow("system-wide, in a vendor folder") << "system/share/applications/vendor/maskedit.desktop"
+                                                         << installedEntry();
+        QTest::newRow("installed for the user") << "data/applications/maskedit.desktop" << installedEntry();
+        QTest::newRow("with a program to try that is there")
+            << "system/share/applications/kvfedit.desktop" << installedEntry("TryExec=sh\n");
+    }
+    void installedEntryWins()
+    {
+        QFETCH(QString, entryPath);
+        QFETCH(QByteArray, entry);
+        writeFile(configHome() + "/mimeapps.list", "[Default Applications]\ntext/plain=a.desktop\n");
+        registerKvf(m_program);
+        QVERIFY(QFile::exists(dataHome() + "/applications/KVFEdit.Document.desktop"));
+        writeFile(m_root->filePath(entryPath), entry);
+        registerKvf(m_program);
+
+        const auto left = snapshot(dataHome());
+        for (auto it = left.cbegin(); it != left.cend(); ++it)
+            QVERIFY2(!it.key().contains("KVFEdit.Document"), qPrintable(it.key() + " was left behind"));
+        QCOMPARE(contentOf(configHome() + "/mimeapps.list"), QByteArray("[Default Applications]\ntext/plain=a.desktop\n"));
+        QCOMPARE(contentOf(m_root->filePath(entryPath)), entry);
+    }
+
+    // Entries that do not open the type, or that the desktop passes by, leave the program to
+    // register itself.
+    void entriesThatDoNotCount_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::newRow("hidden") << installedEntry("Hidden=true\n");
+        QTest::newRow("another type") << QByteArray("[Desktop Entry]\nType=Application\nName=x\nExec=x\nMimeType=text/plain;\n");
+        QTest::newRow("its program is gone") << installedEntry("TryExec=/nowhere/maskedit\n");
+        QTest::newRow("not an application") << QByteArray("[Desktop Entry]\nType=Link\nName=x\nURL=x\nMimeType=application/x-kvf;\n");
+        QTest::newRow("the type in another group") << QByteArray("[Desktop Entry]\nType=Application\nName=x\nExec=x\n"
+                                                                 "[Desktop Action y]\nMimeType=application/x-kvf;\n");
+    }
+    void entriesThatDoNotCount()
+    {
+        QFETCH(QByteArray, entry);
+        writeFile(m_root->filePath("system/share/applications/maskedit.desktop"), entry);
+        registerKvf(m_program);
+        QCOMPARE(contentOf(configHome() + "/mimeapps.list"),
+                 QByteArray("[Default Applications]\napplication/x-kvf=KVFEdit.Document.desktop\n"));
+    }
+
+    // A default program the user or the system chose for the type: nothing is written at all.
+    void chosenProgramIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("listPath");
+        QTest::addColumn<QByteArray>("desktop");
+        QTest::newRow("the user's list") << "config/mimeapps.list" << QByteArray();
+        QTest::newRow("the user's list for the desktop") << "config/gnome-mimeapps.list" << QByteArray("ubuntu:GNOME");
+        QTest::newRow("the system's list") << "system/etc/xdg/mimeapps.list" << QByteArray();
+        QTest::newRow("the list among the applications") << "system/share/applications/mimeapps.list" << QByteArray();
+    }
+    void chosenProgramIsLeftAlone()
+    {
+        QFETCH(QString, listPath);
+        QFETCH(QByteArray, desktop);
+        if (!desktop.isEmpty())
+            qputenv("XDG_CURRENT_DESKTOP", desktop);
+        const QByteArray list = "[Default Applications]\napplication/x-kvf=other.desktop;KVFEdit.Document.desktop;\n";
+        writeFile(m_root->filePath(listPath), list);
+        backdate(m_root->path());
+        const auto before = snapshot(m_root->path());
+        registerKvf(m_program);
+        QCOMPARE(snapshot(m_root->path()), before);
+    }
+
+    // A program file that is not there (removed or replaced while it ran) is not registered.
+    void missingProgramIsNotRegistered()
+    {
+        registerKvf(m_root->filePath("gone/kvfedit"));
+        QVERIFY(!QFile::exists(dataHome() + "/applications/KVFEdit.Document.desktop"));
+        QVERIFY(!QFile::exists(configHome() + "/mimeapps.list"));
+    }
+
+    // A named pipe where a file of the user's is expected is not read: the registration fails
+    // at once with the file's name instead of waiting for a writer for ever. A watchdog opens
+    // the pipe for writing after a while, so that a read that waits ends and the test fails.
+    void namedPipeIsNotRead_data()
+    {
+        QTest::addColumn<QString>("pipe");
+        QTest::newRow("mimeapps.list") << "config/mimeapps.list";
+        QTest::newRow("the desktop entry") << "data/applications/KVFEdit.Document.desktop";
+    }
+    void namedPipeIsNotRead()
+    {
+        QFETCH(QString, pipe);
+        const QByteArray path = QFile::encodeName(m_root->filePath(pipe));
+        QVERIFY(QDir().mkpath(QFileInfo(m_root->filePath(pipe)).absolutePath()));
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        std::atomic<bool> done{false};
+        std::atomic<bool> rescued{false};
+        std::thread watchdog([&] {
+            for (int i = 0; i < 100 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (done)
+                return;
+            rescued = true;
+            const int fd = ::open(path.constData(), O_WRONLY);
+            if (fd >= 0)
+                ::close(fd);
+        });
+        QString message;
+        try {
+            registerKvf(m_program);
+        } catch (const ERegistryException &e) {
+            message = e.Message;
+        }
+        done = true;
+        watchdog.join();
+        QVERIFY2(!rescued, "the registration waited on the named pipe");
+        QVERIFY2(message.contains(m_root->filePath(pipe)), qPrintable(message));
+    }
+
 private:
     QString dataHome() const { return m_root->filePath("data"); }
     QString configHome() const { return m_root->filePath("config"); }
     std::unique_ptr<QTemporaryDir> m_root;
+    QString m_program;
 };
 
 KVF_TEST_MAIN(TestFileType)

@@ -501,9 +501,11 @@ void TestMenus::toolbarContents()
 {
     QStringList names;
     TToolWindow *toolbar = frmMain->tlbTools;
+    // The row under the toolbar's own title bar.
     for (QObject *child : toolbar->children())
-        if (child->isWidgetType())
+        if (child->isWidgetType() && !qobject_cast<TToolCaption *>(child))
             names << child->objectName();
+    QCOMPARE(toolbar->findChildren<TToolCaption *>().size(), 1);
     QCOMPARE(names, (QStringList{"tbtnNew", "tbtnOpen", "tbtnSave", "tbtnSaveAs", "tbtnUndo", "tbtnRedo", "ToolbarSep972",
                                  "tbtnProperties", "tbtnNotes", "ToolbarSep973", "tbtnAddLabel", "tbtnAddField",
                                  "tbtnAddFrame", "ToolbarSep971", "tbtnDelete", "lblReadout"}));
@@ -550,10 +552,12 @@ void TestMenus::toolbarFlags()
     QVERIFY(toolbar->isWindow());
     QCOMPARE(toolbar->windowType(), Qt::Tool);
     QCOMPARE(toolbar->windowTitle(), QStringLiteral("Brixon KVF Editor"));
+    // No frame of the window manager's, whose close box could do nothing: the toolbar has a
+    // title bar of its own.
     const Qt::WindowFlags flags = toolbar->windowFlags();
-    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
-    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
     QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(toolbar->findChild<TToolCaption *>());
     QVERIFY(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
     QVERIFY(toolbar->testAttribute(Qt::WA_ShowWithoutActivating));
     QCOMPARE(toolbar->focusPolicy(), Qt::NoFocus);

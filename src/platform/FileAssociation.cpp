@@ -1,13 +1,18 @@
 #include "FileAssociation.h"
 
 #include "Errors.h"
+#include "TextFile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
+
+#include <optional>
 
 namespace {
 
@@ -21,20 +26,52 @@ QString configHome()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
+// The content of a file of the user's, or nothing when there is none. Only a regular file is
+// read: a named pipe in its place would wait for a writer for ever.
+std::optional<QByteArray> readUserFile(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return std::nullopt;
+    try {
+        return ReadTextFile(path);
+    } catch (const EInOutError &e) {
+        throw ERegistryException(QStringLiteral("Cannot read %1: %2").arg(path, e.Message));
+    }
+}
+
+// The content of another program's or the system's file; one that cannot be read is passed by.
+std::optional<QByteArray> readOtherFile(const QString &path)
+{
+    try {
+        return ReadTextFile(path);
+    } catch (const EInOutError &) {
+        return std::nullopt;
+    }
+}
+
 // Writes content to path unless the file already holds exactly that; true when it wrote.
 // The file is replaced as a whole, so that a failed write leaves the old one intact.
 bool writeIfChanged(const QString &path, const QByteArray &content)
 {
-    QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == content)
+    if (readUserFile(path) == content)
         return false;
-    existing.close();
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         throw ERegistryException(QStringLiteral("Cannot create the folder %1 for the file-type registration").arg(folder));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
         throw ERegistryException(QStringLiteral("Cannot write %1 for the file-type registration: %2").arg(path, file.errorString()));
+    return true;
+}
+
+// Removes a file of the registration; true when there was one.
+bool removeOwnFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return false;
+    if (!file.remove())
+        throw ERegistryException(QStringLiteral("Cannot remove %1 of the file-type registration: %2").arg(path, file.errorString()));
     return true;
 }
 
@@ -94,19 +131,21 @@ QByteArray mimePackage(const TFileAssociation &a)
         .toUtf8();
 }
 
-// Hidden from the application menus: the entry exists to open the program's documents.
+// Hidden from the application menus: the entry exists to open the program's documents. Once
+// the program is gone (a build folder deleted), TryExec makes the desktop pass the entry by.
 QByteArray desktopEntry(const TFileAssociation &a)
 {
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
                           "Name=%1\n"
-                          "Exec=%2 %f\n"
-                          "MimeType=%3;\n"
-                          "Icon=%4\n"
+                          "TryExec=%2\n"
+                          "Exec=%3 %f\n"
+                          "MimeType=%4;\n"
+                          "Icon=%5\n"
                           "Terminal=false\n"
                           "NoDisplay=true\n")
-        .arg(escapeDesktopString(a.AppName), desktopExecArgument(a.ProgramPath), escapeDesktopString(a.MimeType),
-             escapeDesktopString(a.ClassName))
+        .arg(escapeDesktopString(a.AppName), escapeDesktopString(a.ProgramPath), desktopExecArgument(a.ProgramPath),
+             escapeDesktopString(a.MimeType), escapeDesktopString(a.ClassName))
         .toUtf8();
 }
 
@@ -151,6 +190,121 @@ QByteArray lineEndOf(const QByteArray &line)
     if (line.endsWith("\r\n"))
         return QByteArrayLiteral("\r\n");
     return line.endsWith('\n') ? QByteArrayLiteral("\n") : QByteArray();
+}
+
+// The value of key in the first copy of group that has it (a desktop entry's or
+// mimeapps.list's), blanks around it taken away.
+std::optional<QByteArray> groupValue(const QByteArray &content, const QByteArray &group, const QByteArray &key)
+{
+    bool inGroup = false;
+    for (const QByteArray &line : splitLines(content)) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.startsWith('[')) {
+            inGroup = trimmed == group;
+            continue;
+        }
+        if (inGroup && keyOf(line) == key)
+            return trimmed.mid(trimmed.indexOf('=') + 1).trimmed();
+    }
+    return std::nullopt;
+}
+
+// The entries of a list value: "a;b;" holds a and b.
+QList<QByteArray> listOf(const QByteArray &value)
+{
+    QList<QByteArray> entries;
+    for (const QByteArray &entry : value.split(';')) {
+        if (!entry.trimmed().isEmpty())
+            entries << entry.trimmed();
+    }
+    return entries;
+}
+
+const QByteArray kDesktopEntryGroup = QByteArrayLiteral("[Desktop Entry]");
+const QByteArray kDefaultsGroup = QByteArrayLiteral("[Default Applications]");
+
+// Whether a desktop entry opens files of the type: an application, not hidden, whose program
+// (when it names one to try) is there.
+bool opensType(const QByteArray &entry, const QByteArray &mimeType)
+{
+    const auto value = [&](const char *key) { return groupValue(entry, kDesktopEntryGroup, key); };
+    if (value("Type") != "Application" || value("Hidden") == "true")
+        return false;
+    if (!listOf(value("MimeType").value_or(QByteArray())).contains(mimeType))
+        return false;
+    const auto tryExec = value("TryExec");
+    return !tryExec || !QStandardPaths::findExecutable(QString::fromUtf8(*tryExec)).isEmpty();
+}
+
+// Whether a desktop entry installed for the user or for the system, other than the one of
+// this registration, opens the type. Of the entries with one desktop-file ID (the path below
+// "applications" with "/" as "-") the first in the search path counts.
+bool installedEntryHandles(const QString &mimeType, const QString &ownId)
+{
+    QSet<QString> seen{ownId};
+    for (const QString &root : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QDir folder(root + QStringLiteral("/applications"));
+        QDirIterator it(folder.path(), {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString id = folder.relativeFilePath(path).replace(QLatin1Char('/'), QLatin1Char('-'));
+            if (seen.contains(id))
+                continue;
+            seen.insert(id);
+            const auto entry = readOtherFile(path);
+            if (entry && opensType(*entry, mimeType.toUtf8()))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The default application that the user's or the system's lists name for the type: the first
+// entry of the first list that names one, in the desktop's search order (each folder's
+// desktop-specific list before its general one); nothing when none does.
+std::optional<QByteArray> chosenDefault(const QString &mimeType)
+{
+    QStringList names;
+    const QString desktops = QString::fromLocal8Bit(qgetenv("XDG_CURRENT_DESKTOP")).toLower();
+    for (const QString &desktop : desktops.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        names << desktop + QStringLiteral("-mimeapps.list");
+    names << QStringLiteral("mimeapps.list");
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    for (const QString &root : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        folders << root + QStringLiteral("/applications");
+    const QString own = configHome() + QStringLiteral("/mimeapps.list");
+    for (const QString &folder : std::as_const(folders)) {
+        for (const QString &name : std::as_const(names)) {
+            const QString path = folder + QLatin1Char('/') + name;
+            const auto content = path == own ? readUserFile(path) : readOtherFile(path);
+            if (!content)
+                continue;
+            const auto value = groupValue(*content, kDefaultsGroup, mimeType.toUtf8());
+            const QList<QByteArray> entries = listOf(value.value_or(QByteArray()));
+            if (!entries.isEmpty())
+                return entries.constFirst();
+        }
+    }
+    return std::nullopt;
+}
+
+// The content of mimeapps.list without the lines that make desktopFile alone the type's
+// default application; every other line is kept byte for byte.
+QByteArray withoutDefaultApplication(const QByteArray &mimeApps, const QString &mimeType, const QString &desktopFile)
+{
+    const QByteArray key = mimeType.toUtf8();
+    const QList<QByteArray> ours{desktopFile.toUtf8()};
+    QByteArray kept;
+    bool inGroup = false;
+    for (const QByteArray &line : splitLines(mimeApps)) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.startsWith('['))
+            inGroup = trimmed == kDefaultsGroup;
+        else if (inGroup && keyOf(line) == key && listOf(trimmed.mid(trimmed.indexOf('=') + 1)) == ours)
+            continue;
+        kept += line;
+    }
+    return kept;
 }
 
 // The content of mimeapps.list with the default application of mimeType set to desktopFile;
@@ -204,26 +358,46 @@ QByteArray withDefaultApplication(const QByteArray &mimeApps, const QString &mim
     return lines.join();
 }
 
+// Takes this program's registration for the user away again.
+void withdraw(const TFileAssociation &a)
+{
+    const QString mimeFolder = dataHome() + QStringLiteral("/mime");
+    if (removeOwnFile(mimeFolder + QStringLiteral("/packages/") + a.ClassName + QStringLiteral(".xml")))
+        refreshMimeCache(mimeFolder);
+    for (const auto &icon : a.Icons)
+        removeOwnFile(dataHome() + QStringLiteral("/icons/hicolor/") + icon.first);
+    const QString desktopFile = a.ClassName + QStringLiteral(".desktop");
+    removeOwnFile(dataHome() + QStringLiteral("/applications/") + desktopFile);
+    const QString mimeAppsPath = configHome() + QStringLiteral("/mimeapps.list");
+    if (const auto current = readUserFile(mimeAppsPath))
+        writeIfChanged(mimeAppsPath, withoutDefaultApplication(*current, a.MimeType, desktopFile));
+}
+
 } // namespace
 
 void RegisterAssociation(const TFileAssociation &a)
 {
+    const QString desktopFile = a.ClassName + QStringLiteral(".desktop");
+    if (installedEntryHandles(a.MimeType, desktopFile)) {
+        withdraw(a);
+        return;
+    }
+    const auto chosen = chosenDefault(a.MimeType);
+    if (chosen && *chosen != desktopFile.toUtf8())
+        return;
+    const QFileInfo program(a.ProgramPath);
+    if (!program.isFile() || !program.isExecutable())
+        return;
+
     const QString mimeFolder = dataHome() + QStringLiteral("/mime");
     const bool packageChanged =
         writeIfChanged(mimeFolder + QStringLiteral("/packages/") + a.ClassName + QStringLiteral(".xml"), mimePackage(a));
-    writeIfChanged(dataHome() + QStringLiteral("/icons/hicolor/48x48/apps/") + a.ClassName + QStringLiteral(".png"),
-                   a.IconPng);
-    const QString desktopFile = a.ClassName + QStringLiteral(".desktop");
+    for (const auto &icon : a.Icons)
+        writeIfChanged(dataHome() + QStringLiteral("/icons/hicolor/") + icon.first, icon.second);
     writeIfChanged(dataHome() + QStringLiteral("/applications/") + desktopFile, desktopEntry(a));
 
     const QString mimeAppsPath = configHome() + QStringLiteral("/mimeapps.list");
-    QFile mimeApps(mimeAppsPath);
-    QByteArray current;
-    if (mimeApps.exists()) {
-        if (!mimeApps.open(QIODevice::ReadOnly))
-            throw ERegistryException(QStringLiteral("Cannot read %1: %2").arg(mimeAppsPath, mimeApps.errorString()));
-        current = mimeApps.readAll();
-    }
+    const QByteArray current = readUserFile(mimeAppsPath).value_or(QByteArray());
     writeIfChanged(mimeAppsPath, withDefaultApplication(current, a.MimeType, desktopFile));
 
     if (packageChanged)

@@ -10,7 +10,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-TModalDialog::TModalDialog(QWidget *parent) : QDialog(parent)
+// A title bar with a close button only: a modal dialog of fixed size has nothing to minimise
+// or maximise.
+TModalDialog::TModalDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint)
 {
     setModal(true);
 }

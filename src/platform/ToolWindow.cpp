@@ -4,10 +4,16 @@
 
 #include "WindowSystem.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <qdrawutil.h>
 
 TToolButton::TToolButton(QWidget *parent, const QIcon &picture, const QString &hint) : QToolButton(parent)
 {
@@ -36,23 +42,95 @@ void TToolSeparator::paintEvent(QPaintEvent *)
     painter.drawLine(x + 1, 2, x + 1, height() - 3);
 }
 
+TToolCaption::TToolCaption(QWidget *parent) : QWidget(parent)
+{
+    QFont small = font();
+    small.setPixelSize(10);
+    small.setBold(true);
+    setFont(small);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QSize TToolCaption::sizeHint() const
+{
+    return {fontMetrics().horizontalAdvance(window()->windowTitle()) + 6, fontMetrics().height() + 1};
+}
+
+void TToolCaption::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Active, QPalette::Highlight));
+    painter.setPen(palette().color(QPalette::Active, QPalette::HighlightedText));
+    const QRect text = rect().adjusted(3, 0, -3, 0);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight, text.width()));
+}
+
+void TToolCaption::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_press = event->globalPosition().toPoint();
+}
+
+// The move starts once the mouse has gone a little way with the button down, so that a click
+// moves nothing.
+void TToolCaption::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint at = event->globalPosition().toPoint();
+    if (m_grip) {
+        window()->move(at - *m_grip);
+        return;
+    }
+    if (!m_press || (at - *m_press).manhattanLength() < QApplication::startDragDistance())
+        return;
+    m_grip = *m_press - window()->pos();
+    m_press.reset();
+    emit MoveStarted();
+    window()->move(at - *m_grip);
+    // The window follows the mouse itself, exactly and under any window manager (one asked to
+    // move it would start late, from where the mouse has got to by then). Wayland lets no
+    // program place a window: there the compositor moves it.
+    if (!WindowPositionsReported()) {
+        if (QWindow *handle = window()->windowHandle())
+            handle->startSystemMove();
+        m_grip.reset();
+    }
+}
+
+void TToolCaption::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_press.reset();
+    m_grip.reset();
+}
+
 TToolWindow::TToolWindow(QWidget *owner, const QString &caption)
-    // A title bar without a close button: the user cannot hide the toolbar (a close button that
-    // a window manager draws anyway is refused in closeEvent).
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus),
-      m_owner(owner), m_row(new QHBoxLayout(this)), m_windowManager(new TActiveWindowWatch(this)),
+    // Without the window manager's frame: its title bar would carry a close box (openbox draws
+    // one whatever the window asks for) that can do nothing, as the toolbar belongs to the
+    // main window. The toolbar draws its own narrow title bar.
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      m_owner(owner), m_row(new QHBoxLayout), m_windowManager(new TWindowManagerWatch(this)),
       m_applicationActive(QGuiApplication::applicationState() == Qt::ApplicationActive)
 {
     setWindowTitle(caption);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
-    m_row->setContentsMargins(2, 2, 2, 2);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(2, 2, 2, 2);
+    column->setSpacing(0);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    auto *title = new TToolCaption(this);
+    connect(title, &TToolCaption::MoveStarted, this, [this] { m_dragged = true; });
+    column->addWidget(title);
+    column->addLayout(m_row);
+    m_row->setContentsMargins(0, 1, 0, 0);
     m_row->setSpacing(0);
-    m_row->setSizeConstraint(QLayout::SetFixedSize);
     owner->installEventFilter(this);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { SetApplicationActive(state == Qt::ApplicationActive); });
-    connect(m_windowManager, &TActiveWindowWatch::Changed, this, &TToolWindow::updateVisibility);
+    connect(m_windowManager, &TWindowManagerWatch::ActiveChanged, this, &TToolWindow::updateVisibility);
+    connect(m_windowManager, &TWindowManagerWatch::StackingChanged, this, &TToolWindow::keepAbove);
     hide();
 }
 
@@ -91,7 +169,12 @@ QLabel *TToolWindow::AddReadout(const QString &name, const QString &widest)
 // its first appearance is placed by its client area instead of its frame.
 void TToolWindow::fixSize()
 {
-    m_row->activate();
+    layout()->activate();
+}
+
+QPoint TToolWindow::Place() const
+{
+    return m_dragged ? pos() : m_given.value_or(pos());
 }
 
 void TToolWindow::SetApplicationActive(bool active)
@@ -102,10 +185,11 @@ void TToolWindow::SetApplicationActive(bool active)
 
 bool TToolWindow::event(QEvent *event)
 {
-    // Window managers such as openbox draw minimise and close buttons on a tool window whatever
-    // its flags ask for; on a toolbar they draw no minimise button. The type is set once the
-    // native window exists, before it is first mapped.
-    if (event->type() == QEvent::WinIdChange)
+    // A toolbar, for a window manager that knows the type: it offers no minimise or maximise
+    // for it. Others (weston's XWayland) get Qt's utility type, which they map where it asks to
+    // be and without the keyboard. The type is set once the native window exists, before it is
+    // first mapped.
+    if (event->type() == QEvent::WinIdChange && m_windowManager->Supports("_NET_WM_WINDOW_TYPE_TOOLBAR"))
         setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
     return QWidget::event(event);
 }
@@ -114,6 +198,36 @@ bool TToolWindow::event(QEvent *event)
 void TToolWindow::closeEvent(QCloseEvent *event)
 {
     event->ignore();
+}
+
+// A window system that gives the toolbar the keyboard anyway (Wayland) has its keys reach the
+// main window, where the user typed them.
+void TToolWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (QWidget *target = m_owner->focusWidget())
+        QCoreApplication::sendEvent(target, event);
+}
+
+void TToolWindow::keyReleaseEvent(QKeyEvent *event)
+{
+    if (QWidget *target = m_owner->focusWidget())
+        QCoreApplication::sendEvent(target, event);
+}
+
+// A raised border around the window, which has no frame of the window manager's.
+void TToolWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), false);
+}
+
+// The toolbar stands above the main window. A window manager raises the main window when it
+// is activated or clicked, and may stack a window that takes no focus below the one that has
+// it; the toolbar follows whenever the window manager reports it below its owner.
+void TToolWindow::keepAbove()
+{
+    if (isVisible() && m_windowManager->StackedBelow(this, m_owner) == true)
+        raise();
 }
 
 bool TToolWindow::eventFilter(QObject *watched, QEvent *event)
@@ -131,6 +245,9 @@ bool TToolWindow::eventFilter(QObject *watched, QEvent *event)
         case QEvent::WindowStateChange:
             updateVisibility();
             break;
+        case QEvent::WindowActivate:
+            keepAbove();
+            break;
         default:
             break;
         }
@@ -144,11 +261,19 @@ void TToolWindow::updateVisibility()
     // Moving or resizing a window by its frame makes the application look inactive for as long
     // as the window manager holds the keyboard; the window manager's own active window keeps
     // the toolbar up then. Without a window manager that says, the application's state decides.
-    const bool active = m_applicationActive || m_windowManager->ProgramActive().value_or(false);
+    // Hiding and showing a window on Wayland makes a new one, at a place the compositor picks and
+    // with the keyboard: there the toolbar simply stays with its window.
+    const bool active = m_applicationActive || m_windowManager->ProgramActive().value_or(false) ||
+                        !WindowPositionsReported();
     const bool visible = m_ownerShown && !minimised && active;
     // A window manager that minimises the main window may minimise its toolbar with it; the
     // toolbar comes back with the main window, not as a minimised window.
     if (visible && isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
+    const bool appearing = visible && !isVisible();
+    if (appearing && !m_given)
+        m_given = pos();
     setVisible(visible);
+    if (appearing)
+        keepAbove();
 }

@@ -1,16 +1,19 @@
 #pragma once
-// The floating toolbar: a small tool window of its own, owned by the main window, with one
-// row of picture buttons. It never takes the focus and never becomes the active window, so
-// the keyboard stays where the user left it. It is shown while its owner is shown and not
-// minimised and the program is the active one; otherwise it is hidden. It cannot be closed or
-// minimised on its own. Its position (move(), pos()) is the screen position of its frame and is
-// kept while it is hidden.
+// The floating toolbar: a small tool window of its own, owned by the main window, with a narrow
+// title bar of its own over one row of picture buttons. It never takes the focus and never
+// becomes the active window, so the keyboard stays where the user left it, and it stays above
+// its owner. It is shown while its owner is shown and not minimised and the program is the
+// active one; otherwise it is hidden. It cannot be closed or minimised on its own: the window
+// manager draws no frame around it, so there is no close box. Its position (move(), pos()) is
+// the screen position of the window and is kept while it is hidden.
 #include <QToolButton>
 #include <QWidget>
 
+#include <optional>
+
 class QHBoxLayout;
 class QLabel;
-class TActiveWindowWatch;
+class TWindowManagerWatch;
 
 // A toolbar button: 23 × 22 pixels, a 16 × 16 picture, no text, the hint as its tooltip.
 // Disabled, it shows the picture greyed and ignores clicks.
@@ -32,6 +35,29 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
+// The tool window's title bar: its caption on the title colour. Dragging it moves the window.
+class TToolCaption : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TToolCaption(QWidget *parent);
+    QSize sizeHint() const override;
+
+signals:
+    // The user began to drag the window.
+    void MoveStarted();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    std::optional<QPoint> m_press; // where the left button went down, until a move starts
+    std::optional<QPoint> m_grip;  // while the window follows the mouse itself: the grip on it
+};
+
 class TToolWindow : public QWidget
 {
     Q_OBJECT
@@ -47,18 +73,29 @@ public:
     // Whether the application counts as the active one (the application's state follows it).
     void SetApplicationActive(bool active);
 
+    // The toolbar's place to keep: where the program put it, until the user drags it; then
+    // where the window system reports it. A window manager that maps it elsewhere on its own
+    // (weston's XWayland does) does not move that place.
+    QPoint Place() const;
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     void updateVisibility();
+    void keepAbove();
     void fixSize();
 
     QWidget *m_owner;
     QHBoxLayout *m_row;
-    TActiveWindowWatch *m_windowManager;
+    TWindowManagerWatch *m_windowManager;
     bool m_ownerShown = false;
+    std::optional<QPoint> m_given; // the place it had when it first appeared
+    bool m_dragged = false;
     bool m_applicationActive;
 };

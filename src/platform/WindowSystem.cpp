@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include <QtGui/qguiapplication_platform.h>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -53,12 +54,13 @@ void CallWhenExposed(QWidget *window, std::function<void()> call)
     new ExposeWaiter(window, handle, std::move(call));
 }
 
-struct TActiveWindowWatch::X11
+struct TWindowManagerWatch::X11
 {
     xcb_connection_t *connection = nullptr;
     std::vector<xcb_window_t> roots;
     xcb_atom_t activeWindow = XCB_ATOM_NONE;
     xcb_atom_t supportingCheck = XCB_ATOM_NONE;
+    xcb_atom_t clientListStacking = XCB_ATOM_NONE;
 };
 
 namespace {
@@ -85,6 +87,23 @@ std::optional<xcb_window_t> windowProperty(xcb_connection_t *connection, xcb_win
     return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
 }
 
+// The windows a property of type WINDOW lists, in its order; nothing when it is missing.
+std::optional<std::vector<xcb_window_t>> windowListProperty(xcb_connection_t *connection, xcb_window_t window,
+                                                            xcb_atom_t property)
+{
+    // Far more windows than any desktop shows at once.
+    constexpr uint32_t kMaxWindows = 1 << 16;
+    const Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, kMaxWindows),
+                               nullptr),
+        &std::free);
+    if (!reply || reply->type != XCB_ATOM_WINDOW || reply->format != 32)
+        return std::nullopt;
+    const auto *first = static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
+    return std::vector<xcb_window_t>(first, first + xcb_get_property_value_length(reply.get()) / 4);
+}
+
 // The root window tells of property changes to this client as well as to everyone else.
 void watchRootProperties(xcb_connection_t *connection, xcb_window_t root)
 {
@@ -99,7 +118,12 @@ void watchRootProperties(xcb_connection_t *connection, xcb_window_t root)
 
 } // namespace
 
-TActiveWindowWatch::TActiveWindowWatch(QObject *parent) : QObject(parent)
+bool WindowPositionsReported()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+TWindowManagerWatch::TWindowManagerWatch(QObject *parent) : QObject(parent)
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
@@ -108,6 +132,7 @@ TActiveWindowWatch::TActiveWindowWatch(QObject *parent) : QObject(parent)
     m_x11->connection = x11->connection();
     m_x11->activeWindow = internAtom(m_x11->connection, "_NET_ACTIVE_WINDOW");
     m_x11->supportingCheck = internAtom(m_x11->connection, "_NET_SUPPORTING_WM_CHECK");
+    m_x11->clientListStacking = internAtom(m_x11->connection, "_NET_CLIENT_LIST_STACKING");
     for (auto it = xcb_setup_roots_iterator(xcb_get_setup(m_x11->connection)); it.rem; xcb_screen_next(&it)) {
         m_x11->roots.push_back(it.data->root);
         watchRootProperties(m_x11->connection, it.data->root);
@@ -115,22 +140,27 @@ TActiveWindowWatch::TActiveWindowWatch(QObject *parent) : QObject(parent)
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-TActiveWindowWatch::~TActiveWindowWatch()
+TWindowManagerWatch::~TWindowManagerWatch()
 {
     if (m_x11)
         QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-std::optional<bool> TActiveWindowWatch::ProgramActive() const
+// A window manager proves it is running by a check window that names itself; a property left
+// behind by one that has gone says nothing.
+bool TWindowManagerWatch::windowManagerRunning(uint32_t root) const
+{
+    const auto check = windowProperty(m_x11->connection, root, m_x11->supportingCheck);
+    return check && windowProperty(m_x11->connection, *check, m_x11->supportingCheck) == check;
+}
+
+std::optional<bool> TWindowManagerWatch::ProgramActive() const
 {
     if (!m_x11)
         return std::nullopt;
     std::optional<bool> active;
     for (const xcb_window_t root : m_x11->roots) {
-        // A window manager proves it is running by a check window that names itself; a property
-        // left behind by one that has gone says nothing.
-        const auto check = windowProperty(m_x11->connection, root, m_x11->supportingCheck);
-        if (!check || windowProperty(m_x11->connection, *check, m_x11->supportingCheck) != check)
+        if (!windowManagerRunning(root))
             continue;
         const auto window = windowProperty(m_x11->connection, root, m_x11->activeWindow);
         if (!window)
@@ -144,7 +174,53 @@ std::optional<bool> TActiveWindowWatch::ProgramActive() const
     return active;
 }
 
-bool TActiveWindowWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+std::optional<bool> TWindowManagerWatch::StackedBelow(const QWidget *window, const QWidget *other) const
+{
+    if (!m_x11 || !window->windowHandle() || !other->windowHandle())
+        return std::nullopt;
+    const xcb_window_t lower = window->windowHandle()->winId();
+    const xcb_window_t upper = other->windowHandle()->winId();
+    for (const xcb_window_t root : m_x11->roots) {
+        if (!windowManagerRunning(root))
+            continue;
+        // Bottom to top.
+        const auto stacking = windowListProperty(m_x11->connection, root, m_x11->clientListStacking);
+        if (!stacking)
+            continue;
+        const auto at = [&](xcb_window_t id) { return std::find(stacking->begin(), stacking->end(), id); };
+        const auto lowerAt = at(lower);
+        const auto upperAt = at(upper);
+        if (lowerAt != stacking->end() && upperAt != stacking->end())
+            return lowerAt < upperAt;
+    }
+    return std::nullopt;
+}
+
+bool TWindowManagerWatch::Supports(const char *hint) const
+{
+    if (!m_x11)
+        return false;
+    const xcb_atom_t wanted = internAtom(m_x11->connection, hint);
+    const xcb_atom_t supported = internAtom(m_x11->connection, "_NET_SUPPORTED");
+    for (const xcb_window_t root : m_x11->roots) {
+        if (!windowManagerRunning(root))
+            continue;
+        const Reply<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(m_x11->connection,
+                                   xcb_get_property(m_x11->connection, 0, root, supported, XCB_ATOM_ATOM, 0, 1 << 16),
+                                   nullptr),
+            &std::free);
+        if (!reply || reply->type != XCB_ATOM_ATOM || reply->format != 32)
+            continue;
+        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+        const auto *end = atoms + xcb_get_property_value_length(reply.get()) / 4;
+        if (std::find(atoms, end, wanted) != end)
+            return true;
+    }
+    return false;
+}
+
+bool TWindowManagerWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
     if (eventType != "xcb_generic_event_t")
         return false;
@@ -152,14 +228,14 @@ bool TActiveWindowWatch::nativeEventFilter(const QByteArray &eventType, void *me
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
         return false;
     const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-    if (change->atom != m_x11->activeWindow && change->atom != m_x11->supportingCheck)
+    const bool active = change->atom == m_x11->activeWindow || change->atom == m_x11->supportingCheck;
+    const bool stacking = change->atom == m_x11->clientListStacking;
+    if (!active && !stacking)
         return false;
-    for (const xcb_window_t root : m_x11->roots) {
-        if (change->window == root) {
-            // Not from inside the native event handling: the answer may show or hide windows.
-            QMetaObject::invokeMethod(this, &TActiveWindowWatch::Changed, Qt::QueuedConnection);
-            break;
-        }
-    }
+    if (std::find(m_x11->roots.begin(), m_x11->roots.end(), change->window) == m_x11->roots.end())
+        return false;
+    // Not from inside the native event handling: the answer may show, hide or raise windows.
+    QMetaObject::invokeMethod(this, active ? &TWindowManagerWatch::ActiveChanged : &TWindowManagerWatch::StackingChanged,
+                              Qt::QueuedConnection);
     return false;
 }
