@@ -22,6 +22,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <malloc.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <unistd.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -597,6 +602,51 @@ void benchCore()
                 countMs / writeMs, sink ? "" : " ");
 }
 
+// The processor time (user and system) of a program run to its end, in milliseconds; standard
+// error and output go nowhere.
+double childCpuMs(const std::vector<std::string> &command)
+{
+    std::vector<std::string> strings = command;
+    std::vector<char *> argv;
+    for (std::string &s : strings)
+        argv.push_back(s.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    rusage usage{};
+    if (spawned != 0 || wait4(pid, &status, 0, &usage) != pid)
+        return 0;
+    const auto ms = [](const timeval &t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// The start of `kvfedit --check` on an empty mask against a minimal Qt Widgets main window
+// started and ended, the two run in turns.
+void benchStart(const QString &folder)
+{
+    const QString empty = folder + QStringLiteral("/empty.kvf");
+    writeFile(empty, "KVF DIALOG DISCARDABLE 0, 0, 200, 140\r\nCAPTION \"Empty\"\r\nFONT 8, \"MS Sans Serif\"\r\nBEGIN\r\nEND\r\n");
+    const std::vector<std::string> check{KVF_EXE, "--check", QFile::encodeName(empty).toStdString()};
+    const std::vector<std::string> window{MINIMAL_WINDOW_EXE, "-platform", "offscreen"};
+    std::vector<double> checks, windows;
+    for (int i = 0; i < 15; ++i) {
+        checks.push_back(childCpuMs(check));
+        windows.push_back(childCpuMs(window));
+    }
+    std::sort(checks.begin(), checks.end());
+    std::sort(windows.begin(), windows.end());
+    const double c = checks[checks.size() / 2], w = windows[windows.size() / 2];
+    std::printf("15. kvfedit --check of an empty mask %.1f ms of processor time, a minimal Qt Widgets main window "
+                "started and ended %.1f ms: ratio %.2f (goal <= 0.8)\n",
+                c, w, w > 0 ? c / w : 0.0);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -633,6 +683,8 @@ int main(int argc, char **argv)
         benchPasting(folder.path());
     if (which.isEmpty() || which == QLatin1String("recovery"))
         benchRecovery(folder.path());
+    if (which.isEmpty() || which == QLatin1String("start"))
+        benchStart(folder.path());
     DestroyForms();
     return 0;
 }

@@ -5,7 +5,10 @@
 #include "Guard.h"
 #include "UserPrompt.h"
 #include "MaskCheck.h"
+#include "MaskFile.h"
 #include "MaskReader.h"
+#include "TextFile.h"
+#include "Errors.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -195,39 +198,38 @@ void settlePostedEvents()
     QCoreApplication::removePostedEvents(nullptr);
 }
 
-// Reads a file into a fresh document as Open does. The lines that a mask cannot keep as they
-// stand are warnings, and so is, when checking, a file without a mask's header; warnings do
-// not fail the file.
-bool readDocument(const QString &fileName, ConsolePrompt &prompt, bool checking)
+// Reads a file as Open does, into values alone: no window is made. The lines that a mask cannot
+// keep as they stand are warnings, and so is, when checking, a file without a mask's header;
+// warnings do not fail the file. Without a header the form is a new document's.
+std::optional<MaskReading> readMask(const QString &fileName, ConsolePrompt &prompt, bool checking)
 {
+    MaskReading reading;
+    bool opened = false;
     Guarded([&] {
-        frmMain->ClearKVF();
-        settlePostedEvents();
-        frmMain->LoadKVFFile(fileName);
+        reading = ReadMaskFile(fileName, FormValues());
+        opened = true;
+        if (reading.stopped())
+            throw EConvertError(reading.error);
     });
-    settlePostedEvents();
-    const MaskReading &reading = frmMain->LastRead();
     for (const QString &warning : ReadWarningLines(fileName, reading))
         std::fprintf(stderr, "%s\n", qPrintable(warning));
     const bool clean = prompt.report(fileName, reading.stoppedAt);
     if (checking && clean && !reading.sawHeader)
         std::fprintf(stderr, "%s: no line of this file is a mask's header (a line with DIALOG)\n",
                      qPrintable(fileName));
-    return clean;
+    if (!clean || !opened)
+        return std::nullopt;
+    return reading;
 }
 
-// What the check of the mask finds in the document just read, each with the line of its item;
-// the number of findings.
-int reportFindings(const QString &fileName)
+// What the check of the mask finds in a mask just read, each with the line of its item; the
+// number of findings.
+int reportFindings(const QString &fileName, const MaskReading &reading)
 {
-    const Document &document = frmMain->document();
-    QList<ItemValues> items;
-    for (ItemId id : document.order())
-        items << document.item(id);
-    const std::vector<size_t> &lines = frmMain->LastRead().itemLines;
-    const QList<Finding> findings = CheckMask(items, document.form().width, document.form().height);
+    const QList<Finding> findings = CheckMask(reading.items, reading.form.width, reading.form.height);
     for (const Finding &finding : findings) {
-        const size_t line = size_t(finding.item) < lines.size() ? lines[size_t(finding.item)] : 0;
+        const size_t index = size_t(finding.item);
+        const size_t line = index < reading.itemLines.size() ? reading.itemLines[index] : 0;
         std::fprintf(stderr, "%s:%zu: %s\n", qPrintable(fileName), line, qPrintable(finding.text));
     }
     return int(findings.size());
@@ -241,20 +243,26 @@ int runCheck(QStringList files, ConsolePrompt &prompt)
         files.removeFirst();
     int status = 0;
     for (const QString &file : std::as_const(files)) {
-        if (!readDocument(file, prompt, true))
+        const std::optional<MaskReading> reading = readMask(file, prompt, true);
+        if (!reading)
             status = 1;
-        else if (reportFindings(file) > 0 && strict)
+        else if (reportFindings(file, *reading) > 0 && strict)
             status = 1;
     }
     return status;
 }
 
+// The mask is written as Save writes it: in the encoding it was read in, unless its texts need
+// UTF-8; no backup is made.
 int runConvert(const QString &input, const QString &output, ConsolePrompt &prompt)
 {
-    if (!readDocument(input, prompt, false))
+    const std::optional<MaskReading> reading = readMask(input, prompt, false);
+    if (!reading)
         return 1;
-    frmMain->MakeBAK = false;
-    Guarded([&] { frmMain->SaveKVFFile(output); });
+    Guarded([&] {
+        SaveTextFile(output, MaskText(reading->form, reading->items, EncodingFor(reading->encoding, reading->form, reading->items)),
+                     false);
+    });
     return prompt.report(output) ? 0 : 1;
 }
 
@@ -290,30 +298,36 @@ void dropQtNotices(QtMsgType type, const QMessageLogContext &, const QString &me
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+// --check and --convert read and write values alone; --import makes the document as the
+// editor does, in a window that is never shown.
 int runHeadless(Mode mode, int argc, char *argv[])
 {
     // No display is needed, and none is touched.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(dropQtNotices);
-    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
-    QtArguments qtArguments(argv[0]);
-    QApplication app(qtArguments.argc(), qtArguments.argv());
-    QApplication::setApplicationName(QStringLiteral("KVF Editor"));
     const QStringList arguments = userArguments(argc, argv).mid(1);
-
+    QtArguments qtArguments(argv[0]);
     ConsolePrompt prompt;
     IUserPrompt *previous = SetUserPrompt(&prompt);
-    TMainOptions options;
-    options.persistent = false;
-    options.registerFileType = false;
-    CreateForms(options);
-    // The first activation makes the empty document; the window is never shown.
-    Guarded([] { frmMain->FormActivate(); });
-    prompt.report(QStringLiteral("kvfedit"));
-    const int status = mode == Mode::Check    ? runCheck(arguments, prompt)
-                       : mode == Mode::Import ? runImport(*importArguments(arguments), prompt)
-                                              : runConvert(arguments.at(0), arguments.at(1), prompt);
-    DestroyForms();
+    int status = 0;
+    if (mode != Mode::Import) {
+        QCoreApplication app(qtArguments.argc(), qtArguments.argv());
+        QCoreApplication::setApplicationName(QStringLiteral("KVF Editor"));
+        status = mode == Mode::Check ? runCheck(arguments, prompt) : runConvert(arguments.at(0), arguments.at(1), prompt);
+    } else {
+        QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+        QApplication app(qtArguments.argc(), qtArguments.argv());
+        QApplication::setApplicationName(QStringLiteral("KVF Editor"));
+        TMainOptions options;
+        options.persistent = false;
+        options.registerFileType = false;
+        CreateForms(options);
+        // The first activation makes the empty document; the window is never shown.
+        Guarded([] { frmMain->FormActivate(); });
+        prompt.report(QStringLiteral("kvfedit"));
+        status = runImport(*importArguments(arguments), prompt);
+        DestroyForms();
+    }
     SetUserPrompt(previous);
     return status;
 }

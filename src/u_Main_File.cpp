@@ -7,15 +7,6 @@
 #include "MaskReader.h"
 #include "TextFile.h"
 
-namespace {
-
-std::string_view bytesOf(const QByteArray &bytes)
-{
-    return std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()));
-}
-
-} // namespace
-
 QByteArray TfrmMain::MaskBytes() const
 {
     QList<ItemValues> items;
@@ -36,10 +27,7 @@ void TfrmMain::SaveKVFFile(const QString &fileName)
 void TfrmMain::LoadKVFFile(const QString &fileName)
 {
     m_lastRead = {};
-    const QByteArray file = Utf16FileAsUtf8(ReadTextFile(fileName));
-    ReadOptions options;
-    options.form = m_document->form();
-    MaskReading reading = ReadMask(bytesOf(file), options);
+    MaskReading reading = ReadMaskFile(fileName, m_document->form());
     DocumentEncoding = reading.encoding;
     takeReading(reading);
     m_lastRead = std::move(reading);

@@ -214,7 +214,7 @@ private slots:
         QVERIFY(session.shown);
         QVERIFY(stillOpen);
         QVERIFY(!session.leftOpen);
-        QCOMPARE(result, int(mrResultOk));
+        QCOMPARE(result, int(mrOk));
         QCOMPARE(recorder.urls, QList<QUrl>({QUrl(QStringLiteral("mailto:" KVF_CONTACT_EMAIL)),
                                              QUrl(QStringLiteral(KVF_WEB_SITE "/index.html"))}));
     }

@@ -339,15 +339,22 @@ class TestBadInput : public QObject
     }
 
 private slots:
+    // The peak of checking a small file. The kernel counts into a child's peak what this test's
+    // process held when it started the child, and that grows with the files made: the base is
+    // measured again right before the runs it bounds.
+    long basePeakKB()
+    {
+        const CheckerRun run = runChecker({"--check", path("small.kvf")}, path("err.txt"));
+        return run.exited && run.status == 0 ? run.peakKB : -1;
+    }
+
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
         writeFile("small.kvf", "KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 150\r\nBEGIN\r\nEND\r\n");
-        const CheckerRun run = runChecker({"--check", path("small.kvf")}, path("err.txt"));
-        QVERIFY(run.exited);
-        QCOMPARE(run.status, 0);
-        m_basePeakKB = run.peakKB;
-        qInfo("a small file: %.2f s, peak %ld MB", run.seconds, run.peakKB / 1024);
+        m_basePeakKB = basePeakKB();
+        QVERIFY(m_basePeakKB > 0);
+        qInfo("a small file: peak %ld MB", m_basePeakKB / 1024);
     }
 
     void badFile_data()
@@ -433,14 +440,17 @@ private slots:
             QVERIFY(out.open(QIODevice::WriteOnly));
             QVERIFY(out.resize(size));
         }
+        const long baseKB = basePeakKB();
+        QVERIFY(baseKB > 0);
         const CheckerRun run = runChecker({"--check", file}, path("err.txt"));
         QFile::remove(file);
-        qInfo("%s: %.2f s, peak %ld MB", QTest::currentDataTag(), run.seconds, run.peakKB / 1024);
+        qInfo("%s: %.2f s, peak %ld MB (a small file %ld MB)", QTest::currentDataTag(), run.seconds, run.peakKB / 1024,
+              baseKB / 1024);
         QVERIFY2(run.exited, qPrintable(QStringLiteral("ended by signal %1").arg(run.status)));
         QCOMPARE(run.status, 1);
         QCOMPARE(run.err, QFile::encodeName(file) + ": File too large: files of more than 256 MiB are not read.\n");
-        QVERIFY2(run.peakKB <= m_basePeakKB + kSlackKB,
-                 qPrintable(QStringLiteral("peak %1 KB above %2 KB").arg(run.peakKB).arg(m_basePeakKB + kSlackKB)));
+        QVERIFY2(run.peakKB <= baseKB + kSlackKB,
+                 qPrintable(QStringLiteral("peak %1 KB above %2 KB").arg(run.peakKB).arg(baseKB + kSlackKB)));
     }
 
     // Every number form in every field that is read as a number; one checker run reads them

@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "MaskFile.h"
 #include "MaskRules.h"
+#include "TextFile.h"
 #include "kvf/Layout.h"
 #include "kvf/Lines.h"
 #include "kvf/Number.h"
@@ -177,6 +178,14 @@ MaskReading ReadMask(std::string_view bytes, const ReadOptions &options)
         warnOfUnreadRest(bytes, number, reading);
     reading.items = std::move(reader.items);
     return reading;
+}
+
+MaskReading ReadMaskFile(const QString &fileName, const FormValues &form)
+{
+    const QByteArray file = Utf16FileAsUtf8(ReadTextFile(fileName));
+    ReadOptions options;
+    options.form = form;
+    return ReadMask(std::string_view(file.constData(), size_t(file.size())), options);
 }
 
 QStringList ReadWarningLines(const QString &fileName, const MaskReading &reading)

@@ -55,6 +55,10 @@ struct ReadOptions
 
 MaskReading ReadMask(std::string_view bytes, const ReadOptions &options);
 
+// A mask file read into values; a file that cannot be read throws as ReadTextFile does, and a
+// line that stops the reading is left in the result for the caller to report.
+MaskReading ReadMaskFile(const QString &fileName, const FormValues &form);
+
 // "file.kvf:12: message" for each warning and each dropped line, in the order of their lines.
 QStringList ReadWarningLines(const QString &fileName, const MaskReading &reading);
 

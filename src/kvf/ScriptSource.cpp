@@ -815,12 +815,18 @@ void Lexer::skipToPossibleMark()
         if (classes & kBlank) {
             ++m_pos;
         } else if (classes & kWordStart) {
-            // BEGIN, END and L"..." are for the caller to look at.
-            const char folded = static_cast<char>(c | 0x20);
-            if (folded == 'b' || folded == 'e' || folded == 'l')
-                return;
+            // A word that may be BEGIN or END, and the L of L"...", are for the caller to look
+            // at; every other word is passed here.
+            const size_t start = m_pos;
             while (m_pos < size && isWordChar(m_text[m_pos]))
                 ++m_pos;
+            const size_t length = m_pos - start;
+            const char folded = static_cast<char>(c | 0x20);
+            if ((folded == 'b' && length == 5) || (folded == 'e' && length == 3) ||
+                (folded == 'l' && length == 1 && m_pos < size && m_text[m_pos] == '"')) {
+                m_pos = start;
+                return;
+            }
         } else if (classes & kDigit) {
             while (m_pos < size && isWordChar(m_text[m_pos]))
                 ++m_pos;

@@ -24,7 +24,7 @@ int TModalDialog::ShowModal()
     Guarded([this] { FormActivate(); });
     restoreFocus();
     const int result = exec();
-    return result == QDialog::Accepted ? mrResultOk : mrResultCancel;
+    return result == QDialog::Accepted ? mrOk : mrCancel;
 }
 
 void TModalDialog::restoreFocus()

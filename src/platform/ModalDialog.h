@@ -4,6 +4,8 @@
 // button presses it; the title-bar close button and Alt+F4 count as Cancel. At every showing
 // FormActivate refills the dialog, and the focus returns to the control that had it when the
 // dialog last closed (the first time: the first control in the tab order).
+#include "UserPrompt.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -20,7 +22,7 @@ class TModalDialog : public QDialog
 public:
     explicit TModalDialog(QWidget *parent = nullptr);
 
-    // Fills the dialog and runs it modally; returns the modal result (1 Ok, 2 Cancel).
+    // Fills the dialog and runs it modally; returns mrOk or mrCancel.
     int ShowModal();
 
     // Makes button the dialog's Ok: pressing it runs cmdOkClick inside the guard and closes
@@ -81,5 +83,3 @@ QFont DialogFont();
 // EConvertError with that text.
 int TextToInt(const QString &text);
 
-// The modal results the program's dialogs report.
-enum ModalResult { mrResultNone = 0, mrResultOk = 1, mrResultCancel = 2 };
