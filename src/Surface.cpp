@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QPaintEvent>
+#include <QPalette>
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
@@ -137,6 +138,16 @@ TSurface::TSurface(QWidget *parent) : QWidget(parent), m_labelColor(clr::BtnFace
     setMouseTracking(true);
     // The surface takes the keys that move, size and select items.
     setFocusPolicy(Qt::StrongFocus);
+    // The items look the same whether the window is active or not. A widget whose palette
+    // differs between the two repaints itself at every activation, and each repaint of one
+    // control among many looks at all the pages: a mask of a million labels took minutes to
+    // come back after a click into its window.
+    QPalette same = palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = QPalette::ColorRole(role);
+        same.setBrush(QPalette::Inactive, r, same.brush(QPalette::Active, r));
+    }
+    setPalette(same);
     m_marks = new TSurfaceMarks(this);
     InstallSurfaceAccessibility();
 }
