@@ -52,6 +52,9 @@ public:
     void SetAlignment(TAlignment alignment);
     QColor Color() const { return m_color; }
     void SetColor(const QColor &color);
+    // The colour for the next paint, without asking for one: for a caller that repaints the
+    // area of many labels at once.
+    void SetColorForNextPaint(const QColor &color) { m_color = color; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

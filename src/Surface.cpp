@@ -583,8 +583,13 @@ void TSurfaceMarks::paintEvent(QPaintEvent *event)
 
 void TSurface::setLabelColor(const QColor &color)
 {
+    if (color == m_labelColor)
+        return;
     m_labelColor = color;
+    // One repaint of the surface paints every label: a repaint asked of each label on its own
+    // would have Qt look at all the pages for each.
     for (QWidget *widget : std::as_const(m_widgets))
         if (auto *label = dynamic_cast<TStaticText *>(widget))
-            label->SetColor(color);
+            label->SetColorForNextPaint(color);
+    update();
 }
