@@ -185,6 +185,48 @@ private slots:
         QCOMPARE(frmMain->selection().state(), (SelectionState{{a}, a}));
     }
 
+    // With "Clicking an item keeps the file's order" on, clicks and drags select and move
+    // without bringing anything to the front: the saved file's order stays as it was, and a
+    // drag is one step that undo takes back to the very same bytes. Off, a click restacks.
+    void clicksKeepTheFileOrder_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+
+    void clicksKeepTheFileOrder()
+    {
+        QFETCH(bool, keep);
+        frmMain->AddEdit(120, 140, 60, 20, QStringLiteral("FIELD"), false);
+        const ItemId field = frmMain->document().order().constLast();
+        frmMain->KeepFileOrder = keep;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("order.kvf"));
+        frmMain->MakeBAK = false;
+        frmMain->SaveKVFFile(path);
+        const QByteArray saved = contentOf(path);
+        const int steps = frmMain->history().count();
+        for (ItemId id : {a, b, field, c})
+            QTest::mouseClick(widgetOf(id), Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseClick(widgetOf(b), Qt::LeftButton, Qt::ShiftModifier, QPoint(3, 3));
+        QCOMPARE(frmMain->selection().state(), (SelectionState{{c, b}, b}));
+        frmMain->SaveKVFFile(path);
+        QCOMPARE(contentOf(path) == saved, keep);
+        QCOMPARE(frmMain->history().count() == steps, keep);
+        if (!keep)
+            return;
+        QTest::mousePress(widgetOf(a), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseMove(widgetOf(a), QPoint(13, 9));
+        QTest::mouseRelease(widgetOf(a), Qt::LeftButton, {}, QPoint(13, 9));
+        QCOMPARE(geometryOf(a), (Geometry{48, 24, 60, 20}));
+        QCOMPARE(frmMain->document().order(), (QList<ItemId>{a, b, c, field}));
+        QCOMPARE(frmMain->history().count(), steps + 1);
+        frmMain->tbtnUndoClick();
+        frmMain->SaveKVFFile(path);
+        QCOMPARE(contentOf(path), saved);
+    }
+
     void deleteTheSelection()
     {
         frmMain->selection().set({{c, a}, c});
