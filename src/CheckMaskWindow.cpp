@@ -1,6 +1,8 @@
 #include "CheckMaskWindow.h"
 
+#include "Controls.h"
 #include "MaskCheck.h"
+#include "Surface.h"
 
 #include <QHeaderView>
 #include <QTimer>
@@ -72,7 +74,11 @@ void CheckMaskWindow::refresh()
     items.reserve(m_document.count());
     for (ItemId id : m_document.order())
         items << m_document.item(id);
-    const QList<Finding> findings = CheckMask(items, m_document.form().width, m_document.form().height);
+    // A label's text is measured as the surface shows it, in the mask's font.
+    const QFont font = MaskFont(m_document.form());
+    const QList<Finding> findings =
+        CheckMask(items, m_document.form().width, m_document.form().height,
+                  [&font](const QString &caption) { return StaticTextSize(font, caption).width(); });
     m_list->clear();
     if (findings.isEmpty()) {
         auto *row = new QTreeWidgetItem(m_list, {QStringLiteral("The check found nothing wrong.")});

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
 #include <QStyleOptionGroupBox>
@@ -32,6 +33,18 @@ ItemId ItemOf(QObject *object)
 {
     const TControl *control = AsControl(object);
     return control ? control->Item : 0;
+}
+
+namespace {
+
+// How a TStaticText lays out its caption; StaticTextSize measures it the same way, on one line.
+constexpr int kStaticTextFlags = Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
+
+} // namespace
+
+QSize StaticTextSize(const QFont &font, const QString &text)
+{
+    return QFontMetrics(font).size(kStaticTextFlags & ~Qt::TextWordWrap, text);
 }
 
 // Labels and pads do not claim to be opaque: Qt looks for overlapping siblings before moving
@@ -66,7 +79,7 @@ void TStaticText::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_color);
-    int flags = Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    int flags = kStaticTextFlags;
     switch (m_alignment) {
     case taCenter:
         flags |= Qt::AlignHCenter;

@@ -40,6 +40,10 @@ int TagOf(QObject *object);
 // The item a surface object shows; 0 for pads, the surface and anything else.
 ItemId ItemOf(QObject *object);
 
+// The size a caption takes where a TStaticText draws it on one line in font ("&" underlines the
+// next character and takes no room, "&&" is one ampersand).
+QSize StaticTextSize(const QFont &font, const QString &text);
+
 // A borderless static text: shows "&" as an underline of the next character (without making it
 // an access key of the editor), keeps the size it is given, wraps words within its width.
 class TStaticText : public QWidget, public TControl

@@ -2,6 +2,7 @@
 
 #include "ClassicStyle.h"
 #include "Controls.h"
+#include "MaskRules.h"
 #include "SurfaceAccessible.h"
 
 #include <QApplication>
@@ -126,9 +127,10 @@ private:
 QFont MaskFont(const FormValues &form)
 {
     QFont font(form.fontName);
-    // A size the toolkit cannot draw shows as the default size; the document keeps it.
-    constexpr int kLargestPoints = 500;
-    font.setPointSize(form.fontSize > 0 ? std::min(form.fontSize, kLargestPoints) : FormValues{}.fontSize);
+    // A size the toolkit cannot draw shows as the nearest it can, no size as the default size;
+    // the document keeps what it holds.
+    font.setPointSize(form.fontSize >= mask::kMinFontPoints ? std::min(form.fontSize, mask::kMaxFontPoints)
+                                                            : FormValues{}.fontSize);
     return font;
 }
 

@@ -81,6 +81,9 @@ public:
     bool ShowRaster = true;
     // Each item shows its place in the file.
     bool ShowOrder = false;
+    // A press on a label or field selects it without bringing it to the front, so that the
+    // file's order stays as Set order left it.
+    bool KeepFileOrder = false;
     // The item names count on for the whole run, so that a name is never given twice.
     int LabelCount = 0, EditCount = 0, FrameCount = 0;
     // A left-button drag of an item or a pad is in progress; where the press grabbed it.
@@ -129,7 +132,8 @@ public:
     QAction *optAlign = nullptr;
     QAction *optAlignLeft = nullptr, *optAlignRight = nullptr, *optAlignTop = nullptr, *optAlignBottom = nullptr,
             *optCentreHorizontally = nullptr, *optCentreVertically = nullptr, *optSameWidth = nullptr,
-            *optSameHeight = nullptr, *optSameSize = nullptr, *optSpaceAcross = nullptr, *optSpaceDown = nullptr;
+            *optSameHeight = nullptr, *optSameSize = nullptr, *optSpaceAcross = nullptr, *optSpaceDown = nullptr,
+            *N10 = nullptr, *optSizeToText = nullptr, *optCentreInForm = nullptr;
     QAction *optSetOrder = nullptr;
     QAction *optSettings = nullptr, *optAbout = nullptr;
     TToolButton *tbtnNew = nullptr, *tbtnOpen = nullptr, *tbtnSave = nullptr, *tbtnSaveAs = nullptr,
@@ -235,6 +239,11 @@ public:
     void optSameSizeClick() { ArrangeSelection(Arrangement::SameSize); }
     void optSpaceAcrossClick() { ArrangeSelection(Arrangement::SpaceAcross); }
     void optSpaceDownClick() { ArrangeSelection(Arrangement::SpaceDown); }
+    // Moves the selection as one block to the middle of the form, both ways: one step.
+    void optCentreInFormClick();
+    // Gives each selected label with a text the size of its text in the mask's font, on the
+    // raster: one step. Fields, frames and empty labels stay as they are.
+    void optSizeToTextClick();
     // Moves the selected items by dx, dy, or sizes them by dw, dh: consecutive steps of one
     // kind on the same items become one step of the history.
     void NudgeSelection(int dx, int dy);
@@ -328,8 +337,9 @@ public:
     void tmrMainTimer();
 
     // ---- Settings (u_Main_Settings.cpp) --------------------------------------------------------
-    // The Settings dialog's Ok: the raster, the label marking and the .BAK copies.
-    void ApplySettings(bool rasterOn, int rasterStep, bool markLabels, bool makeBak);
+    // The Settings dialog's Ok: the raster, the label marking, the .BAK copies and whether a
+    // click keeps the file's order.
+    void ApplySettings(bool rasterOn, int rasterStep, bool markLabels, bool makeBak, bool keepFileOrder);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -370,6 +380,8 @@ private:
     // The selected items in the file's order; the first of items in the file's order, or 0.
     QList<ItemId> selectedInOrder() const;
     ItemId selectedIn(const QList<ItemId> &items) const;
+    // The selected labels that have a text, in the file's order.
+    QList<ItemId> selectedLabels() const;
     void showSelectionMarks();
     void showReadout();
     // The raster's points as the settings ask for them.

@@ -81,6 +81,51 @@ void TfrmMain::ArrangeSelection(Arrangement arrangement)
     Execute(std::move(command));
 }
 
+void TfrmMain::optCentreInFormClick()
+{
+    const QList<ItemId> items = selectedInOrder();
+    if (items.isEmpty())
+        return;
+    QList<Geometry> places;
+    for (ItemId id : items)
+        places << m_document->item(id).geometry;
+    const QList<Geometry> centred = CentredIn(places, m_document->form().width, m_document->form().height);
+    std::unique_ptr<DocumentCommand> command = NewCommand(QStringLiteral("Centre in form"));
+    for (int i = 0; i < items.size(); ++i) {
+        ItemValues values = m_document->item(items[i]);
+        values.geometry = centred[i];
+        command->setItem(items[i], values);
+    }
+    Execute(std::move(command));
+}
+
+QList<ItemId> TfrmMain::selectedLabels() const
+{
+    QList<ItemId> labels;
+    for (ItemId id : selectedInOrder())
+        if (m_document->item(id).kind == ItemKind::Label && !m_document->item(id).text.isEmpty())
+            labels << id;
+    return labels;
+}
+
+void TfrmMain::optSizeToTextClick()
+{
+    const QList<ItemId> labels = selectedLabels();
+    if (labels.isEmpty())
+        return;
+    // The font as the surface shows it.
+    const QFont font = MaskFont(m_document->form());
+    std::unique_ptr<DocumentCommand> command =
+        NewCommand(QStringLiteral("Size %1 to text").arg(ItemsText(*m_document, labels)));
+    for (ItemId id : labels) {
+        ItemValues values = m_document->item(id);
+        const QSize text = StaticTextSize(font, values.text);
+        values.geometry = SizedToText(values.geometry, values.alignment, text.width(), text.height(), raster());
+        command->setItem(id, values);
+    }
+    Execute(std::move(command));
+}
+
 // The key of a run of nudges: the same items, the same kind of step.
 static quint64 nudgeKey(const QList<ItemId> &items, bool sizing)
 {

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -122,6 +123,11 @@ const std::vector<Command> &commandTable()
          nullptr, nullptr, nullptr},
         {&M::mnuAlign, &M::optSpaceDown, "optSpaceDown", "Space &down", {}, &M::optSpaceDownClick, nullptr, nullptr,
          nullptr, nullptr},
+        {&M::mnuAlign, &M::N10, "N10", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {&M::mnuAlign, &M::optSizeToText, "optSizeToText", "Size to te&xt", {}, &M::optSizeToTextClick, nullptr,
+         nullptr, nullptr, nullptr},
+        {&M::mnuAlign, &M::optCentreInForm, "optCentreInForm", "Centre in &form", {}, &M::optCentreInFormClick,
+         nullptr, nullptr, nullptr, nullptr},
         {&M::mnuTools, &M::optSettings, "optSettings", "&Settings", Qt::Key_F12, &M::optSettingsClick, "settings",
          nullptr, nullptr, nullptr},
         {&M::mnuHelp, &M::optAbout, "optAbout", "&About...", Qt::Key_F1, &M::optAboutClick, nullptr, nullptr, nullptr,
@@ -391,7 +397,11 @@ void TfrmMain::tmrMainTimer()
                         {optSpaceDown, Arrangement::SpaceDown}};
     for (const auto &a : arrangements)
         a.item->setEnabled(selected >= MinimumItems(a.arrangement));
-    optAlign->setEnabled(selected >= 2);
+    optSizeToText->setEnabled(std::any_of(m_selection->items().begin(), m_selection->items().end(), [this](ItemId id) {
+        return m_document->item(id).kind == ItemKind::Label && !m_document->item(id).text.isEmpty();
+    }));
+    optCentreInForm->setEnabled(selected > 0);
+    optAlign->setEnabled(selected > 0);
     optMarkLabels->setChecked(MarkLabels);
     optShowRaster->setChecked(ShowRaster);
     optShowOrder->setChecked(ShowOrder);

@@ -18,6 +18,7 @@ constexpr Key MakeBAKKey{"Settings", "MakeBAK"};
 constexpr Key RasterOnKey{"Settings", "RasterOn"};
 constexpr Key RasterStepKey{"Settings", "RasterStep"};
 constexpr Key ShowRasterKey{"Settings", "ShowRaster"};
+constexpr Key KeepFileOrderKey{"Settings", "KeepFileOrder"};
 constexpr Key FormWidthKey{"Layout", "FormWidth"};
 constexpr Key FormHeightKey{"Layout", "FormHeight"};
 constexpr Key FormTopKey{"Layout", "FormTop"};
@@ -53,6 +54,7 @@ void TfrmMain::readSettings()
     const int step = read(ini, RasterStepKey, 4);
     RasterStep = step >= 1 ? step : 4;
     ShowRaster = IntToBool(read(ini, ShowRasterKey, 1));
+    KeepFileOrder = IntToBool(read(ini, KeepFileOrderKey, 0));
     // The dialog's size of the last run is the size of the first document.
     FormValues form = m_document->form();
     form.width = read(ini, FormWidthKey, 400);
@@ -71,6 +73,7 @@ void TfrmMain::writeSettings()
     write(ini, RasterOnKey, BoolToInt(RasterOn));
     write(ini, RasterStepKey, RasterStep);
     write(ini, ShowRasterKey, BoolToInt(ShowRaster));
+    write(ini, KeepFileOrderKey, BoolToInt(KeepFileOrder));
     write(ini, FormWidthKey, Width());
     write(ini, FormHeightKey, Height());
     // Where the window system reports no positions (Wayland), the stored ones stay as they are.
@@ -83,12 +86,13 @@ void TfrmMain::writeSettings()
     ini.Flush();
 }
 
-void TfrmMain::ApplySettings(bool rasterOn, int rasterStep, bool markLabels, bool makeBak)
+void TfrmMain::ApplySettings(bool rasterOn, int rasterStep, bool markLabels, bool makeBak, bool keepFileOrder)
 {
     RasterOn = rasterOn;
     RasterStep = rasterStep;
     MarkLabels = markLabels;
     MakeBAK = makeBak;
+    KeepFileOrder = keepFileOrder;
 }
 
 void TfrmMain::FormDestroy()

@@ -283,8 +283,9 @@ void TfrmMain::CtlMouseDown(QWidget *Sender, Qt::MouseButton Button, int X, int 
                     collapse = true;
                 }
                 const int index = m_document->indexOf(id);
-                // A pressed label or field comes to the front; a frame keeps its place.
-                if (tag != int(ItemKind::Frame) && index >= 0 && index + 1 < m_document->count()) {
+                // A pressed label or field comes to the front, unless the settings keep the
+                // file's order; a frame keeps its place.
+                if (!KeepFileOrder && tag != int(ItemKind::Frame) && index >= 0 && index + 1 < m_document->count()) {
                     std::unique_ptr<DocumentCommand> command =
                         NewCommand(QStringLiteral("Bring %1 to front").arg(KindName(ItemKind(tag))));
                     command->moveItem(id, m_document->count() - 1);

@@ -1,5 +1,6 @@
 #pragma once
-// The form's properties: the main window's outer size and caption, and the file name shown.
+// The form's properties: the main window's outer size, caption and font (face and size in
+// points), and the file name shown.
 #include "ModalDialog.h"
 
 class QFrame;
@@ -14,9 +15,10 @@ public:
     explicit TfrmPropForm(QWidget *parent = nullptr);
 
     QFrame *Bevel1 = nullptr;
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
+           *Label6 = nullptr;
     QLabel *lblFileName = nullptr;
-    QLineEdit *fldWdt = nullptr, *fldHgt = nullptr, *fldCpt = nullptr;
+    QLineEdit *fldWdt = nullptr, *fldHgt = nullptr, *fldCpt = nullptr, *fldFnt = nullptr, *fldFsz = nullptr;
     QPushButton *cmdOk = nullptr;
     QPushButton *cmdCancel = nullptr;
 

@@ -37,27 +37,31 @@ TfrmSettings::TfrmSettings(QWidget *parent) : TModalDialog(parent)
     BindOk(cmdOk);
     BindCancel(cmdCancel);
     DisableDefaultButtons();
-    resize(qMax(334, GroupBox2->x() + GroupBox2->width() + 24), 204);
+    resize(qMax(334, qMax(GroupBox2->x() + GroupBox2->width(), chkKeepOrder->x() + chkKeepOrder->width()) + 24),
+           212);
     move(254, 149);
 }
 
 void TfrmSettings::createControls()
 {
-    cmdOk = place(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk", 84, 140, 65, 25);
+    cmdOk = place(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk", 84, 148, 65, 25);
     GroupBox1 = place(new QGroupBox(QStringLiteral("Raster"), this), "GroupBox1", 24, 24, 133, 89);
     fldRaster = place(new QLineEdit(QStringLiteral("4"), GroupBox1), "fldRaster", 84, 52, 37, 21);
     chkRaster = place(new QCheckBox(QStringLiteral("Raster active"), GroupBox1), "chkRaster", 8, 28, 113, 17);
     // The caption stands at the left of the box.
     chkRaster->setLayoutDirection(Qt::RightToLeft);
     Label1 = place(new QLabel(QStringLiteral("Raster step:"), GroupBox1), "Label1", 12, 56, 0, 0);
-    cmdCancel = place(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel", 184, 140, 65, 25);
+    cmdCancel = place(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel", 184, 148, 65, 25);
     // Both groups stand at one top and one height, their check boxes on the same rows.
     GroupBox2 = place(new QGroupBox(QStringLiteral("Settings"), this), "GroupBox2", 172, 24, 133, 89);
     chkMrkLbl = place(new QCheckBox(QStringLiteral("&Mark labels"), GroupBox2), "chkMrkLbl", 12, 28, 109, 17);
     chkBAK = place(new QCheckBox(QStringLiteral("Make &BAK copies"), GroupBox2), "chkBAK", 12, 54, 105, 17);
+    // Under both groups: its caption is longer than a group is wide.
+    chkKeepOrder = place(new QCheckBox(QStringLiteral("Clicking an item keeps the file's order"), this),
+                         "chkKeepOrder", 24, 121, 281, 17);
 
     UseClassicStyle(this);
-    for (QCheckBox *checkBox : {chkRaster, chkMrkLbl, chkBAK})
+    for (QCheckBox *checkBox : {chkRaster, chkMrkLbl, chkBAK, chkKeepOrder})
         FitWidthToText(checkBox);
     Label1->setBuddy(fldRaster); // a screen reader names the box by its caption
     FitCaptionColumn({Label1}, {fldRaster}, 8);
@@ -75,6 +79,7 @@ void TfrmSettings::createControls()
     setTabOrder(chkRaster, cmdCancel);
     setTabOrder(cmdCancel, chkMrkLbl);
     setTabOrder(chkMrkLbl, chkBAK);
+    setTabOrder(chkBAK, chkKeepOrder);
 }
 
 void TfrmSettings::FormActivate()
@@ -83,6 +88,7 @@ void TfrmSettings::FormActivate()
     fldRaster->setText(QString::number(frmMain->RasterStep));
     chkMrkLbl->setChecked(frmMain->MarkLabels);
     chkBAK->setChecked(frmMain->MakeBAK);
+    chkKeepOrder->setChecked(frmMain->KeepFileOrder);
 }
 
 void TfrmSettings::cmdOkClick()
@@ -91,5 +97,6 @@ void TfrmSettings::cmdOkClick()
     const int step = BoxToInt(fldRaster);
     if (step < 1)
         RefuseBox(fldRaster, QStringLiteral("'%1' is not a valid raster step: it must be 1 or more").arg(fldRaster->text()));
-    frmMain->ApplySettings(chkRaster->isChecked(), step, chkMrkLbl->isChecked(), chkBAK->isChecked());
+    frmMain->ApplySettings(chkRaster->isChecked(), step, chkMrkLbl->isChecked(), chkBAK->isChecked(),
+                           chkKeepOrder->isChecked());
 }

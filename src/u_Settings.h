@@ -1,5 +1,6 @@
 #pragma once
-// The Settings dialog: the raster, the label marking and the backup copies. It shows and
+// The Settings dialog: the raster, the label marking, the backup copies and whether a click
+// keeps the file's order. It shows and
 // changes the main window's fields only; they reach the settings store when the program ends.
 #include "ModalDialog.h"
 
@@ -24,6 +25,7 @@ public:
     QGroupBox *GroupBox2 = nullptr;
     QCheckBox *chkMrkLbl = nullptr;
     QCheckBox *chkBAK = nullptr;
+    QCheckBox *chkKeepOrder = nullptr;
 
 protected:
     void FormActivate() override;

@@ -85,6 +85,40 @@ private slots:
         QCOMPARE(summary(CheckMask(itemsOf(lines), 400, 300)), found);
     }
 
+    // Whether a label's text fits its width, with a measure that gives each character 5 pixels
+    // ("&" none, as the surface draws it): only labels are measured, and only with a measure.
+    void textFit_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<bool>("measured");
+        QTest::addColumn<QStringList>("found");
+        // "&Street" takes 30 pixels: a label 15 units wide fits it exactly.
+        QTest::newRow("fits exactly") << QByteArray("LTEXT \"&Street\",x,1,1,15,5\nEDITTEXT S,30,1,10,5\n") << true
+                                      << QStringList();
+        QTest::newRow("two pixels too narrow") << QByteArray("LTEXT \"&Street\",x,1,1,14,5\nEDITTEXT S,30,1,10,5\n")
+                                               << true << QStringList{"Text cut off@0"};
+        QTest::newRow("right-aligned and centred alike")
+            << QByteArray("RTEXT \"Right\",x,1,1,13,5\nCTEXT \"Centre\",x,1,10,10,5\n") << true
+            << QStringList{"Text cut off@1"};
+        QTest::newRow("frames and fields are not measured")
+            << QByteArray("GROUPBOX \"A long caption\",x,1,1,5,50\nLTEXT \"a\",x,2,2,5,5\nEDITTEXT LONGNAME,9,2,2,5\n")
+            << true << QStringList();
+        QTest::newRow("no size is found once") << QByteArray("LTEXT \"Street\",x,1,1,0,5\n") << true
+                                               << QStringList{"No size@0"};
+        QTest::newRow("without a measure") << QByteArray("LTEXT \"Street\",x,1,1,2,5\n") << false << QStringList();
+    }
+
+    void textFit()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(bool, measured);
+        QFETCH(QStringList, found);
+        const TextWidth fiveEach = [](const QString &caption) {
+            return 5 * int(QString(caption).remove(QLatin1Char('&')).size());
+        };
+        QCOMPARE(summary(CheckMask(itemsOf(lines), 400, 300, measured ? fiveEach : TextWidth())), found);
+    }
+
     // Each finding says what is wrong about which item.
     void texts()
     {
@@ -95,6 +129,11 @@ private slots:
                                                      "next item in the file's order is not a field."));
         QCOMPARE(findings.at(1).text, QStringLiteral("The access key S of the label \"&street\" is the key of the label "
                                                      "\"&Street\" too."));
+        const QList<Finding> cut =
+            CheckMask(itemsOf("LTEXT \"Street\",x,1,1,10,5\n"), 400, 300, [](const QString &) { return 57; });
+        QCOMPARE(cut.size(), 1);
+        QCOMPARE(cut.at(0).text, QStringLiteral("The text of the label \"Street\" needs 57 pixels, but the label is 20 "
+                                                "wide: the finished dialog will cut it off."));
     }
 
     // Beyond what people fill in, hidden items are found at the very same place only, so that the

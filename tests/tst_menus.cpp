@@ -226,6 +226,9 @@ void TestMenus::commandTable_data()
     row("optSameSize", "mnuAlign", 8, "Same &size", 'S', "", false);
     row("optSpaceAcross", "mnuAlign", 9, "Space &across", 'A', "", false);
     row("optSpaceDown", "mnuAlign", 10, "Space &down", 'D', "", false);
+    row("N10", "mnuAlign", 11, "-", 0, "", false);
+    row("optSizeToText", "mnuAlign", 12, "Size to te&xt", 'X', "", false);
+    row("optCentreInForm", "mnuAlign", 13, "Centre in &form", 'F', "", false);
     row("optSettings", "mnuTools", 0, "&Settings", 'S', "F12", true);
     row("optAbout", "mnuHelp", 0, "&About...", 'A', "F1", false);
 }

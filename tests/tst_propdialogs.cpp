@@ -87,7 +87,11 @@ QWidget *prepare(Kind kind)
 QString stateOf(Kind kind)
 {
     if (kind == Kind::Form)
-        return QStringLiteral("%1x%2 %3").arg(frmMain->Width()).arg(frmMain->Height()).arg(frmMain->Caption());
+        return QStringLiteral("%1x%2 %3 font %4 %5")
+            .arg(frmMain->Width())
+            .arg(frmMain->Height())
+            .arg(frmMain->Caption(), frmMain->FontName())
+            .arg(frmMain->FontSize());
     const ItemValues &item = ValuesOf(frmMain->ActiveCtl());
     return QStringLiteral("%1,%2 %3x%4 [%5] align %6 ro %7")
         .arg(item.geometry.left)
@@ -143,6 +147,8 @@ private slots:
         ChangeForm([](FormValues &form) {
             form.width = 400;
             form.height = 300;
+            form.fontName = FormValues().fontName;
+            form.fontSize = FormValues().fontSize;
         });
         frmMain->MouseMoved = false;
         m_prompt.clear();
@@ -257,6 +263,10 @@ private slots:
                          {"fldWdt", "QLineEdit", dlg, nullptr, 68, 24, 73, 21},
                          {"Label2", "QLabel", dlg, "Height", 24, 56, 0, 0},
                          {"fldHgt", "QLineEdit", dlg, nullptr, 68, 52, 73, 21},
+                         {"Label5", "QLabel", dlg, "Font", 160, 28, 0, 0},
+                         {"fldFnt", "QLineEdit", dlg, nullptr, 196, 24, 129, 21},
+                         {"Label6", "QLabel", dlg, "Size", 160, 56, 0, 0},
+                         {"fldFsz", "QLineEdit", dlg, nullptr, 196, 52, 45, 21},
                          {"Label3", "QLabel", dlg, "Caption", 24, 96, 0, 0},
                          {"fldCpt", "QLineEdit", dlg, nullptr, 68, 92, 257, 21},
                          {"Label4", "QLabel", dlg, "File:", 24, 124, 0, 0},
@@ -432,6 +442,53 @@ private slots:
         QVERIFY(!frmMain->Saved());
     }
 
+    // The form's font through its dialog: one step with the rest of the form's values; the
+    // surface and the written file follow it, and undo takes it all back.
+    void formFont()
+    {
+        prepare(Kind::Form);
+        frmMain->AddLabel(8, 8, 76, 20, taLeftJustify, QStringLiteral("Name"));
+        frmMain->selection().clear();
+        const int steps = frmMain->history().count();
+        const QString before = stateOf(Kind::Form);
+        TfrmPropForm *dialog = frmPropForm;
+        QStringList shown;
+        const ModalSession session = openProperties(Kind::Form, [&] {
+            shown << dialog->fldFnt->text() << dialog->fldFsz->text();
+            dialog->fldFnt->setText(QStringLiteral("Courier New"));
+            dialog->fldFsz->setText(QStringLiteral("14"));
+            dialog->fldCpt->setText(QStringLiteral("Typed"));
+            clickOk(Kind::Form);
+        });
+        QVERIFY(!session.leftOpen);
+        QCOMPARE(shown, QStringList({"MS Sans Serif", "8"}));
+        QCOMPARE(stateOf(Kind::Form), QStringLiteral("400x300 Typed font Courier New 14"));
+        QCOMPARE(frmMain->history().count(), steps + 1);
+        QCOMPARE(frmMain->Surface->font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(frmMain->Surface->font().pointSize(), 14);
+        QCOMPARE(frmMain->VisibleItems().constFirst()->font().pointSize(), 14);
+        QVERIFY(frmMain->MaskBytes().contains("FONT 14, \"Courier New\"\r\n"));
+        frmMain->tbtnUndoClick();
+        QCOMPARE(stateOf(Kind::Form), before);
+        QCOMPARE(frmMain->Surface->font().pointSize(), 8);
+        QVERIFY(frmMain->MaskBytes().contains("FONT 8, \"MS Sans Serif\"\r\n"));
+    }
+
+    // A size that came from a file stays as it is when the form's other values change.
+    void formFontSizeFromAFileStays()
+    {
+        ChangeForm([](FormValues &form) { form.fontSize = 0; });
+        prepare(Kind::Form);
+        const ModalSession session = openProperties(Kind::Form, [&] {
+            frmPropForm->fldCpt->setText(QStringLiteral("Other"));
+            clickOk(Kind::Form);
+        });
+        QVERIFY(!session.leftOpen);
+        QVERIFY(m_prompt.texts().isEmpty());
+        QCOMPARE(frmMain->Caption(), QStringLiteral("Other"));
+        QCOMPARE(frmMain->FontSize(), 0);
+    }
+
     void okWithoutChangeClearsSaved_data() { addKindRows(); }
 
     void okWithoutChangeClearsSaved()
@@ -483,6 +540,16 @@ private slots:
             << Kind::Form << "fldHgt" << "-5" << "The form's height must be at least 2 pixels: a mask cannot keep -5.";
         QTest::newRow("form width below the header's least")
             << Kind::Form << "fldWdt" << "1" << "The form's width must be at least 2 pixels: a mask cannot keep 1.";
+        QTest::newRow("form font without a name") << Kind::Form << "fldFnt" << "" << "The font needs a name.";
+        QTest::newRow("form font with a comma")
+            << Kind::Form << "fldFnt" << "Arial, Bold"
+            << "'Arial, Bold' cannot be a font's name: the file cannot keep a comma in it.";
+        QTest::newRow("form font size not a number")
+            << Kind::Form << "fldFsz" << "8pt" << "'8pt' is not a valid integer value.";
+        QTest::newRow("form font size 0")
+            << Kind::Form << "fldFsz" << "0" << "The font's size must be 1 to 500 points: 0 cannot be shown.";
+        QTest::newRow("form font size beyond what is drawn")
+            << Kind::Form << "fldFsz" << "501" << "The font's size must be 1 to 500 points: 501 cannot be shown.";
         QTest::newRow("form caption too long")
             << Kind::Form << "fldCpt" << QString(1000, QLatin1Char('C'))
             << "The caption is too long: a mask keeps at most 900 bytes of it, and this one has 1000.";
@@ -710,7 +777,8 @@ private slots:
     {
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("form") << Kind::Form << QStringList{"fldWdt", "fldHgt", "fldCpt", "cmdOk", "cmdCancel"};
+        QTest::newRow("form") << Kind::Form
+                              << QStringList{"fldWdt", "fldHgt", "fldFnt", "fldFsz", "fldCpt", "cmdOk", "cmdCancel"};
         QTest::newRow("label") << Kind::Label
                                << QStringList{"fldLft", "fldTop", "fldWdt", "fldHgt", "fldCpt", "rdiRight", "cmdOk",
                                               "cmdCancel"};

@@ -40,6 +40,7 @@ QByteArray writtenItems()
 } // namespace
 
 Q_DECLARE_METATYPE(Arrangement)
+Q_DECLARE_METATYPE(Raster)
 
 class TestSelection : public QObject
 {
@@ -184,6 +185,48 @@ private slots:
         QCOMPARE(frmMain->selection().state(), (SelectionState{{a}, a}));
     }
 
+    // With "Clicking an item keeps the file's order" on, clicks and drags select and move
+    // without bringing anything to the front: the saved file's order stays as it was, and a
+    // drag is one step that undo takes back to the very same bytes. Off, a click restacks.
+    void clicksKeepTheFileOrder_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+
+    void clicksKeepTheFileOrder()
+    {
+        QFETCH(bool, keep);
+        frmMain->AddEdit(120, 140, 60, 20, QStringLiteral("FIELD"), false);
+        const ItemId field = frmMain->document().order().constLast();
+        frmMain->KeepFileOrder = keep;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("order.kvf"));
+        frmMain->MakeBAK = false;
+        frmMain->SaveKVFFile(path);
+        const QByteArray saved = contentOf(path);
+        const int steps = frmMain->history().count();
+        for (ItemId id : {a, b, field, c})
+            QTest::mouseClick(widgetOf(id), Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseClick(widgetOf(b), Qt::LeftButton, Qt::ShiftModifier, QPoint(3, 3));
+        QCOMPARE(frmMain->selection().state(), (SelectionState{{c, b}, b}));
+        frmMain->SaveKVFFile(path);
+        QCOMPARE(contentOf(path) == saved, keep);
+        QCOMPARE(frmMain->history().count() == steps, keep);
+        if (!keep)
+            return;
+        QTest::mousePress(widgetOf(a), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseMove(widgetOf(a), QPoint(13, 9));
+        QTest::mouseRelease(widgetOf(a), Qt::LeftButton, {}, QPoint(13, 9));
+        QCOMPARE(geometryOf(a), (Geometry{48, 24, 60, 20}));
+        QCOMPARE(frmMain->document().order(), (QList<ItemId>{a, b, c, field}));
+        QCOMPARE(frmMain->history().count(), steps + 1);
+        frmMain->tbtnUndoClick();
+        frmMain->SaveKVFFile(path);
+        QCOMPARE(contentOf(path), saved);
+    }
+
     void deleteTheSelection()
     {
         frmMain->selection().set({{c, a}, c});
@@ -246,6 +289,120 @@ private slots:
         QCOMPARE(geometryOf(c), (Geometry{20, 100, 40, 16}));
     }
 
+    // Centre in form moves the selection as one block (or one item alone) to the middle of the
+    // form, both ways, in one step.
+    void centreInForm_data()
+    {
+        QTest::addColumn<QList<int>>("selected"); // indexes of a, b, c
+        QTest::addColumn<QList<Geometry>>("expected");
+        // The form is 400 x 300; the three span 20..200 across and 20..116 down.
+        QTest::addRow("the block of three") << QList<int>{0, 1, 2}
+                                            << QList<Geometry>{{130, 102, 60, 20}, {210, 142, 80, 24}, {110, 182, 40, 16}};
+        QTest::addRow("one alone") << QList<int>{1}
+                                   << QList<Geometry>{{40, 20, 60, 20}, {160, 138, 80, 24}, {20, 100, 40, 16}};
+    }
+
+    void centreInForm()
+    {
+        QFETCH(QList<int>, selected);
+        QFETCH(QList<Geometry>, expected);
+        ChangeForm([](FormValues &form) {
+            form.width = 400;
+            form.height = 300;
+        });
+        const QList<ItemId> items{a, b, c};
+        SelectionState state;
+        for (int i : selected)
+            state.items << items[i];
+        state.current = state.items.constLast();
+        frmMain->selection().set(state);
+        const int steps = frmMain->history().count();
+        trigger(frmMain->optCentreInForm);
+        QCOMPARE((QList<Geometry>{geometryOf(a), geometryOf(b), geometryOf(c)}), expected);
+        QCOMPARE(frmMain->history().count(), steps + 1);
+        QCOMPARE(frmMain->history().undoText(), QStringLiteral("Centre in form"));
+        frmMain->tbtnUndoClick();
+        QCOMPARE((QList<Geometry>{geometryOf(a), geometryOf(b), geometryOf(c)}),
+                 (QList<Geometry>{{40, 20, 60, 20}, {120, 60, 80, 24}, {20, 100, 40, 16}}));
+    }
+
+    // The size that fits a text on the raster; the text stays where it is shown.
+    void sizedToText_data()
+    {
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<Raster>("raster");
+        QTest::addColumn<Geometry>("expected"); // from 100, 40, 80 x 30, for a text of 37 x 13
+        QTest::addRow("left, raster 4") << int(taLeftJustify) << Raster{true, 4} << Geometry{100, 40, 40, 16};
+        QTest::addRow("an odd step counts twice") << int(taLeftJustify) << Raster{true, 5} << Geometry{100, 40, 40, 20};
+        QTest::addRow("raster off: even pixels") << int(taLeftJustify) << Raster{false, 4} << Geometry{100, 40, 38, 14};
+        QTest::addRow("right keeps the right edge") << int(taRightJustify) << Raster{true, 4} << Geometry{140, 40, 40, 16};
+        QTest::addRow("centred keeps the middle") << int(taCenter) << Raster{true, 4} << Geometry{120, 40, 40, 16};
+    }
+
+    void sizedToText()
+    {
+        QFETCH(int, alignment);
+        QFETCH(Raster, raster);
+        QFETCH(Geometry, expected);
+        QCOMPARE(SizedToText({100, 40, 80, 30}, TAlignment(alignment), 37, 13, raster), expected);
+        // A text that fits the raster exactly keeps its size; none gives none.
+        QCOMPARE(SizedToText({100, 40, 80, 30}, taLeftJustify, 40, 16, {true, 4}), (Geometry{100, 40, 40, 16}));
+    }
+
+    // Size to text: each selected label takes the size of its text in the mask's font, on the
+    // raster, in one step; fields and frames stay as they are.
+    void sizeToText()
+    {
+        ChangeForm([](FormValues &form) { form.fontSize = 10; });
+        ItemValues values = frmMain->document().item(a);
+        values.text = QStringLiteral("Street and &number");
+        frmMain->EditItem(a, values);
+        frmMain->AddEdit(200, 20, 60, 20, QStringLiteral("STREET"), false);
+        const ItemId field = frmMain->document().order().constLast();
+        frmMain->AddFrame(4, 4, 300, 150, QStringLiteral("A frame with a long caption"));
+        const ItemId frame = frmMain->document().order().constFirst();
+        const Geometry fieldBefore = geometryOf(field), frameBefore = geometryOf(frame), cBefore = geometryOf(c);
+        frmMain->selection().set({{a, field, frame, c}, field});
+        const int steps = frmMain->history().count();
+        trigger(frmMain->optSizeToText);
+        QCOMPARE(frmMain->history().count(), steps + 1);
+        QCOMPARE(frmMain->history().undoText(), QStringLiteral("Size 2 items to text"));
+        QCOMPARE(geometryOf(field), fieldBefore);
+        QCOMPARE(geometryOf(frame), frameBefore);
+        // The label shows its text on one line; the measure is tight: a pixel less than the
+        // text's own width breaks it.
+        const QFont font = MaskFont(frmMain->document().form());
+        const QFontMetrics metrics(font);
+        const Geometry sized = geometryOf(a);
+        QCOMPARE(sized.left, 40);
+        QCOMPARE(sized.top, 20);
+        QCOMPARE(sized.width % 4, 0);
+        QCOMPARE(sized.height % 4, 0);
+        const int flags = Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
+        const QString text = frmMain->document().item(a).text;
+        const int lineHeight = metrics.boundingRect(QRect(0, 0, 10000, 1000), flags, text).height();
+        QCOMPARE(metrics.boundingRect(QRect(0, 0, sized.width, 1000), flags, text).height(), lineHeight);
+        QVERIFY(sized.height >= lineHeight && sized.height < lineHeight + 4);
+        const int own = StaticTextSize(font, text).width();
+        QVERIFY(sized.width >= own && sized.width < own + 4);
+        QVERIFY(metrics.boundingRect(QRect(0, 0, own - 1, 1000), flags, text).height() > lineHeight);
+        QVERIFY(geometryOf(c).width < cBefore.width);
+        // One step takes it all back.
+        frmMain->tbtnUndoClick();
+        QCOMPARE(geometryOf(a), (Geometry{40, 20, 60, 20}));
+        QCOMPARE(geometryOf(c), cBefore);
+        // In a larger font of the form the same text needs more room.
+        ChangeForm([](FormValues &form) { form.fontSize = 20; });
+        trigger(frmMain->optSizeToText);
+        QVERIFY(geometryOf(a).width > sized.width);
+        QVERIFY(geometryOf(a).height > sized.height);
+        // Without a label in the selection the command has nothing to do.
+        frmMain->selection().set({{field, frame}, field});
+        frmMain->tmrMainTimer();
+        QVERIFY(!frmMain->optSizeToText->isEnabled());
+        QVERIFY(frmMain->optCentreInForm->isEnabled());
+    }
+
     void arrangeNeedsEnoughItems()
     {
         // With no current item the first selected in the file's order is the reference.
@@ -258,7 +415,13 @@ private slots:
         frmMain->selection().select(a);
         frmMain->tmrMainTimer();
         QVERIFY(!frmMain->optAlignLeft->isEnabled());
+        // One item alone can still be centred in the form or sized to its text.
+        QVERIFY(frmMain->optAlign->isEnabled());
+        QVERIFY(frmMain->optCentreInForm->isEnabled());
+        frmMain->selection().clear();
+        frmMain->tmrMainTimer();
         QVERIFY(!frmMain->optAlign->isEnabled());
+        frmMain->selection().select(a);
         // The key is swallowed while the command is disabled.
         keyOnSurface(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(geometryOf(a).left, 40);

@@ -65,6 +65,7 @@ void changeEveryField(const QString &step)
     frmSettings->fldRaster->setText(step);
     frmSettings->chkMrkLbl->setChecked(true);
     frmSettings->chkBAK->setChecked(false);
+    frmSettings->chkKeepOrder->setChecked(true);
 }
 
 } // namespace
@@ -175,7 +176,7 @@ private slots:
     {
         CreateForms(StoredFormOptions());
         QCOMPARE(frmSettings->windowTitle(), QStringLiteral("Settings"));
-        QCOMPARE(frmSettings->size(), QSize(334, 204));
+        QCOMPARE(frmSettings->size(), QSize(334, 212));
         QCOMPARE(frmSettings->pos(), QPoint(254, 149));
         QCOMPARE(frmSettings->GroupBox1->title(), QStringLiteral("Raster"));
         QCOMPARE(frmSettings->GroupBox2->title(), QStringLiteral("Settings"));
@@ -186,7 +187,12 @@ private slots:
         QCOMPARE(frmSettings->chkBAK->text(), QStringLiteral("Make &BAK copies"));
         QCOMPARE(frmSettings->fldRaster->parentWidget(), frmSettings->GroupBox1);
         QCOMPARE(frmSettings->chkBAK->parentWidget(), frmSettings->GroupBox2);
-        QCOMPARE(frmSettings->cmdOk->geometry(), QRect(84, 140, 65, 25));
+        QCOMPARE(frmSettings->cmdOk->geometry(), QRect(84, 148, 65, 25));
+        QCOMPARE(frmSettings->chkKeepOrder->text(), QStringLiteral("Clicking an item keeps the file's order"));
+        QCOMPARE(frmSettings->chkKeepOrder->parentWidget(), frmSettings);
+        // Under both groups, above the buttons.
+        QVERIFY(frmSettings->chkKeepOrder->y() > frmSettings->GroupBox1->geometry().bottom());
+        QVERIFY(frmSettings->chkKeepOrder->geometry().bottom() < frmSettings->cmdOk->y());
         QCOMPARE(frmSettings->fldRaster->geometry(), QRect(84, 52, 37, 21));
         QCOMPARE(frmSettings->chkMrkLbl->pos(), QPoint(12, 28));
         QVERIFY(frmSettings->chkMrkLbl->width() >= 109);
@@ -198,7 +204,8 @@ private slots:
         QVERIFY(!frmSettings->cmdCancel->isDefault() && !frmSettings->cmdCancel->autoDefault());
 
         const QList<QWidget *> tabOrder = {frmSettings->cmdOk,     frmSettings->fldRaster, frmSettings->chkRaster,
-                                           frmSettings->cmdCancel, frmSettings->chkMrkLbl, frmSettings->chkBAK};
+                                           frmSettings->cmdCancel, frmSettings->chkMrkLbl, frmSettings->chkBAK,
+                                           frmSettings->chkKeepOrder};
         QList<QWidget *> chain;
         QWidget *w = frmSettings->cmdOk;
         do {
@@ -227,6 +234,7 @@ private slots:
         QCOMPARE(frmMain->RasterStep, 16);
         QCOMPARE(frmMain->MarkLabels, true);
         QCOMPARE(frmMain->MakeBAK, false);
+        QCOMPARE(frmMain->KeepFileOrder, true);
         QCOMPARE(frmMain->Saved(), true);
         // The labels take the marking at once.
         QList<TStaticText *> labels;
@@ -251,11 +259,13 @@ private slots:
         QCOMPARE(frmMain->RasterStep, 4);
         QCOMPARE(frmMain->MarkLabels, false);
         QCOMPARE(frmMain->MakeBAK, true);
+        QCOMPARE(frmMain->KeepFileOrder, false);
 
         // The next showing starts from the main window's fields again.
         withSettingsDialog([] {
             QCOMPARE(frmSettings->fldRaster->text(), QStringLiteral("4"));
             QCOMPARE(frmSettings->chkBAK->isChecked(), true);
+            QCOMPARE(frmSettings->chkKeepOrder->isChecked(), false);
             frmSettings->close();
         });
     }
@@ -292,6 +302,34 @@ private slots:
         QCOMPARE(frmMain->RasterStep, 8);
         QCOMPARE(frmMain->MarkLabels, false);
         QCOMPARE(frmMain->MakeBAK, true);
+        QCOMPARE(frmMain->KeepFileOrder, false);
+    }
+
+    // Off unless the store says otherwise; the end stores what the run used.
+    void keepFileOrderIsStored_data()
+    {
+        QTest::addColumn<QByteArray>("store");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("nothing stored") << QByteArray() << false;
+        QTest::newRow("on") << QByteArray("[Settings]\nKeepFileOrder=1\n") << true;
+        QTest::newRow("off") << QByteArray("[Settings]\nKeepFileOrder=0\n") << false;
+    }
+    void keepFileOrderIsStored()
+    {
+        QFETCH(QByteArray, store);
+        QFETCH(bool, on);
+        if (!store.isEmpty())
+            writeStore(store);
+        CreateForms(StoredFormOptions());
+        QCOMPARE(frmMain->KeepFileOrder, on);
+        withSettingsDialog([on] {
+            QCOMPARE(frmSettings->chkKeepOrder->isChecked(), on);
+            frmSettings->chkKeepOrder->setChecked(!on);
+            QTest::mouseClick(frmSettings->cmdOk, Qt::LeftButton);
+        });
+        QCOMPARE(frmMain->KeepFileOrder, !on);
+        DestroyForms();
+        QCOMPARE(storedText("Settings/KeepFileOrder"), on ? QStringLiteral("0") : QStringLiteral("1"));
     }
 
 private:

@@ -270,6 +270,35 @@ private slots:
         window->close();
     }
 
+    // In the editor the check measures each label's text in the mask's font, as the surface
+    // shows it: a label too narrow is listed, Size to text mends it, and a larger font of the
+    // form brings the finding back.
+    void checkMaskMeasuresText()
+    {
+        frmMain->AddLabel(20, 20, 24, 20, taLeftJustify, QStringLiteral("Street and number"));
+        frmMain->AddEdit(100, 20, 60, 20, QStringLiteral("STREET"), false);
+        const ItemId label = frmMain->document().order().constFirst();
+        frmMain->optCheckMaskClick();
+        CheckMaskWindow *window = frmMain->CheckWindow();
+        QVERIFY(window);
+        const auto kinds = [window] {
+            QStringList list;
+            for (int i = 0; i < window->list()->topLevelItemCount(); ++i)
+                list << window->list()->topLevelItem(i)->text(0);
+            return list;
+        };
+        QCOMPARE(kinds(), QStringList{"Text cut off"});
+        frmMain->selection().select(label);
+        frmMain->tmrMainTimer();
+        frmMain->optSizeToText->trigger();
+        QTRY_COMPARE(kinds(), QStringList{"The check found nothing wrong."});
+        ChangeForm([](FormValues &form) { form.fontSize = 16; });
+        QTRY_COMPARE(kinds(), QStringList{"Text cut off"});
+        frmMain->tbtnUndoClick();
+        QTRY_COMPARE(kinds(), QStringList{"The check found nothing wrong."});
+        window->close();
+    }
+
     void testRun()
     {
         ChangeForm([](FormValues &form) {

@@ -126,3 +126,45 @@ Geometry Grown(const Geometry &item, int dw, int dh)
     g.height = grow(item.height, dh, kMinDragHeight);
     return g;
 }
+
+QList<Geometry> CentredIn(const QList<Geometry> &items, int formWidth, int formHeight)
+{
+    if (items.isEmpty())
+        return items;
+    long long left = items.constFirst().left, top = items.constFirst().top;
+    long long right = rightOf(items.constFirst()), bottom = bottomOf(items.constFirst());
+    for (const Geometry &g : items) {
+        left = std::min<long long>(left, g.left);
+        top = std::min<long long>(top, g.top);
+        right = std::max(right, rightOf(g));
+        bottom = std::max(bottom, bottomOf(g));
+    }
+    const long long dx = (formWidth - (right - left)) / 2 - left;
+    const long long dy = (formHeight - (bottom - top)) / 2 - top;
+    QList<Geometry> result = items;
+    for (Geometry &g : result) {
+        g.left = ClampedSum(g.left, dx);
+        g.top = ClampedSum(g.top, dy);
+    }
+    return result;
+}
+
+Geometry SizedToText(const Geometry &label, TAlignment alignment, int textWidth, int textHeight, const Raster &raster)
+{
+    const long long step = raster.on && raster.step >= 1 ? raster.step : 1;
+    // A multiple of the step that the file keeps: an odd step counts twice.
+    const long long unit = step % 2 ? 2 * step : step;
+    const auto roundedUp = [unit](int size) {
+        const long long units = (std::max(size, 0) + unit - 1) / unit;
+        return ClampedSum(units * unit, 0);
+    };
+    Geometry g = label;
+    g.width = roundedUp(textWidth);
+    g.height = roundedUp(textHeight);
+    const long long shrink = static_cast<long long>(label.width) - g.width;
+    if (alignment == taRightJustify)
+        g.left = ClampedSum(label.left, shrink);
+    else if (alignment == taCenter)
+        g.left = ClampedSum(label.left, shrink / 2);
+    return g;
+}

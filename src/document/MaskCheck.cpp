@@ -92,7 +92,7 @@ QChar AccessKey(const QString &caption)
     return {};
 }
 
-QList<Finding> CheckMask(const QList<ItemValues> &items, int formWidth, int formHeight)
+QList<Finding> CheckMask(const QList<ItemValues> &items, int formWidth, int formHeight, const TextWidth &textWidth)
 {
     QList<Finding> findings;
     const int count = int(items.size());
@@ -164,6 +164,17 @@ QList<Finding> CheckMask(const QList<ItemValues> &items, int formWidth, int form
                 add(FindingKind::Hidden, above,
                     QStringLiteral("%1 is hidden under %2.").arg(capitalised(describe(item)), describe(items.at(above))));
         }
+        // A label of no size has its finding already.
+        if (textWidth && item.kind == ItemKind::Label && g.width > 0 && g.height > 0) {
+            const int needed = textWidth(item.text);
+            if (needed > g.width)
+                add(FindingKind::TextCut, -1,
+                    QStringLiteral("The text of %1 needs %2 pixels, but the label is %3 wide: the finished dialog "
+                                   "will cut it off.")
+                        .arg(describe(item))
+                        .arg(needed)
+                        .arg(g.width));
+        }
     }
     std::stable_sort(findings.begin(), findings.end(),
                      [](const Finding &a, const Finding &b) { return a.item < b.item; });
@@ -187,6 +198,8 @@ QString FindingTitle(FindingKind kind)
         return QStringLiteral("No size");
     case FindingKind::Hidden:
         return QStringLiteral("Hidden");
+    case FindingKind::TextCut:
+        return QStringLiteral("Text cut off");
     }
     return {};
 }

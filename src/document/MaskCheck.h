@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 enum class FindingKind {
     SameFieldName,   // two fields with one identifier: the program that fills the mask cannot tell them apart
     SameAccessKey,   // two labels or frames with one access key
@@ -15,6 +17,7 @@ enum class FindingKind {
     OutsideForm,     // wholly or partly outside the form
     NoSize,          // a width or height of zero or less
     Hidden,          // a label or field wholly under another label or field
+    TextCut,         // a label whose text is wider than the label in the mask's font
 };
 
 struct Finding
@@ -29,9 +32,14 @@ struct Finding
 // case; none for a caption without one ("&&" is a plain ampersand).
 QChar AccessKey(const QString &caption);
 
+// The width in pixels that a label's caption takes in the mask's font. Only a window system
+// knows fonts: the editor gives one, the check on the command line none.
+using TextWidth = std::function<int(const QString &caption)>;
+
 // Every finding of the items (in the file's order) of a form of the given outer size, by item
-// and in the order of the checks above.
-QList<Finding> CheckMask(const QList<ItemValues> &items, int formWidth, int formHeight);
+// and in the order of the checks above; whether a label's text fits only when textWidth is given.
+QList<Finding> CheckMask(const QList<ItemValues> &items, int formWidth, int formHeight,
+                         const TextWidth &textWidth = {});
 
 // The kind of a finding as a short title: "Same name", "Same access key", ...
 QString FindingTitle(FindingKind kind);

@@ -170,6 +170,16 @@ std::optional<QString> FormSizeProblem(int width, int height)
     return std::nullopt;
 }
 
+std::optional<QString> FontSizeProblem(int points)
+{
+    if (points < kMinFontPoints || points > kMaxFontPoints)
+        return QStringLiteral("The font's size must be %1 to %2 points: %3 cannot be shown.")
+            .arg(kMinFontPoints)
+            .arg(kMaxFontPoints)
+            .arg(points);
+    return std::nullopt;
+}
+
 bool Holds(const ItemValues &item)
 {
     return !TextProblem(RoleOf(item.kind), item.text, QString());

@@ -19,6 +19,11 @@ constexpr int kTextLimit = 900;
 // The smallest outer size of the form the file's header carries (one dialog unit).
 constexpr int kMinFormSize = 2;
 
+// The font sizes, in points, that the editor shows as they are: the file reads any whole
+// number, but a font beyond these cannot be drawn, and one below them is no font.
+constexpr int kMinFontPoints = 1;
+constexpr int kMaxFontPoints = 500;
+
 // The texts of a mask, each with its own rule.
 enum class TextRole {
     ItemCaption, // a label's or frame's caption: quoted, so blanks at the ends stay
@@ -40,6 +45,9 @@ QString FittedText(TextRole role, const QString &text);
 
 // Why the form's outer size cannot stand in a mask's header; none when it can.
 std::optional<QString> FormSizeProblem(int width, int height);
+
+// Why a font size cannot be the mask's font size; none when it can.
+std::optional<QString> FontSizeProblem(int points);
 
 // The rule for the texts of an item of the given kind.
 TextRole RoleOf(ItemKind kind);

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# End to end: Ctrl+K on a mask with two fields of one name opens the list of what the check
+# finds; a double click on its row makes the second field the current item, which Delete then
+# shows (the saved file has lost that field and nothing else). Without a window manager, then
+# under openbox.
+set -euo pipefail
+exe="$1"
+srcdir="$2"
+source "$srcdir/e2e_lib.sh"
+for tool in openbox xwininfo xprop; do
+    command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
+done
+
+wm="" keeper=""
+stop() { # pid
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+trap 'stop "$wm"; stop "$keeper"; cleanup' EXIT
+# The server resets whenever its last client leaves, and turns new clients away while it does:
+# a client that stays keeps it from resetting between the two runs.
+xprop -root -spy >/dev/null 2>&1 &
+keeper=$!
+
+header=(
+    'KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 140'
+    'STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU'
+    'CAPTION "Twins"'
+    'FONT 8, "MS Sans Serif"'
+    'BEGIN'
+    '  LTEXT     "&Name",ID_STATIC,10,10,40,10'
+    '  EDITTEXT  NAME,60,10,80,10'
+    '  LTEXT     "&Other",ID_STATIC,10,30,40,10'
+)
+mask="$work/twins.kvf"
+
+# With a window manager a window is activated through it (once it manages the window, which
+# may take a moment after it appeared); without, the focus is set directly.
+focus() {
+    if [ -z "$wm" ]; then
+        xdo windowfocus --sync "$1"
+    else
+        for _ in $(seq 20); do
+            xdo windowactivate "$1" || true
+            pause 0.2
+            [ "$(xdo getactivewindow)" = "$1" ] && break
+        done
+        [ "$(xdo getactivewindow)" = "$1" ] || { echo "the window $1 does not become active"; cat "$work/openbox.log"; exit 1; }
+    fi
+    pause 0.4
+}
+
+pass() {
+    printf '%s\r\n' "${header[@]}" '  EDITTEXT  NAME,60,30,80,10' 'END' >"$mask"
+    start_editor "Twins" "$mask"
+    focus "$main"
+    step "$1: Ctrl+K lists the two fields of one name"
+    xdo key ctrl+k
+    local list
+    list=$(timeout 20 xdotool search --sync --onlyvisible --name '^Check mask$' 2>/dev/null | head -n1)
+    [ -n "$list" ] || { echo "Ctrl+K showed no list of findings"; cat "$work/app.log"; exit 1; }
+    pause 0.6
+    step "$1: a double click on the row makes its field current"
+    # The window's place on the screen (xdotool counts a window manager's frame twice).
+    local x y
+    read -r x y < <(xwininfo -id "$list" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}')
+    # The one row lies right under the list's header, a few pixels inside the window's margin.
+    xdo mousemove $((x + 60)) $((y + 30))
+    pause 0.3
+    xdo click --repeat 2 --delay 80 1
+    pause 0.5
+    focus "$main"
+    xdo key Delete
+    pause 0.3
+    xdo key ctrl+s
+    pause 0.6
+    expect_file "$mask" "${header[@]}" 'END'
+    exit_editor
+}
+
+pass "without a window manager"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm=$!
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+pass "under openbox"
+step "ok"
