@@ -360,7 +360,7 @@ private:
         QHash<ItemId, Geometry> start;
         QHash<ItemId, Geometry> shown;
         // What the dragged edges catch on: every other item and the form's margins.
-        SnapTargets targets;
+        std::optional<SnapTargets> targets;
         // The baseline of a single dragged label's or field's text, below its top.
         std::optional<int> baseline;
     };

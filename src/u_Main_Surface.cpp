@@ -311,7 +311,6 @@ void TfrmMain::CtlMouseDown(QWidget *Sender, Qt::MouseButton Button, int X, int 
                 gesture.start.insert(id, m_document->item(id).geometry);
                 gesture.shown.insert(id, m_document->item(id).geometry);
             }
-            gesture.targets = snapTargets(gesture.start);
             // A single item moved catches with its text's baseline as well; a selection, with
             // the edges of its box alone.
             if (!pad && moving.size() == 1)
@@ -365,6 +364,9 @@ void TfrmMain::CtlMouseMove(QWidget *Sender, int X, int Y, Qt::KeyboardModifiers
         const long long dx = static_cast<long long>(X) - DownX;
         const long long dy = static_cast<long long>(Y) - DownY;
         Snap snap;
+        // What the edges catch on is gathered at the first move, so that a click costs nothing.
+        if (snapping && !gesture.targets)
+            gesture.targets = snapTargets(gesture.start);
         if (isPadTag(tag)) {
             if (gesture.shown.contains(current)) {
                 // The pad follows the pointer, and the item takes the rectangle of the pads; the
@@ -389,7 +391,7 @@ void TfrmMain::CtlMouseMove(QWidget *Sender, int X, int Y, Qt::KeyboardModifiers
                         edge.bottom = padTop;
                         break;
                     }
-                    snap = FindSnap(edge, gesture.targets);
+                    snap = FindSnap(edge, *gesture.targets);
                 }
                 const DragStep step =
                     StepDragTogether({pads[which]}, X, Y, DownX, DownY, Width(), Height(), raster(), snap).front();
@@ -415,7 +417,7 @@ void TfrmMain::CtlMouseMove(QWidget *Sender, int X, int Y, Qt::KeyboardModifiers
                 Geometry box = BoundingBox(places);
                 box.left = ClampedSum(box.left, dx);
                 box.top = ClampedSum(box.top, dy);
-                snap = FindSnap(DraggedEdges::of(box, gesture.baseline), gesture.targets);
+                snap = FindSnap(DraggedEdges::of(box, gesture.baseline), *gesture.targets);
             }
             const std::vector<DragStep> steps =
                 StepDragTogether(places, X, Y, DownX, DownY, Width(), Height(), raster(), snap);

@@ -124,7 +124,7 @@ private slots:
         const QList<QRect> one{QRect(50, 100, 40, 20)}; // x 50, 90; y 100, 120
         QTest::addRow("left 3 px right of an edge") << one << kNone << QList<int>{53, 83, 200, 210, kNone}
                                                     << "dx -3 dy - x [50] y [] baseline []";
-        QTest::addRow("left 6 px away: nothing") << one << kNone << QList<int>{56, 86, 200, 210, kNone}
+        QTest::addRow("left 6 px away: nothing") << one << kNone << QList<int>{56, 96, 200, 210, kNone}
                                                  << "dx - dy - x [] y [] baseline []";
         QTest::addRow("left 5 px away still catches") << one << kNone << QList<int>{45, 75, 200, 210, kNone}
                                                       << "dx 5 dy - x [50] y [] baseline []";
@@ -309,6 +309,7 @@ private slots:
         QCOMPARE(shownColor(QPoint(2, fieldBaseline)), kBaselineLine);
         sendMouse(widgetOf(label), QEvent::MouseButtonRelease, {5, 5}, Qt::NoButton, Qt::NoModifier);
         QCOMPARE(geometryOf(label).top, fieldBaseline - labelBaseline);
+        QVERIFY(lowestTextRow(widgetOf(field)) > 100);
         QCOMPARE(lowestTextRow(widgetOf(label)), lowestTextRow(widgetOf(field)));
     }
 
@@ -319,20 +320,20 @@ private slots:
         addLabel(QRect(60, 200, 50, 20));  // its right edge at 110
         addLabel(QRect(260, 200, 40, 20)); // its left edge at 260
         const ItemId a = addLabel(QRect(150, 40, 40, 20));
-        const ItemId b = addLabel(QRect(201, 70, 40, 20));
+        const ItemId b = addLabel(QRect(201, 72, 40, 20));
         frmMain->selection().set({{a, b}, a});
         // The box's left edge to 113: it lands on 110.
         frmMain->CtlMouseDown(widgetOf(a), Qt::LeftButton, 5, 5);
         frmMain->CtlMouseMove(widgetOf(a), 5 - 37, 5);
         frmMain->CtlMouseUp(widgetOf(a));
         QCOMPARE(geometryOf(a), (Geometry{110, 40, 40, 20}));
-        QCOMPARE(geometryOf(b), (Geometry{161, 70, 40, 20}));
+        QCOMPARE(geometryOf(b), (Geometry{161, 72, 40, 20}));
         // The box's right edge (b's) to 257, and a's left edge to 166: both land 3 px further.
         frmMain->CtlMouseDown(widgetOf(b), Qt::LeftButton, 5, 5);
         frmMain->CtlMouseMove(widgetOf(b), 5 + 56, 5);
         frmMain->CtlMouseUp(widgetOf(b));
         QCOMPARE(geometryOf(a), (Geometry{169, 40, 40, 20}));
-        QCOMPARE(geometryOf(b), (Geometry{220, 70, 40, 20}));
+        QCOMPARE(geometryOf(b), (Geometry{220, 72, 40, 20}));
         QCOMPARE(frmMain->selection().items(), (QList<ItemId>{a, b}));
     }
 
