@@ -21,7 +21,7 @@ xdo key ctrl+r
 pause 0.5
 
 step "drag the field out of the way, then the label"
-drag 50 18 100 80   # the field (8, 8) goes to 108, 84: its top catches on the frame's bottom edge
+drag 50 18 100 80   # the field (8, 8) goes to 108, 88
 drag 20 18 40 40    # the label (8, 8) goes to 48, 48
 
 step "rename the label in its properties dialog"
@@ -75,7 +75,7 @@ expect_file "$target" \
     'FONT 8, "MS Sans Serif"' \
     'BEGIN' \
     '  GROUPBOX  "Frame",ID_STATIC,4,4,76,38' \
-    '  EDITTEXT  NAME,54,42,50,10' \
+    '  EDITTEXT  NAME,54,44,50,10' \
     '  LTEXT     "Street",ID_STATIC,24,24,38,10' \
     'END'
 step "ok"

@@ -124,10 +124,10 @@ private slots:
         const QList<QRect> one{QRect(50, 100, 40, 20)}; // x 50, 90; y 100, 120
         QTest::addRow("left 3 px right of an edge") << one << kNone << QList<int>{53, 83, 200, 210, kNone}
                                                     << "dx -3 dy - x [50] y [] baseline []";
-        QTest::addRow("left 6 px away: nothing") << one << kNone << QList<int>{56, 96, 200, 210, kNone}
+        QTest::addRow("left 4 px away: nothing") << one << kNone << QList<int>{54, 96, 200, 210, kNone}
                                                  << "dx - dy - x [] y [] baseline []";
-        QTest::addRow("left 5 px away still catches") << one << kNone << QList<int>{45, 75, 200, 210, kNone}
-                                                      << "dx 5 dy - x [50] y [] baseline []";
+        QTest::addRow("left 3 px away still catches") << one << kNone << QList<int>{47, 77, 200, 210, kNone}
+                                                      << "dx 3 dy - x [50] y [] baseline []";
         QTest::addRow("the nearer edge decides") << one << kNone << QList<int>{53, 92, 200, 210, kNone}
                                                  << "dx -2 dy - x [90] y [] baseline []";
         QTest::addRow("both edges land") << one << kNone << QList<int>{52, 92, 200, 210, kNone}
@@ -136,16 +136,22 @@ private slots:
                                                        << QList<int>{53, 90, 200, 210, kNone}
                                                        << "dx -3 dy - x [50] y [] baseline []";
         QTest::addRow("as near both ways: the lower line")
-            << QList<QRect>{QRect(40, 100, 10, 20), QRect(60, 100, 10, 20)} << kNone
-            << QList<int>{55, kNone, kNone, kNone, kNone} << "dx -5 dy - x [50] y [] baseline []";
+            << QList<QRect>{QRect(40, 100, 10, 20), QRect(56, 100, 10, 20)} << kNone
+            << QList<int>{53, kNone, kNone, kNone, kNone} << "dx -3 dy - x [50] y [] baseline []";
         QTest::addRow("top and bottom") << one << kNone << QList<int>{200, 230, 98, 118, kNone}
                                         << "dx - dy 2 x [] y [100,120] baseline []";
         QTest::addRow("both axes at once") << one << kNone << QList<int>{88, 120, 122, 140, kNone}
                                            << "dx 2 dy -2 x [90] y [120] baseline []";
-        QTest::addRow("margins left and top") << QList<QRect>{} << kNone << QList<int>{27, 67, 20, 40, kNone}
-                                              << "dx -3 dy 4 x [24] y [24] baseline []";
-        QTest::addRow("margins right and bottom") << QList<QRect>{} << kNone << QList<int>{339, 379, 250, 272, kNone}
-                                                  << "dx -3 dy 4 x [376] y [276] baseline []";
+        QTest::addRow("margins left and top") << QList<QRect>{} << kNone << QList<int>{27, 67, 22, 42, kNone}
+                                              << "dx -3 dy 2 x [24] y [24] baseline []";
+        QTest::addRow("margins right and bottom") << QList<QRect>{} << kNone << QList<int>{339, 379, 254, 274, kNone}
+                                                  << "dx -3 dy 2 x [376] y [276] baseline []";
+        QTest::addRow("far edges do not catch on the near margins") << QList<QRect>{} << kNone
+                                                                    << QList<int>{-30, 26, -10, 22, kNone}
+                                                                    << "dx - dy - x [] y [] baseline []";
+        QTest::addRow("near edges do not catch on the far margins") << QList<QRect>{} << kNone
+                                                                    << QList<int>{374, 420, 278, 300, kNone}
+                                                                    << "dx - dy - x [] y [] baseline []";
         QTest::addRow("a baseline catches on a baseline") << one << 13 << QList<int>{200, 240, 80, 140, 110}
                                                           << "dx - dy 3 x [] y [] baseline [113]";
         QTest::addRow("an edge does not catch on a baseline") << one << 13 << QList<int>{200, 240, 111, 151, kNone}
@@ -179,12 +185,12 @@ private slots:
     }
 
     // The binary search over lines gathered from many items finds what a look at every line
-    // finds, repeats and ties included.
+    // finds, repeats and ties included; each edge sees its own margin.
     void nearestAmongManyItems()
     {
         QRandomGenerator random(23);
         std::vector<SnapItem> items;
-        std::vector<int> xs{kFormMargin, 600 - kFormMargin};
+        std::vector<int> xs;
         for (int i = 0; i < 3000; ++i) {
             const Geometry g{random.bounded(600), random.bounded(400), random.bounded(1, 80), random.bounded(1, 30)};
             items.push_back({g, std::nullopt});
@@ -192,18 +198,22 @@ private slots:
             xs.push_back(g.left + g.width);
         }
         const SnapTargets targets(items, 600, 400);
-        for (int value = -10; value < 700; ++value) {
-            std::optional<int> expected;
-            for (int x : xs)
-                if (std::abs(x - value) <= kSnapDistance &&
-                    (!expected || std::abs(x - value) < std::abs(*expected - value) ||
-                     (std::abs(x - value) == std::abs(*expected - value) && x < *expected)))
-                    expected = x;
-            QCOMPARE(targets.nearest(SnapAxis::X, value, kSnapDistance), expected);
+        for (const auto &[edge, margin] : {std::pair{SnapEdge::Left, kFormMargin}, std::pair{SnapEdge::Right, 600 - kFormMargin}}) {
+            std::vector<int> lines = xs;
+            lines.push_back(margin);
+            for (int value = -10; value < 700; ++value) {
+                std::optional<int> expected;
+                for (int x : lines)
+                    if (std::abs(x - value) <= kSnapDistance &&
+                        (!expected || std::abs(x - value) < std::abs(*expected - value) ||
+                         (std::abs(x - value) == std::abs(*expected - value) && x < *expected)))
+                        expected = x;
+                QCOMPARE(targets.nearest(edge, value, kSnapDistance), expected);
+            }
         }
         // Far from everything there is nothing to catch on.
-        QCOMPARE(targets.nearest(SnapAxis::X, 5000, kSnapDistance), std::nullopt);
-        QCOMPARE(SnapTargets().nearest(SnapAxis::Y, 0, kSnapDistance), std::nullopt);
+        QCOMPARE(targets.nearest(SnapEdge::Left, 5000, kSnapDistance), std::nullopt);
+        QCOMPARE(targets.nearest(SnapEdge::Baseline, 100, kSnapDistance), std::nullopt);
     }
 
     void boundingBox()

@@ -6,13 +6,40 @@
 #include <cstdlib>
 #include <limits>
 
-SnapTargets::SnapTargets(const std::vector<SnapItem> &items, int surfaceWidth, int surfaceHeight)
+namespace {
+
+// The list of lines an edge looks among: x values, y values or baselines.
+int linesOf(SnapEdge edge)
 {
-    std::vector<int> &xs = m_lines[int(SnapAxis::X)];
-    std::vector<int> &ys = m_lines[int(SnapAxis::Y)];
-    std::vector<int> &baselines = m_lines[int(SnapAxis::Baseline)];
-    xs.reserve(2 * items.size() + 2);
-    ys.reserve(2 * items.size() + 2);
+    switch (edge) {
+    case SnapEdge::Left:
+    case SnapEdge::Right:
+        return 0;
+    case SnapEdge::Top:
+    case SnapEdge::Bottom:
+        return 1;
+    case SnapEdge::Baseline:
+        break;
+    }
+    return 2;
+}
+
+// The margin an edge catches on as well, by its index, or -1.
+int marginOf(SnapEdge edge)
+{
+    return edge == SnapEdge::Baseline ? -1 : int(edge);
+}
+
+} // namespace
+
+SnapTargets::SnapTargets(const std::vector<SnapItem> &items, int surfaceWidth, int surfaceHeight)
+    : m_margins{kFormMargin, ClampedSum(surfaceWidth, -kFormMargin), kFormMargin, ClampedSum(surfaceHeight, -kFormMargin)}
+{
+    std::vector<int> &xs = m_lines[0];
+    std::vector<int> &ys = m_lines[1];
+    std::vector<int> &baselines = m_lines[2];
+    xs.reserve(2 * items.size());
+    ys.reserve(2 * items.size());
     for (const SnapItem &item : items) {
         const Geometry &g = item.geometry;
         xs.push_back(g.left);
@@ -22,42 +49,40 @@ SnapTargets::SnapTargets(const std::vector<SnapItem> &items, int surfaceWidth, i
         if (item.baseline)
             baselines.push_back(ClampedSum(g.top, *item.baseline));
     }
-    xs.push_back(kFormMargin);
-    xs.push_back(ClampedSum(surfaceWidth, -kFormMargin));
-    ys.push_back(kFormMargin);
-    ys.push_back(ClampedSum(surfaceHeight, -kFormMargin));
     for (std::vector<int> &lines : m_lines) {
         std::sort(lines.begin(), lines.end());
         lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     }
 }
 
-std::optional<int> SnapTargets::nearest(SnapAxis axis, int value, int distance) const
+std::optional<int> SnapTargets::nearest(SnapEdge edge, int value, int distance) const
 {
-    const std::vector<int> &lines = m_lines[int(axis)];
-    const auto above = std::lower_bound(lines.begin(), lines.end(), value);
     std::optional<int> best;
     long long bestDistance = std::numeric_limits<long long>::max();
-    // The nearest lines are the one at or above the value and the one below it.
-    if (above != lines.begin()) {
-        const long long d = static_cast<long long>(value) - *(above - 1);
-        if (d <= distance) {
-            best = *(above - 1);
+    const auto consider = [&](int line) {
+        const long long d = std::abs(static_cast<long long>(line) - value);
+        if (d <= distance && (d < bestDistance || (d == bestDistance && line < *best))) {
+            best = line;
             bestDistance = d;
         }
-    }
-    if (above != lines.end()) {
-        const long long d = static_cast<long long>(*above) - value;
-        if (d <= distance && d < bestDistance)
-            best = *above;
-    }
+    };
+    // The nearest of the items' lines are the one at or above the value and the one below it.
+    const std::vector<int> &lines = m_lines[linesOf(edge)];
+    const auto above = std::lower_bound(lines.begin(), lines.end(), value);
+    if (above != lines.begin())
+        consider(*(above - 1));
+    if (above != lines.end())
+        consider(*above);
+    if (const int margin = marginOf(edge); margin >= 0)
+        consider(m_margins[margin]);
     return best;
 }
 
-bool SnapTargets::contains(SnapAxis axis, int value) const
+bool SnapTargets::contains(SnapEdge edge, int value) const
 {
-    const std::vector<int> &lines = m_lines[int(axis)];
-    return std::binary_search(lines.begin(), lines.end(), value);
+    const std::vector<int> &lines = m_lines[linesOf(edge)];
+    const int margin = marginOf(edge);
+    return std::binary_search(lines.begin(), lines.end(), value) || (margin >= 0 && m_margins[margin] == value);
 }
 
 DraggedEdges DraggedEdges::of(const Geometry &box, std::optional<int> baseline)
@@ -77,7 +102,7 @@ namespace {
 struct AxisEdge
 {
     const std::optional<int> &value;
-    SnapAxis lines;
+    SnapEdge edge;
     std::vector<int> SnapLines::*drawn;
 };
 
@@ -89,7 +114,7 @@ std::optional<int> snapAxis(std::initializer_list<AxisEdge> edges, const SnapTar
     for (const AxisEdge &edge : edges) {
         if (!edge.value)
             continue;
-        if (const std::optional<int> line = targets.nearest(edge.lines, *edge.value, distance)) {
+        if (const std::optional<int> line = targets.nearest(edge.edge, *edge.value, distance)) {
             const int d = *line - *edge.value;
             if (!shift || std::abs(d) < std::abs(*shift))
                 shift = d;
@@ -102,7 +127,7 @@ std::optional<int> snapAxis(std::initializer_list<AxisEdge> edges, const SnapTar
             continue;
         const int at = ClampedSum(*edge.value, *shift);
         std::vector<int> &drawn = lines.*edge.drawn;
-        if (targets.contains(edge.lines, at) && std::find(drawn.begin(), drawn.end(), at) == drawn.end())
+        if (targets.contains(edge.edge, at) && std::find(drawn.begin(), drawn.end(), at) == drawn.end())
             drawn.push_back(at);
     }
     return shift;
@@ -113,11 +138,11 @@ std::optional<int> snapAxis(std::initializer_list<AxisEdge> edges, const SnapTar
 Snap FindSnap(const DraggedEdges &edges, const SnapTargets &targets, int distance)
 {
     Snap snap;
-    snap.shift.dx = snapAxis({{edges.left, SnapAxis::X, &SnapLines::x}, {edges.right, SnapAxis::X, &SnapLines::x}},
+    snap.shift.dx = snapAxis({{edges.left, SnapEdge::Left, &SnapLines::x}, {edges.right, SnapEdge::Right, &SnapLines::x}},
                              targets, distance, snap.lines);
-    snap.shift.dy = snapAxis({{edges.top, SnapAxis::Y, &SnapLines::y},
-                              {edges.bottom, SnapAxis::Y, &SnapLines::y},
-                              {edges.baseline, SnapAxis::Baseline, &SnapLines::baseline}},
+    snap.shift.dy = snapAxis({{edges.top, SnapEdge::Top, &SnapLines::y},
+                              {edges.bottom, SnapEdge::Bottom, &SnapLines::y},
+                              {edges.baseline, SnapEdge::Baseline, &SnapLines::baseline}},
                              targets, distance, snap.lines);
     return snap;
 }

@@ -7,17 +7,18 @@
 #include <optional>
 #include <vector>
 
-// How near, in screen pixels, an edge must come to a line to catch on it: a distance a hand
-// covers without meaning to, the side of a sizing pad, and more than a whole step of the default
-// raster, so that a line between two raster points is caught from either of them.
-constexpr int kSnapDistance = 5;
-// The form's margins lie this far inside each edge of the surface (12 dialog units): far enough
-// in that the places near the edge the raster and the drag limits give stay within reach.
+// How near, in screen pixels, an edge must come to a line to catch on it: a few pixels, fewer than
+// a step of the default raster (4), so that the raster's point next to a line stays within reach.
+constexpr int kSnapDistance = 3;
+// The form's margins lie this far inside each edge of the surface (12 dialog units, a point of
+// the default raster): far enough in that the places near the edge that the raster and the drag
+// limits give stay within reach.
 constexpr int kFormMargin = 24;
 
-// The kinds of line something can catch on: x values (left and right edges), y values (top and
-// bottom edges) and the baselines of text (labels' and fields').
-enum class SnapAxis { X = 0, Y = 1, Baseline = 2 };
+// The edges of what is dragged, each of which catches on lines of its own: the left and right
+// edges on the items' left and right edges, and on the left or the right margin; the top and
+// bottom edges likewise; a baseline on the baselines of text (labels' and fields').
+enum class SnapEdge { Left, Right, Top, Bottom, Baseline };
 
 // An item that others catch on: its place and, for one that shows text, the baseline of its
 // first line as a distance below its top.
@@ -32,17 +33,20 @@ struct SnapItem
 class SnapTargets
 {
 public:
-    SnapTargets() = default;
     // The items' edges and baselines, and the form's margins inside a surface of the given size.
     SnapTargets(const std::vector<SnapItem> &items, int surfaceWidth, int surfaceHeight);
 
-    // The line of a kind nearest to value, no farther than distance (the lower one of two as
-    // near), or none.
-    std::optional<int> nearest(SnapAxis axis, int value, int distance) const;
-    bool contains(SnapAxis axis, int value) const;
+    // The line an edge at value catches on: the nearest, no farther than distance (the lower
+    // one of two as near), or none.
+    std::optional<int> nearest(SnapEdge edge, int value, int distance) const;
+    // Whether an edge at value lies on a line.
+    bool contains(SnapEdge edge, int value) const;
 
 private:
+    // The items' x values, y values and baselines.
     std::vector<int> m_lines[3];
+    // The margins: left, right, top, bottom.
+    int m_margins[4] = {};
 };
 
 // The edges of what is dragged where the pointer alone would put them (before the raster): a
