@@ -465,9 +465,17 @@ void TSurface::showOrder(bool on, const QList<ItemId> &order)
 void TSurface::setSnapLines(const SnapLines &lines)
 {
     m_marks->setSnapLines(lines);
-    m_marks->setGeometry(rect());
+    if (m_marks->isHidden() && !m_marks->isEmpty()) {
+        m_marks->setGeometry(rect());
+        m_marks->show();
+        raiseMarks();
+    }
+}
+
+void TSurface::endSnapLines()
+{
+    m_marks->endSnapLines();
     m_marks->setVisible(!m_marks->isEmpty());
-    raiseMarks();
 }
 
 QList<ItemId> TSurface::badgeOrder() const
@@ -558,6 +566,13 @@ void TSurfaceMarks::setSnapLines(const SnapLines &lines)
     updateLines(m_snapLines);
     m_snapLines = lines;
     updateLines(m_snapLines);
+    m_snapping = m_snapping || !lines.empty();
+}
+
+void TSurfaceMarks::endSnapLines()
+{
+    setSnapLines({});
+    m_snapping = false;
 }
 
 void TSurfaceMarks::updateLines(const SnapLines &lines)

@@ -57,9 +57,10 @@ public:
     void showOrder(bool on, const QList<ItemId> &order = {});
     // The order the badges show, or nothing while they are off.
     QList<ItemId> badgeOrder() const;
-    // Thin lines across the surface where a drag's edges caught on their neighbours; none
-    // removes them.
+    // Thin lines across the surface where a drag's edges caught on their neighbours, at each
+    // step of the drag; the end of the drag takes them away.
     void setSnapLines(const SnapLines &lines);
+    void endSnapLines();
     // A dot at every raster point of the bare surface; 0 shows none.
     void setRasterDots(int step);
 
@@ -115,8 +116,11 @@ public:
     void setSelection(const QList<QRect> &rects);
     // The badges of the items (in the order given, numbered from 1) over their controls.
     void setBadges(const TSurface *surface, const QList<ItemId> &order);
+    // Once a drag has shown lines the layer stays up until the drag ends: showing or hiding a
+    // layer over the whole surface repaints every item under it.
     void setSnapLines(const SnapLines &lines);
-    bool isEmpty() const { return m_selection.isEmpty() && !m_badgeSurface && m_snapLines.empty(); }
+    void endSnapLines();
+    bool isEmpty() const { return m_selection.isEmpty() && !m_badgeSurface && !m_snapping; }
     QList<ItemId> badgeOrder() const;
 
 protected:
@@ -128,6 +132,7 @@ private:
 
     QList<QRect> m_selection;
     SnapLines m_snapLines;
+    bool m_snapping = false; // a drag has shown lines
     const TSurface *m_badgeSurface = nullptr;
     QList<ItemId> m_badgeOrder;
 };

@@ -503,7 +503,7 @@ void TfrmMain::commitGesture()
     Gesture gesture = std::move(*m_gesture);
     m_gesture.reset();
     Dragging = false;
-    Surface->setSnapLines({});
+    Surface->endSnapLines();
     // In the document's order, so that the step lists them as the file does.
     QList<ItemId> changed;
     const auto moved = [&](ItemId id) {
@@ -541,7 +541,7 @@ void TfrmMain::cancelGesture()
     const Gesture gesture = std::move(*m_gesture);
     m_gesture.reset();
     Dragging = false;
-    Surface->setSnapLines({});
+    Surface->endSnapLines();
     for (auto it = gesture.shown.cbegin(); it != gesture.shown.cend(); ++it)
         if (m_document->contains(it.key()))
             Surface->showValues(it.key());
