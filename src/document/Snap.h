@@ -28,7 +28,7 @@ struct SnapItem
     std::optional<int> baseline;
 };
 
-// The lines of a drag, gathered once when it starts: each kind sorted and without repeats, so
+// The lines of a drag, gathered once for it: each kind sorted and without repeats, so
 // that a step looks them up by binary search however many items there are.
 class SnapTargets
 {
