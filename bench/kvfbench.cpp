@@ -220,6 +220,51 @@ void benchDragging()
                 thousand, one, thousand / (1000 * one));
 }
 
+// Microseconds for one pointer move of a label that catches on a neighbour's edge at every other
+// move (its line shown, then taken away again), with itemCount items on the surface.
+double snapMoveCost(int itemCount)
+{
+    frmMain->ClearKVF();
+    settle();
+    // The others fill the upper left of the form, each edge a line the drag's are looked up among;
+    // the neighbour the drag catches on lies apart.
+    for (int i = 0; i < itemCount; ++i)
+        frmMain->AddLabel(8 + (i * 3) % 230, 8 + (i * 7) % 150, 40, 20, 0, QString());
+    frmMain->AddLabel(300, 190, 40, 20, 0, QStringLiteral("Neighbour"));
+    frmMain->AddLabel(320, 215, 40, 12, 0, QStringLiteral("Dragged"));
+    QWidget *dragged = frmMain->VisibleItems().constLast();
+    frmMain->CtlMouseDown(dragged, Qt::LeftButton, 5, 5);
+    const int moves = 20000;
+    // The pointer takes the label's left edge to 303 (3 px from the neighbour's: it lands on
+    // it) and back to 320 (nothing near).
+    const double ms = medianMs(5, [&] {
+        for (int i = 0; i < moves; ++i)
+            frmMain->CtlMouseMove(dragged, (i % 2 ? 320 : 303) - dragged->x() + 5, 5);
+    });
+    if (dragged->x() != 320)
+        qFatal("the drag did not go where it was meant to");
+    frmMain->CtlMouseMove(dragged, 303 - dragged->x() + 5, 5);
+    if (dragged->x() != 300)
+        qFatal("the drag did not catch on its neighbour");
+    frmMain->CtlMouseUp(dragged);
+    return ms * 1000.0 / moves;
+}
+
+void benchSnapping()
+{
+    // Side by side, several times, so that both meet the machine's load alike.
+    std::vector<double> few, many;
+    for (int round = 0; round < 3; ++round) {
+        few.push_back(snapMoveCost(10));
+        many.push_back(snapMoveCost(5000));
+    }
+    std::sort(few.begin(), few.end());
+    std::sort(many.begin(), many.end());
+    std::printf("13. One drag move that catches on a neighbour every other move: %.2f us with 5,000 items, %.2f us "
+                "with 10: ratio %.2f (goal <= 1.2)\n",
+                many[1], few[1], many[1] / few[1]);
+}
+
 // Undo then redo of one drag, with itemCount items on the surface.
 double undoRedoCost(int itemCount)
 {
@@ -667,6 +712,8 @@ int main(int argc, char **argv)
         benchOpening(folder.path());
     if (which.isEmpty() || which == QLatin1String("drag"))
         benchDragging();
+    if (which.isEmpty() || which == QLatin1String("snap"))
+        benchSnapping();
     if (which.isEmpty() || which == QLatin1String("session"))
         benchSession(folder.path());
     if (which.isEmpty() || which == QLatin1String("core"))

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 
@@ -75,6 +76,11 @@ void TStaticText::SetColor(const QColor &color)
     update();
 }
 
+std::optional<int> TStaticText::Baseline() const
+{
+    return fontMetrics().ascent();
+}
+
 void TStaticText::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -103,6 +109,15 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
     SetColor(clr::Window());
+}
+
+std::optional<int> TEdit::Baseline() const
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect room = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+    const QFontMetrics metrics = fontMetrics();
+    return room.top() + (room.height() - metrics.height() + 1) / 2 + metrics.ascent();
 }
 
 void TEdit::dragEnterEvent(QDragEnterEvent *event)

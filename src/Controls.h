@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <optional>
+
 namespace clr {
 QColor BtnFace(); // the system's button-face colour, the surface's own
 QColor Window();  // the system's window-background colour
@@ -31,6 +33,9 @@ public:
     ItemId Item = 0; // the item shown, for the items' controls
     virtual QString Text() const { return {}; }
     virtual void SetText(const QString &) {}
+    // How far below the control's top the baseline of its (first line of) text lies, for the
+    // controls whose text lines up with others'.
+    virtual std::optional<int> Baseline() const { return std::nullopt; }
 };
 
 // The control behind a widget of the surface, or nullptr for any other object.
@@ -59,6 +64,8 @@ public:
     // The colour for the next paint, without asking for one: for a caller that repaints the
     // area of many labels at once.
     void SetColorForNextPaint(const QColor &color) { m_color = color; }
+    // The text is drawn from the top: its first baseline lies the font's ascent below it.
+    std::optional<int> Baseline() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -79,6 +86,8 @@ public:
     void SetText(const QString &text) override { setText(text); }
     QColor Color() const { return m_color; }
     void SetColor(const QColor &color);
+    // The line edit centres its line of text in the room its frame leaves.
+    std::optional<int> Baseline() const override;
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;

@@ -22,6 +22,8 @@ constexpr int kWidgetLimit = QWIDGETSIZE_MAX;
 // Raster cells up to this side are painted as tiles, wider ones dot by dot.
 constexpr int kLargestTile = 256;
 const QColor kRasterDotColor(64, 64, 64);
+const QColor kSnapEdgeColor(0, 96, 255);
+const QColor kSnapBaselineColor(224, 0, 192);
 // A page is filled up to this many controls and splits at twice as many: painting recurses
 // over the pages and over the controls of one page.
 constexpr int kPageItems = 512;
@@ -460,6 +462,22 @@ void TSurface::showOrder(bool on, const QList<ItemId> &order)
     raiseMarks();
 }
 
+void TSurface::setSnapLines(const SnapLines &lines)
+{
+    m_marks->setSnapLines(lines);
+    if (m_marks->isHidden() && !m_marks->isEmpty()) {
+        m_marks->setGeometry(rect());
+        m_marks->show();
+        raiseMarks();
+    }
+}
+
+void TSurface::endSnapLines()
+{
+    m_marks->endSnapLines();
+    m_marks->setVisible(!m_marks->isEmpty());
+}
+
 QList<ItemId> TSurface::badgeOrder() const
 {
     return m_marks->badgeOrder();
@@ -541,13 +559,45 @@ void TSurfaceMarks::setSelection(const QList<QRect> &rects)
         update(r.adjusted(-3, -3, 3, 3));
 }
 
+void TSurfaceMarks::setSnapLines(const SnapLines &lines)
+{
+    if (lines == m_snapLines)
+        return;
+    updateLines(m_snapLines);
+    m_snapLines = lines;
+    updateLines(m_snapLines);
+    m_snapping = m_snapping || !lines.empty();
+}
+
+void TSurfaceMarks::endSnapLines()
+{
+    setSnapLines({});
+    m_snapping = false;
+}
+
+void TSurfaceMarks::updateLines(const SnapLines &lines)
+{
+    for (int x : lines.x)
+        update(x, 0, 1, height());
+    for (const std::vector<int> *ys : {&lines.y, &lines.baseline})
+        for (int y : *ys)
+            update(0, y, width(), 1);
+}
+
 // Each selected item that is not the current one: a thin dark outline and hollow squares at its
 // corners, unlike the current item's red pads. The order badges: a small dark box with the
-// item's place at its top left corner.
+// item's place at its top left corner. The snap lines: one pixel wide across the surface, blue
+// where edges caught, magenta where baselines did.
 void TSurfaceMarks::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect dirty = event->rect();
+    for (int x : m_snapLines.x)
+        painter.fillRect(QRect(x, 0, 1, height()), kSnapEdgeColor);
+    for (int y : m_snapLines.y)
+        painter.fillRect(QRect(0, y, width(), 1), kSnapEdgeColor);
+    for (int y : m_snapLines.baseline)
+        painter.fillRect(QRect(0, y, width(), 1), kSnapBaselineColor);
     if (m_badgeSurface) {
         QFont font = this->font();
         font.setPixelSize(9);

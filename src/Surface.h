@@ -7,6 +7,7 @@
 // its siblings: on pages both cost the size of a page and the number of pages, not the number
 // of items. Over the pages lie the marks and the sizing pads.
 #include "Document.h"
+#include "Snap.h"
 
 #include <QFont>
 #include <QHash>
@@ -56,6 +57,10 @@ public:
     void showOrder(bool on, const QList<ItemId> &order = {});
     // The order the badges show, or nothing while they are off.
     QList<ItemId> badgeOrder() const;
+    // Thin lines across the surface where a drag's edges caught on their neighbours, at each
+    // step of the drag; the end of the drag takes them away.
+    void setSnapLines(const SnapLines &lines);
+    void endSnapLines();
     // A dot at every raster point of the bare surface; 0 shows none.
     void setRasterDots(int step);
 
@@ -111,14 +116,23 @@ public:
     void setSelection(const QList<QRect> &rects);
     // The badges of the items (in the order given, numbered from 1) over their controls.
     void setBadges(const TSurface *surface, const QList<ItemId> &order);
-    bool isEmpty() const { return m_selection.isEmpty() && !m_badgeSurface; }
+    // Once a drag has shown lines the layer stays up until the drag ends: showing or hiding a
+    // layer over the whole surface repaints every item under it.
+    void setSnapLines(const SnapLines &lines);
+    void endSnapLines();
+    bool isEmpty() const { return m_selection.isEmpty() && !m_badgeSurface && !m_snapping; }
     QList<ItemId> badgeOrder() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The strips of the surface a set of lines covers.
+    void updateLines(const SnapLines &lines);
+
     QList<QRect> m_selection;
+    SnapLines m_snapLines;
+    bool m_snapping = false; // a drag has shown lines
     const TSurface *m_badgeSurface = nullptr;
     QList<ItemId> m_badgeOrder;
 };

@@ -267,7 +267,8 @@ public:
     // bare surface they keep the selection that a rubber band adds to.
     void CtlMouseDown(QWidget *Sender, Qt::MouseButton Button, int X, int Y,
                       Qt::KeyboardModifiers Shift = Qt::NoModifier);
-    void CtlMouseMove(QWidget *Sender, int X, int Y);
+    // Alt held turns the snapping to other items off for that move (the raster still holds).
+    void CtlMouseMove(QWidget *Sender, int X, int Y, Qt::KeyboardModifiers Shift = Qt::NoModifier);
     void CtlMouseUp(QWidget *Sender);
     void PlacePads();
 
@@ -358,6 +359,10 @@ private:
         bool collapse = false; // a click without a move selects the pressed item alone
         QHash<ItemId, Geometry> start;
         QHash<ItemId, Geometry> shown;
+        // What the dragged edges catch on: every other item and the form's margins.
+        std::optional<SnapTargets> targets;
+        // The baseline of a single dragged label's or field's text, below its top.
+        std::optional<int> baseline;
     };
 
     void createSurface();
@@ -404,6 +409,11 @@ private:
     void addItem(const ItemValues &values, const QString &text, bool select);
     // Where the gesture shows an item, or where the document has it.
     Geometry shownGeometry(ItemId id) const;
+    // What a drag's edges catch on: the edges of every item it does not drag (and the
+    // baselines of the labels' and fields' text), and the form's margins.
+    SnapTargets snapTargets(const QHash<ItemId, Geometry> &dragged) const;
+    // Where an item's text stands below its top, for the items that show a line of text.
+    std::optional<int> baselineOf(ItemId id) const;
     void commitGesture();
     void cancelGesture();
     void raisePads();

@@ -213,7 +213,7 @@ bool TfrmMain::handleMouseEvent(QWidget *sender, QEvent *event)
         if (Dragging && mouse->buttons() == Qt::NoButton)
             Guarded([&] { CtlMouseUp(sender); });
         const QPoint at = mouse->position().toPoint();
-        Guarded([&] { CtlMouseMove(sender, at.x(), at.y()); });
+        Guarded([&] { CtlMouseMove(sender, at.x(), at.y(), mouse->modifiers()); });
         return true;
     }
     case QEvent::MouseButtonRelease:
@@ -311,6 +311,10 @@ void TfrmMain::CtlMouseDown(QWidget *Sender, Qt::MouseButton Button, int X, int 
                 gesture.start.insert(id, m_document->item(id).geometry);
                 gesture.shown.insert(id, m_document->item(id).geometry);
             }
+            // A single item moved catches with its text's baseline as well; a selection, with
+            // the edges of its box alone.
+            if (!pad && moving.size() == 1)
+                gesture.baseline = baselineOf(moving.constFirst());
             m_gesture = std::move(gesture);
             Dragging = true;
         }
@@ -330,7 +334,23 @@ Geometry TfrmMain::shownGeometry(ItemId id) const
     return m_document->contains(id) ? m_document->item(id).geometry : Geometry{};
 }
 
-void TfrmMain::CtlMouseMove(QWidget *Sender, int X, int Y)
+std::optional<int> TfrmMain::baselineOf(ItemId id) const
+{
+    const TControl *control = AsControl(Surface->widgetOf(id));
+    return control ? control->Baseline() : std::nullopt;
+}
+
+SnapTargets TfrmMain::snapTargets(const QHash<ItemId, Geometry> &dragged) const
+{
+    std::vector<SnapItem> items;
+    items.reserve(m_document->count());
+    for (ItemId id : m_document->order())
+        if (!dragged.contains(id))
+            items.push_back({m_document->item(id).geometry, baselineOf(id)});
+    return SnapTargets(items, Surface->width(), Surface->height());
+}
+
+void TfrmMain::CtlMouseMove(QWidget *Sender, int X, int Y, Qt::KeyboardModifiers Shift)
 {
     MouseMoved = true;
     const int tag = TagOf(Sender);
@@ -339,12 +359,42 @@ void TfrmMain::CtlMouseMove(QWidget *Sender, int X, int Y)
     if (Dragging && m_gesture && Sender == m_gesture->sender && tag != 0) {
         Gesture &gesture = *m_gesture;
         const ItemId current = m_selection->current();
+        const bool snapping = !(Shift & Qt::AltModifier);
+        // Where the pointer alone takes what is dragged.
+        const long long dx = static_cast<long long>(X) - DownX;
+        const long long dy = static_cast<long long>(Y) - DownY;
+        Snap snap;
+        // What the edges catch on is gathered at the first move, so that a click costs nothing.
+        if (snapping && !gesture.targets)
+            gesture.targets = snapTargets(gesture.start);
         if (isPadTag(tag)) {
             if (gesture.shown.contains(current)) {
-                // The pad follows the pointer, and the item takes the rectangle of the pads.
+                // The pad follows the pointer, and the item takes the rectangle of the pads; the
+                // edge the pad moves catches on its neighbours.
                 std::array<Geometry, 4> pads = PadPlaces(gesture.shown.value(current));
                 const int which = Sender == shpPad1 ? 0 : Sender == shpPad2 ? 1 : Sender == shpPad3 ? 2 : 3;
-                const DragStep step = StepDrag(pads[which], X, Y, DownX, DownY, Width(), Height(), raster());
+                if (snapping) {
+                    const int padLeft = ClampedSum(pads[which].left, dx);
+                    const int padTop = ClampedSum(pads[which].top, dy);
+                    DraggedEdges edge;
+                    switch (which) {
+                    case 0:
+                        edge.left = ClampedSum(padLeft, kPadSize);
+                        break;
+                    case 1:
+                        edge.right = padLeft;
+                        break;
+                    case 2:
+                        edge.top = ClampedSum(padTop, kPadSize);
+                        break;
+                    default:
+                        edge.bottom = padTop;
+                        break;
+                    }
+                    snap = FindSnap(edge, *gesture.targets);
+                }
+                const DragStep step =
+                    StepDragTogether({pads[which]}, X, Y, DownX, DownY, Width(), Height(), raster(), snap).front();
                 pads[which].left = step.left;
                 pads[which].top = step.top;
                 Geometry item = ItemFromPads(pads);
@@ -353,31 +403,38 @@ void TfrmMain::CtlMouseMove(QWidget *Sender, int X, int Y)
                 MarkUnsaved();
             }
         } else {
-            // Every item of the drag follows, each on the raster; an axis on which one of them
-            // would leave the window stays for all of them.
-            bool leftOk = true;
-            bool topOk = true;
-            QHash<ItemId, DragStep> steps;
+            // Every item of the drag follows, each on the raster, or all of them by as much as
+            // brings the edges of their box (or a label's baseline) onto a neighbour's.
+            std::vector<ItemId> ids;
+            std::vector<Geometry> places;
+            ids.reserve(gesture.shown.size());
+            places.reserve(gesture.shown.size());
             for (auto it = gesture.shown.cbegin(); it != gesture.shown.cend(); ++it) {
-                const DragStep step = StepDrag(it.value(), X, Y, DownX, DownY, Width(), Height(), raster());
-                leftOk = leftOk && step.leftOk;
-                topOk = topOk && step.topOk;
-                steps.insert(it.key(), step);
+                ids.push_back(it.key());
+                places.push_back(it.value());
             }
-            for (auto it = gesture.shown.begin(); it != gesture.shown.end(); ++it) {
-                const DragStep &step = steps[it.key()];
-                Geometry g = it.value();
-                if (leftOk)
-                    g.left = step.left;
-                if (topOk)
-                    g.top = step.top;
-                if (g != it.value()) {
-                    it.value() = g;
-                    Surface->showGeometry(it.key(), g);
+            if (snapping) {
+                Geometry box = BoundingBox(places);
+                box.left = ClampedSum(box.left, dx);
+                box.top = ClampedSum(box.top, dy);
+                snap = FindSnap(DraggedEdges::of(box, gesture.baseline), *gesture.targets);
+            }
+            const std::vector<DragStep> steps =
+                StepDragTogether(places, X, Y, DownX, DownY, Width(), Height(), raster(), snap);
+            for (size_t i = 0; i < ids.size(); ++i) {
+                Geometry g = places[i];
+                if (steps[i].leftOk)
+                    g.left = steps[i].left;
+                if (steps[i].topOk)
+                    g.top = steps[i].top;
+                if (g != places[i]) {
+                    gesture.shown.insert(ids[i], g);
+                    Surface->showGeometry(ids[i], g);
                 }
             }
             MarkUnsaved();
         }
+        Surface->setSnapLines(snap.lines);
     }
     PlacePads();
 }
@@ -446,6 +503,7 @@ void TfrmMain::commitGesture()
     Gesture gesture = std::move(*m_gesture);
     m_gesture.reset();
     Dragging = false;
+    Surface->endSnapLines();
     // In the document's order, so that the step lists them as the file does.
     QList<ItemId> changed;
     const auto moved = [&](ItemId id) {
@@ -483,6 +541,7 @@ void TfrmMain::cancelGesture()
     const Gesture gesture = std::move(*m_gesture);
     m_gesture.reset();
     Dragging = false;
+    Surface->endSnapLines();
     for (auto it = gesture.shown.cbegin(); it != gesture.shown.cend(); ++it)
         if (m_document->contains(it.key()))
             Surface->showValues(it.key());

@@ -24,10 +24,12 @@ bool InsideDragLimits(long long value, int size, int formSize)
 }
 
 DragStep StepDrag(const Geometry &control, int x, int y, int downX, int downY, int formWidth, int formHeight,
-                  const Raster &raster)
+                  const Raster &raster, const SnapShift &snap)
 {
-    const int left = raster.snap(ClampedSum(control.left, static_cast<long long>(x) - downX));
-    const int top = raster.snap(ClampedSum(control.top, static_cast<long long>(y) - downY));
+    const int freeLeft = ClampedSum(control.left, static_cast<long long>(x) - downX);
+    const int freeTop = ClampedSum(control.top, static_cast<long long>(y) - downY);
+    const int left = snap.dx ? ClampedSum(freeLeft, *snap.dx) : raster.snap(freeLeft);
+    const int top = snap.dy ? ClampedSum(freeTop, *snap.dy) : raster.snap(freeTop);
     DragStep step{control.left, control.top, false, false};
     if (InsideDragLimits(left, control.width, formWidth)) {
         step.left = left;
@@ -38,6 +40,39 @@ DragStep StepDrag(const Geometry &control, int x, int y, int downX, int downY, i
         step.topOk = true;
     }
     return step;
+}
+
+std::vector<DragStep> StepDragTogether(const std::vector<Geometry> &controls, int x, int y, int downX, int downY,
+                                       int formWidth, int formHeight, const Raster &raster, Snap &snap)
+{
+    std::vector<DragStep> steps(controls.size());
+    for (;;) {
+        bool leftOk = true;
+        bool topOk = true;
+        for (size_t i = 0; i < controls.size(); ++i) {
+            steps[i] = StepDrag(controls[i], x, y, downX, downY, formWidth, formHeight, raster, snap.shift);
+            leftOk = leftOk && steps[i].leftOk;
+            topOk = topOk && steps[i].topOk;
+        }
+        const bool dropX = snap.shift.dx && !leftOk;
+        const bool dropY = snap.shift.dy && !topOk;
+        if (!dropX && !dropY) {
+            for (DragStep &step : steps) {
+                step.leftOk = leftOk;
+                step.topOk = topOk;
+            }
+            return steps;
+        }
+        if (dropX) {
+            snap.shift.dx.reset();
+            snap.lines.x.clear();
+        }
+        if (dropY) {
+            snap.shift.dy.reset();
+            snap.lines.y.clear();
+            snap.lines.baseline.clear();
+        }
+    }
 }
 
 std::array<Geometry, 4> PadPlaces(const Geometry &item)

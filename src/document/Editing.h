@@ -2,8 +2,10 @@
 // The arithmetic of editing on the surface, as plain functions: the raster, a drag step, the
 // sizing pads around an item and what an item becomes when one of them is dragged.
 #include "Document.h"
+#include "Snap.h"
 
 #include <array>
+#include <vector>
 
 // Rounds value to the nearest multiple of step when the raster is on (an exact half goes up;
 // negative values go toward zero). A step below 1 counts as raster off, so that it can never
@@ -28,7 +30,8 @@ constexpr int kPadSize = 5;
 bool InsideDragLimits(long long value, int size, int formSize);
 
 // A dragged control's next place: grabbed at (downX, downY) within itself, the pointer now
-// at (x, y) within itself. Each axis keeps its old value when the new one breaks the limits.
+// at (x, y) within itself; on the raster, or moved by the snap's shift on an axis that has one.
+// Each axis keeps its old value when the new one breaks the limits.
 struct DragStep
 {
     int left;
@@ -37,7 +40,14 @@ struct DragStep
     bool topOk;
 };
 DragStep StepDrag(const Geometry &control, int x, int y, int downX, int downY, int formWidth, int formHeight,
-                  const Raster &raster);
+                  const Raster &raster, const SnapShift &snap = {});
+
+// The next places of several controls dragged together (the items of a selection, or one pad):
+// each on the raster, or all moved by the snap's shift. An axis whose snapped place one of them
+// cannot take follows the raster instead, and loses its lines; an axis on which one of them
+// would leave the form stays for all of them (each step's leftOk and topOk say so).
+std::vector<DragStep> StepDragTogether(const std::vector<Geometry> &controls, int x, int y, int downX, int downY,
+                                       int formWidth, int formHeight, const Raster &raster, Snap &snap);
 
 // The four pads (left, right, top, bottom) around an item, each touching the middle of one side.
 std::array<Geometry, 4> PadPlaces(const Geometry &item);
