@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <optional>
 #include <string_view>
-#include <sys/resource.h>
 
 namespace {
 
@@ -350,24 +349,10 @@ int runEditor(int argc, char *argv[])
     return rc;
 }
 
-// Qt paints overlapping controls recursively, a stack frame for each: a mask of tens of
-// thousands of items needs more than the usual 8 MiB of stack. The main thread's stack grows on
-// demand up to the limit; the kernel keeps at least 128 MiB free below it.
-void allowDeepStack()
-{
-    constexpr rlim_t kWanted = rlim_t(120) << 20;
-    rlimit limit{};
-    if (getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= kWanted)
-        return;
-    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? kWanted : std::min(kWanted, limit.rlim_max);
-    setrlimit(RLIMIT_STACK, &limit);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    allowDeepStack();
     const Mode mode = modeOf(argc, argv);
     switch (mode) {
     case Mode::Editor:

@@ -302,6 +302,9 @@ public:
     // holds several dialogs or has warnings, for the dialogs and the folders of included files
     // (kept in the settings). One dialog becomes the document; several become files in a folder.
     void optImportClick();
+    // The folders of included files the import list keeps in the settings.
+    QStringList ImportFolders() const;
+    void SetImportFolders(const QStringList &folders);
 
     // ---- Document commands (u_Main_Commands.cpp) ---------------------------------------------
     bool QuerySavedContinue();

@@ -17,8 +17,6 @@
 
 namespace {
 
-// The folders of included files the user named in the import list, one value each.
-const QString kFoldersSection = QStringLiteral("ImportFolders");
 // Warning lines the report box shows; the rest are in its details.
 constexpr qsizetype kShownWarnings = 10;
 
@@ -212,7 +210,7 @@ void TfrmMain::optImportClick()
     if (!impDlg.Execute(this))
         return;
     const QString fileName = impDlg.FileName;
-    QStringList folders = IniSettings->ReadSectionTexts(kFoldersSection);
+    QStringList folders = ImportFolders();
     kvf::ResourceScript script = readScript(fileName, folders);
     std::vector<size_t> chosen{0};
     const std::vector<kvf::ScriptDialog> &dialogs = script.Dialogs();
@@ -242,9 +240,7 @@ void TfrmMain::optImportClick()
             return;
         const QStringList named = foldersOf(answer->field);
         if (named != folders) {
-            IniSettings->EraseSection(kFoldersSection);
-            for (qsizetype i = 0; i < named.size(); ++i)
-                IniSettings->WriteString(kFoldersSection, QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0')), named[i]);
+            SetImportFolders(named);
             folders = named;
             script = readScript(fileName, folders);
         }

@@ -25,6 +25,8 @@ constexpr Key FormTopKey{"Layout", "FormTop"};
 constexpr Key FormLeftKey{"Layout", "FormLeft"};
 constexpr Key ToolbarLeftKey{"Layout", "ToolbarLeft"};
 constexpr Key ToolbarTopKey{"Layout", "ToolbarTop"};
+// The folders of included files the user named in the import list, one value each (F00, F01 ...).
+const QString ImportFoldersSection = QStringLiteral("ImportFolders");
 
 int read(TRegIniFile &ini, const Key &key, int fallback)
 {
@@ -100,4 +102,16 @@ void TfrmMain::FormDestroy()
     // The store is absent only when creating it failed; there is nothing to write to then.
     if (IniSettings)
         writeSettings();
+}
+
+QStringList TfrmMain::ImportFolders() const
+{
+    return IniSettings->ReadSectionTexts(ImportFoldersSection);
+}
+
+void TfrmMain::SetImportFolders(const QStringList &folders)
+{
+    IniSettings->EraseSection(ImportFoldersSection);
+    for (qsizetype i = 0; i < folders.size(); ++i)
+        IniSettings->WriteString(ImportFoldersSection, QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0')), folders[i]);
 }
