@@ -129,7 +129,7 @@ private slots:
 
         w->tbtnAddLabelClick();
         ChangeForm([](FormValues &form) { form.caption = QStringLiteral("Mine"); });
-        w->FileName = path(startFile);
+        w->editor().setFileName(path(startFile));
         SetSaved(w, startSaved);
         ScriptedPrompt prompt;
         for (int answer : answers)
@@ -149,7 +149,7 @@ private slots:
 
         QVERIFY2(prompt.answers.isEmpty() && prompt.files.isEmpty(), "every scripted answer was asked for");
         QVERIFY(prompt.errors().isEmpty());
-        QCOMPARE(w->FileName, path(endFile));
+        QCOMPARE(w->FileName(), path(endFile));
         QCOMPARE(w->Saved(), endSaved);
         if (endItems < 0) {
             QCOMPARE(itemCount(), 1);
@@ -159,8 +159,8 @@ private slots:
         }
         QCOMPARE(w->MRUFileList->Items.value(0), path(mruTop));
         // Saving writes the document; the caption stays the dialog's.
-        if (endSaved && !w->FileName.isEmpty() && command.startsWith(QLatin1String("save")))
-            QVERIFY(contentOf(w->FileName).contains("CAPTION \"Mine\""));
+        if (endSaved && !w->FileName().isEmpty() && command.startsWith(QLatin1String("save")))
+            QVERIFY(contentOf(w->FileName()).contains("CAPTION \"Mine\""));
         if (command == QLatin1String("new") && answers.value(0) == mrYes && !startFile.isEmpty())
             QVERIFY(contentOf(fileA) != before);
     }
@@ -222,14 +222,14 @@ private slots:
     void failingSaveUnderYesAbandonsNew()
     {
         w->tbtnAddLabelClick();
-        w->FileName = dir.filePath(QStringLiteral("missing-folder/x.kvf"));
+        w->editor().setFileName(dir.filePath(QStringLiteral("missing-folder/x.kvf")));
         ScriptedPrompt prompt;
         prompt.answers << mrYes;
         Guarded([&] { w->tbtnNewClick(); });
         QCOMPARE(prompt.errors(), QStringList{QStringLiteral("Path not found.")});
         QCOMPARE(itemCount(), 1); // the New was abandoned
         QVERIFY(!w->Saved());
-        QCOMPARE(w->FileName, dir.filePath(QStringLiteral("missing-folder/x.kvf")));
+        QCOMPARE(w->FileName(), dir.filePath(QStringLiteral("missing-folder/x.kvf")));
     }
 
     void openingMissingFile()
@@ -243,7 +243,7 @@ private slots:
         Guarded([&] { w->MRUFileListMRUItemClick(gone); });
         QCOMPARE(prompt.errors(), QStringList{QStringLiteral("File not found.")});
         QCOMPARE(itemCount(), 0);
-        QVERIFY(w->FileName.isEmpty());
+        QVERIFY(w->FileName().isEmpty());
         QVERIFY(w->Saved());
         QCOMPARE(w->MRUFileList->Items, QStringList{fileA}); // the entry dropped out
     }
@@ -262,7 +262,7 @@ private slots:
         prompt.answers << mrNo;
         w->MRUFileListMRUItemClick(fileC);
         QCOMPARE(itemCount(), 3);
-        QCOMPARE(w->FileName, fileC);
+        QCOMPARE(w->FileName(), fileC);
         QCOMPARE(w->Caption(), QStringLiteral("Address"));
         QCOMPARE(w->MRUFileList->Items, QStringList{fileC});
     }
@@ -311,7 +311,7 @@ private slots:
         DestroyForms();
         QVERIFY(ShowTestForms(TestFormOptions({QStringLiteral("  ") + fileA + QStringLiteral(" \t")})));
         w = frmMain;
-        QCOMPARE(w->FileName, fileA);
+        QCOMPARE(w->FileName(), fileA);
         QVERIFY(w->Saved());
         QCOMPARE(itemCount(), 3);
         w->tbtnAddLabelClick();
@@ -347,7 +347,7 @@ private slots:
             QTest::keyClick(name, Qt::Key_Return);
         });
         w->tbtnSaveAsClick();
-        QCOMPARE(w->FileName, typed + QStringLiteral(".kvf"));
+        QCOMPARE(w->FileName(), typed + QStringLiteral(".kvf"));
         QVERIFY(QFile::exists(typed + QStringLiteral(".kvf")));
         QVERIFY(w->Saved());
     }

@@ -132,7 +132,7 @@ private slots:
         QVERIFY(list.entries[1].startsWith(QStringLiteral("IDD_ABOUT")));
         QCOMPARE(written(), kAddressMask);
         // A new document: no file name, unsaved, an empty history.
-        QVERIFY(frmMain->FileName.isEmpty());
+        QVERIFY(frmMain->FileName().isEmpty());
         QVERIFY(!frmMain->Saved());
         QVERIFY(!frmMain->history().canUndo());
         QCOMPARE(QSize(frmMain->Width(), frmMain->Height()), QSize(400, 340));
@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(contentOf(folder + QStringLiteral("/IDD_ADDRESS.kvf")), kAddressMask);
         QVERIFY(contentOf(folder + QStringLiteral("/IDD_ABOUT.kvf")).contains("CAPTION \"\xDC" "ber das Adressbuch\""));
         QCOMPARE(frmMain->Caption(), QStringLiteral("\u00DCber das Adressbuch"));
-        QCOMPARE(frmMain->FileName, folder + QStringLiteral("/IDD_ABOUT.kvf"));
+        QCOMPARE(frmMain->FileName(), folder + QStringLiteral("/IDD_ABOUT.kvf"));
         QVERIFY(frmMain->Saved());
         QCOMPARE(m_prompt.boxes.constLast().text.section(QLatin1Char('\n'), 0, 2),
                  QStringLiteral("Wrote 2 masks to %1.\n\n%1/IDD_ADDRESS.kvf: %2").arg(folder, kAddressMessage));

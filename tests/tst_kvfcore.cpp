@@ -1,6 +1,7 @@
 // The layout-file core: lines, classification, fields, quotes, numbers, the values of each
 // line kind with their defaults, and the exact bytes of each written line.
 #include "testenv.h"
+#include "TextCodec.h"
 
 #include "kvf/Layout.h"
 #include "kvf/Lines.h"
@@ -14,11 +15,6 @@
 Q_DECLARE_METATYPE(kvf::LineKind)
 
 namespace {
-
-std::string_view bytesOf(const QByteArray &bytes)
-{
-    return std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()));
-}
 
 QByteArrayList listOf(const std::vector<std::string_view> &pieces)
 {
@@ -79,7 +75,7 @@ private slots:
     {
         QFETCH(QByteArray, input);
         QFETCH(QByteArrayList, lines);
-        kvf::LineReader reader(bytesOf(input));
+        kvf::LineReader reader(BytesView(input));
         std::vector<std::string_view> read;
         std::string_view line;
         while (reader.Next(line))
@@ -90,7 +86,7 @@ private slots:
     void longLineIsOneLine()
     {
         const QByteArray input = QByteArray(8 * 1024 * 1024, 'x') + "\r\nEND";
-        kvf::LineReader reader(bytesOf(input));
+        kvf::LineReader reader(BytesView(input));
         std::string_view line;
         QVERIFY(reader.Next(line));
         QCOMPARE(line.size(), size_t(8 * 1024 * 1024));
@@ -149,7 +145,7 @@ private slots:
     {
         QFETCH(QByteArray, line);
         QFETCH(kvf::LineKind, kind);
-        QCOMPARE(kvf::Classify(bytesOf(line)), kind);
+        QCOMPARE(kvf::Classify(BytesView(line)), kind);
     }
 
     void splitFields_data()
@@ -186,7 +182,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(bool, caption);
         QFETCH(QByteArrayList, fields);
-        const auto split = caption ? kvf::SplitCaptionFields(bytesOf(text)) : kvf::SplitFields(bytesOf(text));
+        const auto split = caption ? kvf::SplitCaptionFields(BytesView(text)) : kvf::SplitFields(BytesView(text));
         QCOMPARE(listOf(split), fields);
     }
 
@@ -214,7 +210,7 @@ private slots:
     {
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, stripped);
-        const std::string_view result = kvf::StripQuotes(bytesOf(text));
+        const std::string_view result = kvf::StripQuotes(BytesView(text));
         QCOMPARE(QByteArray(result.data(), static_cast<qsizetype>(result.size())), stripped);
     }
 
@@ -249,11 +245,11 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(bool, valid);
         QFETCH(int, value);
-        const std::optional<int32_t> read = kvf::TryStrToInt(bytesOf(text));
+        const std::optional<int32_t> read = kvf::TryStrToInt(BytesView(text));
         QCOMPARE(read.has_value(), valid);
         if (valid)
             QCOMPARE(*read, value);
-        const QString error = conversionError([&] { kvf::StrToInt(bytesOf(text)); });
+        const QString error = conversionError([&] { kvf::StrToInt(BytesView(text)); });
         QCOMPARE(error, valid ? QString() : QStringLiteral("'%1' is not a valid integer value").arg(QString::fromLatin1(text)));
     }
 
@@ -334,23 +330,23 @@ private slots:
         kvf::Box readBox;
         int readExtra = 0;
         const QString raised = conversionError([&] {
-            switch (kvf::Classify(bytesOf(line))) {
+            switch (kvf::Classify(BytesView(line))) {
             case kvf::LineKind::Label: {
-                const kvf::LabelItem label = kvf::ParseLabel(bytesOf(line));
+                const kvf::LabelItem label = kvf::ParseLabel(BytesView(line));
                 readText = label.caption;
                 readBox = label.box;
                 readExtra = static_cast<int>(label.alignment);
                 break;
             }
             case kvf::LineKind::Edit: {
-                const kvf::EditItem edit = kvf::ParseEdit(bytesOf(line));
+                const kvf::EditItem edit = kvf::ParseEdit(BytesView(line));
                 readText = edit.text;
                 readBox = edit.box;
                 readExtra = edit.readOnly;
                 break;
             }
             case kvf::LineKind::Frame: {
-                const kvf::FrameItem frame = kvf::ParseFrame(bytesOf(line));
+                const kvf::FrameItem frame = kvf::ParseFrame(BytesView(line));
                 readText = frame.caption;
                 readBox = frame.box;
                 break;
@@ -393,7 +389,7 @@ private slots:
         QFETCH(int, height);
         QFETCH(QString, error);
         kvf::DialogSize size;
-        QCOMPARE(conversionError([&] { size = kvf::ParseHeader(bytesOf(line)); }), error);
+        QCOMPARE(conversionError([&] { size = kvf::ParseHeader(BytesView(line)); }), error);
         if (error.isEmpty()) {
             QCOMPARE(size.width, width);
             QCOMPARE(size.height, height);
@@ -421,7 +417,7 @@ private slots:
         QFETCH(QByteArray, face);
         QFETCH(QString, error);
         kvf::FontSpec font;
-        QCOMPARE(conversionError([&] { font = kvf::ParseFont(bytesOf(line)); }), error);
+        QCOMPARE(conversionError([&] { font = kvf::ParseFont(BytesView(line)); }), error);
         if (error.isEmpty()) {
             QCOMPARE(font.points.value_or(-1), points);
             QCOMPARE(bytes(font.face), face);
@@ -448,11 +444,11 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(bool, isNote);
         if (isNote) {
-            const std::optional<std::string_view> note = kvf::ParseNote(bytesOf(line));
+            const std::optional<std::string_view> note = kvf::ParseNote(BytesView(line));
             QVERIFY(note);
             QCOMPARE(QByteArray(note->data(), static_cast<qsizetype>(note->size())), text);
         } else {
-            QCOMPARE(bytes(kvf::ParseCaption(bytesOf(line))), text);
+            QCOMPARE(bytes(kvf::ParseCaption(BytesView(line))), text);
         }
     }
 

@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(describe(), kExampleRead);
         // The reader leaves the document unsaved (each item creation does) and names no file.
         QVERIFY(!frmMain->Saved());
-        QVERIFY(frmMain->FileName.isEmpty());
+        QVERIFY(frmMain->FileName().isEmpty());
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("again.kvf"));
         frmMain->SaveKVFFile(path);
@@ -538,7 +538,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(int, encoding);
-        QCOMPARE(int(DetectEncoding(std::string_view(bytes.constData(), size_t(bytes.size())))), encoding);
+        QCOMPARE(int(DetectEncoding(BytesView(bytes))), encoding);
     }
 
     void encodingsRoundTrip_data()
@@ -556,7 +556,7 @@ private slots:
         createWindows();
         const QByteArray original = contentOf(fixture(name));
         QCOMPARE(readIntoClearedWindow(original), QString());
-        QCOMPARE(int(frmMain->DocumentEncoding), encoding);
+        QCOMPARE(int(frmMain->DocumentEncoding()), encoding);
         QCOMPARE(describe(), QStringLiteral("400x300; Größe; MS Sans Serif 8; notes[Änderung für Größe €]; "
                                             "LTEXT(18,30,74,20,'Straße'); EDIT(100,30,150,20,'MAß')"));
         QTemporaryDir dir;
@@ -607,9 +607,9 @@ private slots:
         createWindows();
         frmMain->ClearKVF();
         frmMain->LoadKVFFile(fixture(QStringLiteral("umlauts-utf8.kvf")));
-        QCOMPARE(frmMain->DocumentEncoding, TextEncoding::Utf8);
+        QCOMPARE(frmMain->DocumentEncoding(), TextEncoding::Utf8);
         frmMain->ClearKVF();
-        QCOMPARE(frmMain->DocumentEncoding, TextEncoding::Windows1252);
+        QCOMPARE(frmMain->DocumentEncoding(), TextEncoding::Windows1252);
     }
 
     // ---- Start with a file ----------------------------------------------------------------------
@@ -659,7 +659,7 @@ private slots:
 
         QVERIFY(ShowTestForms(TestFormOptions(arguments)));
         QVERIFY(frmMain->FirstActivationDone());
-        QCOMPARE(frmMain->FileName, fileName);
+        QCOMPARE(frmMain->FileName(), fileName);
         QCOMPARE(frmMain->Caption(), caption);
         QCOMPARE(frmMain->VisibleItems().size(), items);
         QCOMPARE(frmMain->Saved(), saved);

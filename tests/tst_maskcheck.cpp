@@ -10,7 +10,7 @@ namespace {
 // The items of the mask's item lines, as the reader takes them.
 QList<ItemValues> itemsOf(const QByteArray &lines)
 {
-    const MaskReading reading = ReadMask(std::string_view(lines.constData(), size_t(lines.size())), ReadOptions{});
+    const MaskReading reading = ReadMask(BytesView(lines), ReadOptions{});
     return reading.items;
 }
 

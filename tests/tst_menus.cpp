@@ -350,7 +350,7 @@ void TestMenus::timerStates()
     }
     if (markLabels)
         frmMain->optMarkLabels->trigger();
-    frmMain->FileName = fileName;
+    frmMain->editor().setFileName(fileName);
     SetSaved(frmMain, !changed);
     frmMain->tmrMainTimer();
 

@@ -187,7 +187,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(int, order);
-        QCOMPARE(int(DetectUtf16(std::string_view(bytes.constData(), size_t(bytes.size())))), order);
+        QCOMPARE(int(DetectUtf16(BytesView(bytes))), order);
     }
 
     // Read as UTF-8, without the mark; other bytes pass unchanged.

@@ -422,7 +422,7 @@ private slots:
     {
         prepare(Kind::Form);
         ChangeForm([](FormValues &form) { form.caption = QStringLiteral("Customer"); });
-        frmMain->FileName = QStringLiteral("/data/masks/customer.kvf");
+        frmMain->editor().setFileName(QStringLiteral("/data/masks/customer.kvf"));
         TfrmPropForm *dialog = frmPropForm;
         QStringList shown;
         const ModalSession session = openProperties(Kind::Form, [&] {

@@ -2,6 +2,7 @@
 // imports as, the left-out list and the message, errors with their lines, malformed and huge
 // scripts, and the lines of a mask file that opening drops.
 #include "testenv.h"
+#include "TextCodec.h"
 
 #include "kvf/Layout.h"
 #include "kvf/Lines.h"
@@ -20,11 +21,6 @@
 Q_DECLARE_METATYPE(kvf::ScriptEncoding)
 
 namespace {
-
-std::string_view bytesOf(const QByteArray &bytes)
-{
-    return std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()));
-}
 
 QByteArray fixture(const QString &name)
 {
@@ -98,7 +94,7 @@ QByteArray inDialog(const QByteArray &statements)
 
 kvf::ImportedDialog importFirst(const QByteArray &script)
 {
-    return kvf::ResourceScript(bytesOf(script)).Import(size_t(0));
+    return kvf::ResourceScript(BytesView(script)).Import(size_t(0));
 }
 
 // The message and line of the error reading and importing the first dialog raise, "" when none.
@@ -239,7 +235,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(kvf::ScriptEncoding, encoding);
         QFETCH(QByteArray, text);
-        const kvf::DecodedScript decoded = kvf::DecodeScript(bytesOf(bytes));
+        const kvf::DecodedScript decoded = kvf::DecodeScript(BytesView(bytes));
         QCOMPARE(decoded.encoding, encoding);
         QCOMPARE(QByteArray::fromStdString(decoded.text), text);
     }
@@ -260,9 +256,9 @@ private slots:
         QFETCH(QString, file);
         QFETCH(kvf::ScriptEncoding, encoding);
         const QByteArray original = fixture(QStringLiteral("rc/address.rc"));
-        const kvf::ResourceScript reference(bytesOf(original));
+        const kvf::ResourceScript reference(BytesView(original));
         const QByteArray bytes = fixture(QStringLiteral("rc/") + file);
-        const kvf::ResourceScript script(bytesOf(bytes));
+        const kvf::ResourceScript script(BytesView(bytes));
         QCOMPARE(reference.Encoding(), kvf::ScriptEncoding::Utf8);
         QCOMPARE(script.Encoding(), encoding);
         QCOMPARE(script.Dialogs().size(), size_t(2));
@@ -291,7 +287,7 @@ private slots:
     void sampleScript()
     {
         const QByteArray bytes = fixture(QStringLiteral("rc/address.rc"));
-        const kvf::ResourceScript script(bytesOf(bytes));
+        const kvf::ResourceScript script(BytesView(bytes));
         const std::vector<kvf::ScriptDialog> &dialogs = script.Dialogs();
         QCOMPARE(dialogs.size(), size_t(2)); // the DESIGNINFO block names a dialog too, but is none
         QCOMPARE(text(dialogs[0].name), QStringLiteral("IDD_ADDRESS"));
@@ -547,7 +543,7 @@ private slots:
                                 "B DIALOGEX 0,0,UNKNOWN_WIDTH,5\nCAPTION \"Second\"\nBEGIN\n  LTEXT \"x\",1,1,1,1,1\nEND\n"
                                 "STRINGTABLE BEGIN 1 \"D DIALOG 0,0,1,1\" END\n"
                                 "a DIALOG 0,0,30,40 CAPTION \"Third, same name\" BEGIN END\n");
-        const kvf::ResourceScript rc(bytesOf(script));
+        const kvf::ResourceScript rc(BytesView(script));
         const std::vector<kvf::ScriptDialog> &dialogs = rc.Dialogs();
         QCOMPARE(dialogs.size(), size_t(3));
         QCOMPARE(text(dialogs[0].name), QStringLiteral("A"));
@@ -585,7 +581,7 @@ private slots:
         const kvf::ImportedDialog dialog = importFirst(bytes);
         std::vector<std::string> notes;
         QStringList expected;
-        kvf::LineReader lines(bytesOf(bytes));
+        kvf::LineReader lines(BytesView(bytes));
         std::string_view line;
         while (lines.Next(line)) {
             line = kvf::Trim(line);
@@ -886,7 +882,7 @@ private slots:
         QFETCH(QByteArray, script);
         QFETCH(QString, warnings);
         QFETCH(QString, dialog);
-        const kvf::ResourceScript rc(bytesOf(script));
+        const kvf::ResourceScript rc(BytesView(script));
         QCOMPARE(warningsText(rc.Warnings()), warnings);
         const kvf::ImportedDialog imported = rc.Import(size_t(0));
         QCOMPARE(QStringLiteral("%1x%2 ").arg(imported.size.width).arg(imported.size.height) + itemsText(imported), dialog);
@@ -979,7 +975,7 @@ private slots:
         QFETCH(QString, summary);
         QByteArray script;
         Files files(bundle, &script);
-        const kvf::ResourceScript rc(bytesOf(script), files.options());
+        const kvf::ResourceScript rc(BytesView(script), files.options());
         const kvf::ImportedDialog imported = rc.Import(size_t(0));
         QCOMPARE(QStringLiteral("%1x%2 ").arg(imported.size.width).arg(imported.size.height) + itemsText(imported), dialog);
         QCOMPARE(text(kvf::ImportSummary("app.rc", rc, imported)), summary);
@@ -996,7 +992,7 @@ private slots:
         Files files("#define X 1\nA DIALOG 0,0,X,1 BEGIN END\n#include \"r.h\"\nB DIALOG 0,0,X,1 BEGIN END\n#undef X\n"
                     "C DIALOG 0,0,X,1 BEGIN END\n" + file("/p/r.h", "#define X 2\n"),
                     &script);
-        const kvf::ResourceScript rc(bytesOf(script), files.options());
+        const kvf::ResourceScript rc(BytesView(script), files.options());
         QCOMPARE(rc.Dialogs().at(0).size.width, 1);
         QCOMPARE(rc.Dialogs().at(1).size.width, 2);
         QCOMPARE(rc.Dialogs().at(2).size.width, 0);
@@ -1010,7 +1006,7 @@ private slots:
             bundle += file(qPrintable(QStringLiteral("/p/h%1.h").arg(i)), QStringLiteral("#include \"h%1.h\"\n").arg(i + 1).toLatin1());
         QByteArray script;
         Files deep(bundle, &script);
-        const kvf::ResourceScript rc(bytesOf(script), deep.options());
+        const kvf::ResourceScript rc(BytesView(script), deep.options());
         QCOMPARE(warningsText(rc.Warnings()),
                  QStringLiteral("/p/h31.h:1: includes are nested more than 32 deep; 'h32.h' is not read"));
 
@@ -1020,7 +1016,7 @@ private slots:
         many += "D DIALOG 0,0,1,1 BEGIN END\n";
         kvf::IncludeOptions options;
         options.read = [](const std::string &) { return kvf::IncludedFile{kvf::IncludedFile::Status::Read, "#define A 1\n", ""}; };
-        const kvf::ResourceScript wide(bytesOf(many), options);
+        const kvf::ResourceScript wide(BytesView(many), options);
         QCOMPARE(wide.Warnings().size(), size_t(100));
         QCOMPARE(text(wide.Warnings().front().message), QStringLiteral("more than 1000 files are included; 'f1000.h' is not read"));
         QCOMPARE(wide.Warnings().front().line, size_t(1001));
@@ -1052,7 +1048,7 @@ private slots:
         kvf::IncludeOptions options;
         options.scriptPath = QFile::encodeName(root + QStringLiteral("/project/app.rc")).toStdString();
         options.folders = {QFile::encodeName(root + QStringLiteral("/shared")).toStdString()};
-        const kvf::ResourceScript rc(bytesOf(script), options);
+        const kvf::ResourceScript rc(BytesView(script), options);
         const kvf::ImportedDialog dialog = rc.Import(size_t(0));
         QCOMPARE(QStringLiteral("%1x%2 ").arg(dialog.size.width).arg(dialog.size.height) + itemsText(dialog),
                  QStringLiteral("200x100 field IDC_NAME 5,2,30,8"));
@@ -1072,7 +1068,7 @@ private slots:
     {
         const QByteArray script("#endif\nD DIALOG 0,0,1,1\nBEGIN\n  LTEXT \"a\",-1,X,1,1,1\n  SLIDER 1\n"
                                 "  PUSHBUTTON \"OK\",IDOK,1,1,1,1\n  LTEXT \"b\",-1,1,1,1,1\nEND\n");
-        const kvf::ResourceScript rc(bytesOf(script));
+        const kvf::ResourceScript rc(BytesView(script));
         QCOMPARE(text(kvf::ImportSummary("dir/app.rc", rc, rc.Import(size_t(0)))),
                  QStringLiteral("Imported 1 label. Not part of a mask and left out: 1 PUSHBUTTON. Could not be read and "
                                 "left out: 1 control. Not statements of a dialog and skipped: 1 SLIDER.\n"
@@ -1082,7 +1078,7 @@ private slots:
 
         const QByteArray named("A DIALOG 0,0,1,1 {}\na DIALOG 0,0,1,1 {}\n\"x/y:z*?\" DIALOG 0,0,1,1 {}\n"
                                "\"..\" DIALOG 0,0,1,1 {}\n\"\" DIALOG 0,0,1,1 {}\n100 DIALOG 0,0,1,1 {}\n\"A-2\" DIALOG 0,0,1,1 {}\n");
-        const kvf::ResourceScript many(bytesOf(named));
+        const kvf::ResourceScript many(BytesView(named));
         std::vector<std::string> names = kvf::MaskFileNames(many.Dialogs());
         QCOMPARE(names, (std::vector<std::string>{"A.kvf", "a-2.kvf", "x_y_z__.kvf", "dialog.kvf", "dialog-2.kvf",
                                                   "100.kvf", "A-2-2.kvf"}));
@@ -1116,7 +1112,7 @@ private slots:
         const int depth = 1000000;
         const QByteArray script = before + QByteArray(depth, '(') + '1' + QByteArray(depth, ')') + after + "\n" +
                                   "Z DIALOG 0,0,2,3 BEGIN LTEXT \"z\",-1,-" + QByteArray(depth, '-') + "1,1,1,1 END\n";
-        const kvf::ResourceScript rc(bytesOf(script));
+        const kvf::ResourceScript rc(BytesView(script));
         QCOMPARE(rc.Dialogs().size(), size_t(listed ? 2 : 1));
         const QString expected = before.startsWith("#define") ? QStringLiteral("#define X is too long: it cannot stand for a number")
                                                               : QStringLiteral("the expression is nested too deeply");
@@ -1154,14 +1150,14 @@ private slots:
             while (numbers.size() < size)
                 numbers += "1+1+1+1+1+1+1+1+1+1+";
             numbers += "1,2,3,4 END" + tail;
-            const kvf::ResourceScript rc(bytesOf(numbers));
+            const kvf::ResourceScript rc(BytesView(numbers));
             QCOMPARE(warningsText(rc.Import(size_t(0)).warnings),
                      QStringLiteral("1: LTEXT \"a\" is left out: the value is too long"));
             QCOMPARE(itemsText(rc.Import(size_t(1))), QStringLiteral("label \"z\" 1,2,3,4"));
         }
         {
             const QByteArray script = "\"" + QByteArray(size, 'x') + tail;
-            QCOMPARE(errorOf([&] { kvf::ResourceScript rc(bytesOf(script)); }), QStringLiteral("unterminated string"));
+            QCOMPARE(errorOf([&] { kvf::ResourceScript rc(BytesView(script)); }), QStringLiteral("unterminated string"));
         }
     }
 
@@ -1195,7 +1191,7 @@ private slots:
             loop += QStringLiteral("#define L%1 (L%2 | 1)\n").arg(i).arg((i + 1) % 60).toLatin1();
         for (int i = 0; i < 100; ++i)
             loop += QStringLiteral("D%1 DIALOG 0,0,L%1,1 BEGIN END\n").arg(i % 60).toLatin1();
-        const kvf::ResourceScript rc(bytesOf(loop));
+        const kvf::ResourceScript rc(BytesView(loop));
         QCOMPARE(rc.Dialogs().size(), size_t(100));
         QCOMPARE(firstReason(rc.Import(size_t(99))),
                  QStringLiteral("the dialog's size cannot be worked out (#define L39 refers back to itself); it gets the "
@@ -1219,9 +1215,9 @@ private slots:
     void tooManyDialogs()
     {
         const QByteArray many = QByteArray("D DIALOG 0,0,1,1 {}\n").repeated(100000);
-        QCOMPARE(kvf::ResourceScript(bytesOf(many)).Dialogs().size(), size_t(100000));
+        QCOMPARE(kvf::ResourceScript(BytesView(many)).Dialogs().size(), size_t(100000));
         size_t line = 0;
-        QCOMPARE(errorOf([&] { kvf::ResourceScript(bytesOf(many + "E DIALOG 0,0,1,1 {}\n")); }, &line),
+        QCOMPARE(errorOf([&] { kvf::ResourceScript(BytesView(many + "E DIALOG 0,0,1,1 {}\n")); }, &line),
                  QStringLiteral("the file holds more than 100000 dialogs"));
         QCOMPARE(line, size_t(100001));
     }
@@ -1258,7 +1254,7 @@ private slots:
     {
         QFETCH(QByteArray, line);
         QFETCH(QString, kind);
-        const std::optional<std::string> found = kvf::DroppedControl(bytesOf(line));
+        const std::optional<std::string> found = kvf::DroppedControl(BytesView(line));
         QCOMPARE(found ? text(*found) : QString(), kind);
     }
 
@@ -1278,7 +1274,7 @@ private slots:
                               "  PUSHBUTTON \"Cancel\",IDCANCEL,1,2,3,4\r"
                               "END\r\n"
                               "\x1A" "PUSHBUTTON \"after the end\",1,2,3,4,5\r\n");
-        const std::vector<kvf::DroppedLine> dropped = kvf::FindDroppedLines(bytesOf(mask));
+        const std::vector<kvf::DroppedLine> dropped = kvf::FindDroppedLines(BytesView(mask));
         QStringList warnings;
         for (const kvf::DroppedLine &line : dropped)
             warnings << text(kvf::DroppedLineWarning("form.kvf", line));
@@ -1293,7 +1289,7 @@ private slots:
         QCOMPARE(text(kvf::DroppedLinesMessage({{3, "ICON"}})),
                  QStringLiteral("1 line of this file is not part of a mask and will not be saved: 1 ICON."));
         QCOMPARE(kvf::DroppedLinesMessage({}), std::string());
-        QVERIFY(kvf::FindDroppedLines(bytesOf(fixture(QStringLiteral("example.kvf")))).empty());
+        QVERIFY(kvf::FindDroppedLines(BytesView(fixture(QStringLiteral("example.kvf")))).empty());
     }
 };
 

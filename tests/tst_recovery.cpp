@@ -224,7 +224,7 @@ private slots:
         case mrYes:
             QCOMPARE(frmMain->Caption(), QStringLiteral("Mine"));
             QCOMPARE(frmMain->document().count(), 1);
-            QCOMPARE(frmMain->FileName, QStringLiteral("/data/masks/address.kvf"));
+            QCOMPARE(frmMain->FileName(), QStringLiteral("/data/masks/address.kvf"));
             QVERIFY(!frmMain->Saved());
             // The window keeps it as its own copy now.
             QCOMPARE(copies.size(), 1);

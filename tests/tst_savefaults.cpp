@@ -128,7 +128,7 @@ public:
         frmMain->AddEdit(88, 8, 152, 20, QStringLiteral("STREET"), false);
         // Several writes' worth, so that the first, a middle and the last write differ.
         ChangeForm([](FormValues &f) { f.notes << QString(200000, QLatin1Char('n')); });
-        frmMain->FileName = form;
+        frmMain->editor().setFileName(form);
         frmMain->MarkUnsaved();
         frmMain->MRUFileList->AddItem(dir.filePath(QStringLiteral("b.kvf")));
         frmMain->MRUFileList->AddItem(dir.filePath(QStringLiteral("a.kvf")));
@@ -465,7 +465,7 @@ private slots:
         // The folder holds what it held: no temporary file, no copy, every file unchanged.
         QCOMPARE(snapshot(session.dir.path()), before);
         QCOMPARE(frmMain->Saved(), false);
-        QCOMPARE(frmMain->FileName, session.form);
+        QCOMPARE(frmMain->FileName(), session.form);
         QCOMPARE(frmMain->MRUFileList->Items, session.recent);
     }
 
@@ -542,7 +542,7 @@ private slots:
             expected.insert(QFileInfo(backupName).fileName(), expectedBackup);
         QCOMPARE(snapshot(session.dir.path()), expected);
         QCOMPARE(frmMain->Saved(), true);
-        QCOMPARE(frmMain->FileName, target);
+        QCOMPARE(frmMain->FileName(), target);
         QStringList recent = session.recent;
         if (command != Save)
             recent.prepend(target);
@@ -606,7 +606,7 @@ private slots:
         }
         QCOMPARE(snapshot(session.dir.path()), expected);
         QCOMPARE(frmMain->Saved(), true);
-        QCOMPARE(frmMain->FileName, target);
+        QCOMPARE(frmMain->FileName(), target);
     }
 
     // Written in place, a shorter version leaves nothing of the longer previous one behind.
@@ -682,7 +682,7 @@ private slots:
             QCOMPARE(snapshot(session.dir.path()), before);
             QCOMPARE(modeOf(target), int(kMode));
             QCOMPARE(frmMain->Saved(), false);
-            QCOMPARE(frmMain->FileName, session.form);
+            QCOMPARE(frmMain->FileName(), session.form);
             QCOMPARE(frmMain->MRUFileList->Items, session.recent);
         }
     }
@@ -1031,7 +1031,7 @@ private slots:
             target = QDir(session.dir.path()).absoluteFilePath(QStringLiteral("gone/form.kvf"));
             QVERIFY(QDir(session.dir.path()).mkdir(QStringLiteral("gone")));
             QVERIFY(QDir(session.dir.path()).rmdir(QStringLiteral("gone")));
-            frmMain->FileName = target;
+            frmMain->editor().setFileName(target);
         } else if (situation == QLatin1String("file is a folder")) {
             QVERIFY(QFile::remove(target));
             QVERIFY(QDir().mkpath(target + QStringLiteral("/inside")));
@@ -1043,7 +1043,7 @@ private slots:
         } else {
             target = session.dir.filePath(QString(300, QLatin1Char('x')) + QStringLiteral(".kvf"));
         }
-        const QString fileName = frmMain->FileName;
+        const QString fileName = frmMain->FileName();
         const auto before = snapshot(watched);
 
         if (command == Save) {
@@ -1059,7 +1059,7 @@ private slots:
         if (situation == QLatin1String("file is a folder"))
             QCOMPARE(entriesOf(target), QStringList{QStringLiteral("inside")});
         QCOMPARE(frmMain->Saved(), false);
-        QCOMPARE(frmMain->FileName, fileName);
+        QCOMPARE(frmMain->FileName(), fileName);
         QCOMPARE(frmMain->MRUFileList->Items, session.recent);
     }
 

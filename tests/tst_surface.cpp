@@ -150,7 +150,7 @@ private slots:
 
     void namesNeverRepeat()
     {
-        const int first = w->LabelCount + 1;
+        const int first = w->LabelCount() + 1;
         w->tbtnAddLabelClick();
         w->tbtnAddLabelClick();
         w->tbtnAddLabelClick();
@@ -158,7 +158,7 @@ private slots:
         w->tbtnAddLabelClick();
         QCOMPARE(items().size(), 1);
         QCOMPARE(items().constFirst()->objectName(), QStringLiteral("QZLabel%1").arg(first + 3));
-        const int field = w->EditCount + 1;
+        const int field = w->EditCount() + 1;
         w->tbtnAddFieldClick();
         w->tbtnAddFieldClick();
         QCOMPARE(items().at(1)->objectName(), QStringLiteral("QZEdit%1").arg(field));
@@ -178,7 +178,7 @@ private slots:
         // Frames behind everything, the newest frame first.
         QCOMPARE(TagOf(order.at(0)), 3);
         QCOMPARE(TagOf(order.at(1)), 3);
-        QCOMPARE(order.at(0)->objectName(), QStringLiteral("QZFrame%1").arg(w->FrameCount));
+        QCOMPARE(order.at(0)->objectName(), QStringLiteral("QZFrame%1").arg(w->FrameCount()));
         QCOMPARE(order.at(2), label1);
         QCOMPARE(order.at(3), field);
         // Where a frame and the newer items overlap, the front-most item gets the press.
@@ -426,13 +426,13 @@ private slots:
         form.width = 300;
         form.height = 200;
         w->EditForm(form, QStringLiteral("Edit form"));
-        w->FileName = QStringLiteral("/tmp/x.kvf");
+        w->editor().setFileName(QStringLiteral("/tmp/x.kvf"));
         w->CtlMouseDown(items().constFirst(), Qt::LeftButton, 1, 1);
         w->CtlMouseUp(items().constFirst());
         w->ClearKVF();
         QVERIFY(items().isEmpty());
         QCOMPARE(w->Caption(), QStringLiteral("New KVF"));
-        QVERIFY(w->FileName.isEmpty());
+        QVERIFY(w->FileName().isEmpty());
         QVERIFY(w->Notes().isEmpty());
         QVERIFY(!w->history().canUndo()); // a new document starts a new history
         QVERIFY(!w->ActiveCtl());

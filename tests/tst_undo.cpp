@@ -98,8 +98,8 @@ private slots:
         const std::function<void()> nothing = [] {};
         const auto selecting = [](const char *prefix, int fromLast) {
             return std::function<void()>([=] {
-                const int count = prefix[2] == 'L' ? frmMain->LabelCount : prefix[2] == 'E' ? frmMain->EditCount
-                                                                                          : frmMain->FrameCount;
+                const int count = prefix[2] == 'L' ? frmMain->LabelCount() : prefix[2] == 'E' ? frmMain->EditCount()
+                                                                                          : frmMain->FrameCount();
                 SelectItem(itemNamed(QLatin1String(prefix) + QString::number(count - fromLast)));
                 frmMain->PlacePads();
             });
@@ -117,13 +117,13 @@ private slots:
         QTest::newRow("delete the frame")
             << "Delete frame" << selecting("QZFrame", 0) << std::function<void()>([] { frmMain->tbtnDeleteClick(); });
         QTest::newRow("drag a label at the back") << "Move label" << nothing << std::function<void()>([press] {
-            QWidget *label = press(qPrintable(QStringLiteral("QZLabel%1").arg(frmMain->LabelCount - 1)));
+            QWidget *label = press(qPrintable(QStringLiteral("QZLabel%1").arg(frmMain->LabelCount() - 1)));
             frmMain->CtlMouseMove(label, 30, 20);
             frmMain->CtlMouseUp(label);
         });
         QTest::newRow("press brings a label to the front")
             << "Bring label to front" << nothing << std::function<void()>([press] {
-                   QWidget *label = press(qPrintable(QStringLiteral("QZLabel%1").arg(frmMain->LabelCount - 1)));
+                   QWidget *label = press(qPrintable(QStringLiteral("QZLabel%1").arg(frmMain->LabelCount() - 1)));
                    frmMain->CtlMouseUp(label);
                });
         QTest::newRow("pad resize") << "Resize field" << selecting("QZEdit", 0) << std::function<void()>([] {
@@ -133,7 +133,7 @@ private slots:
             frmMain->CtlMouseUp(frmMain->shpPad2);
         });
         QTest::newRow("label properties") << "Edit label" << nothing << std::function<void()>([] {
-            QWidget *label = itemNamed(QStringLiteral("QZLabel%1").arg(frmMain->LabelCount));
+            QWidget *label = itemNamed(QStringLiteral("QZLabel%1").arg(frmMain->LabelCount()));
             ItemValues values = ValuesOf(label);
             values.text = QStringLiteral("Town");
             values.alignment = taCenter;
@@ -141,7 +141,7 @@ private slots:
             frmMain->EditItem(ItemOf(label), values);
         });
         QTest::newRow("field properties") << "Edit field" << nothing << std::function<void()>([] {
-            QWidget *field = itemNamed(QStringLiteral("QZEdit%1").arg(frmMain->EditCount));
+            QWidget *field = itemNamed(QStringLiteral("QZEdit%1").arg(frmMain->EditCount()));
             ItemValues values = ValuesOf(field);
             values.readOnly = true;
             values.text = QStringLiteral("ROAD");
@@ -315,15 +315,15 @@ private slots:
         frmMain->tbtnUndoClick();
         frmMain->tbtnAddLabelClick();
         // ... and an undone name is never given again.
-        QCOMPARE(frmMain->ActiveCtl()->objectName(), QStringLiteral("QZLabel%1").arg(frmMain->LabelCount));
+        QCOMPARE(frmMain->ActiveCtl()->objectName(), QStringLiteral("QZLabel%1").arg(frmMain->LabelCount()));
         QVERIFY(frmMain->ActiveCtl()->objectName() != first);
     }
 
     // A drag ends when what it drags goes away, and with the release of any button anywhere.
     void dragsEnd()
     {
-        QWidget *street = itemNamed(QStringLiteral("QZLabel%1").arg(frmMain->LabelCount - 1));
-        QWidget *field = itemNamed(QStringLiteral("QZEdit%1").arg(frmMain->EditCount));
+        QWidget *street = itemNamed(QStringLiteral("QZLabel%1").arg(frmMain->LabelCount() - 1));
+        QWidget *field = itemNamed(QStringLiteral("QZEdit%1").arg(frmMain->EditCount()));
         const QRect fieldPlace = field->geometry();
         QTest::mousePress(street, Qt::LeftButton, {}, QPoint(3, 3));
         QVERIFY(frmMain->Dragging);
@@ -350,7 +350,7 @@ private slots:
     // Each gesture is a step of its own: a drag, then a resize with a pad of the same item.
     void gesturesAreStepsOfTheirOwn()
     {
-        QWidget *label = itemNamed(QStringLiteral("QZLabel%1").arg(frmMain->LabelCount - 1));
+        QWidget *label = itemNamed(QStringLiteral("QZLabel%1").arg(frmMain->LabelCount() - 1));
         frmMain->CtlMouseDown(label, Qt::LeftButton, 3, 3);
         frmMain->CtlMouseMove(label, 20, 3);
         frmMain->CtlMouseUp(label);
@@ -364,7 +364,7 @@ private slots:
 
     void otherButtonsDoNothing()
     {
-        QWidget *field = itemNamed(QStringLiteral("QZEdit%1").arg(frmMain->EditCount));
+        QWidget *field = itemNamed(QStringLiteral("QZEdit%1").arg(frmMain->EditCount()));
         frmMain->selection().clear();
         for (Qt::MouseButton button : {Qt::BackButton, Qt::ForwardButton, Qt::ExtraButton3}) {
             QTest::mousePress(field, button, {}, QPoint(3, 3));

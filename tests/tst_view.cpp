@@ -207,7 +207,7 @@ private slots:
         // A new order of the file is a change to save.
         QVERIFY(!frmMain->Saved());
         frmMain->tmrMainTimer();
-        QVERIFY(frmMain->optSave->isEnabled() || frmMain->FileName.isEmpty());
+        QVERIFY(frmMain->optSave->isEnabled() || frmMain->FileName().isEmpty());
         QCOMPARE(QByteArray::number(frmMain->history().count()), QByteArray::number(places.toInt() + 1));
         QList<Geometry> after;
         for (ItemId id : frmMain->document().order())

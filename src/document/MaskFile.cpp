@@ -108,7 +108,7 @@ TextEncoding EncodingFor(TextEncoding preferred, const FormValues &form, const Q
         // Windows-1252 bytes that happen to be valid UTF-8 ("\u00C3\u00A9") would read back as
         // UTF-8 text ("\u00E9"): such a document is written in UTF-8.
         const QByteArray bytes = EncodeText(text, TextEncoding::Windows1252);
-        const std::string_view view(bytes.constData(), size_t(bytes.size()));
+        const std::string_view view = BytesView(bytes);
         beyondAscii = beyondAscii || std::any_of(view.begin(), view.end(), [](char c) { return c & 0x80; });
         readsAsUtf8 = readsAsUtf8 && IsValidUtf8(view);
     }

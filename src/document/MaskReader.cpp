@@ -185,7 +185,7 @@ MaskReading ReadMaskFile(const QString &fileName, const FormValues &form)
     const QByteArray file = Utf16FileAsUtf8(ReadTextFile(fileName));
     ReadOptions options;
     options.form = form;
-    return ReadMask(std::string_view(file.constData(), size_t(file.size())), options);
+    return ReadMask(BytesView(file), options);
 }
 
 QStringList ReadWarningLines(const QString &fileName, const MaskReading &reading)

@@ -1,4 +1,5 @@
 #include "ModalDialog.h"
+#include "TextCodec.h"
 
 #include "Guard.h"
 #include "kvf/Number.h"
@@ -242,7 +243,7 @@ QFont DialogFont()
 int TextToInt(const QString &text)
 {
     const QByteArray bytes = text.toUtf8();
-    if (const std::optional<int32_t> value = kvf::TryStrToInt(std::string_view(bytes.constData(), bytes.size())))
+    if (const std::optional<int32_t> value = kvf::TryStrToInt(BytesView(bytes)))
         return *value;
     throw EConvertError::notAnInteger(text);
 }

@@ -1,4 +1,5 @@
 #include "Registry.h"
+#include "TextCodec.h"
 
 #include "Errors.h"
 #include "kvf/Number.h"
@@ -123,7 +124,7 @@ int TRegIniFile::ReadInteger(const QString &section, const QString &name, int de
     const int nul = text.indexOf('\0');
     if (nul >= 0)
         text.truncate(nul);
-    const std::optional<int32_t> number = kvf::TryStrToInt(std::string_view(text.constData(), text.size()));
+    const std::optional<int32_t> number = kvf::TryStrToInt(BytesView(text));
     return number ? *number : defaultValue;
 }
 

@@ -132,7 +132,7 @@ Utf16Order DetectUtf16(std::string_view bytes)
 
 QByteArray Utf16FileAsUtf8(const QByteArray &bytes)
 {
-    const Utf16Order order = DetectUtf16(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    const Utf16Order order = DetectUtf16(BytesView(bytes));
     if (order == Utf16Order::None)
         return bytes;
     QStringDecoder decoder(order == Utf16Order::LittleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,

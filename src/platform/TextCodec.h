@@ -8,6 +8,12 @@
 
 enum class TextEncoding { Utf8, Windows1252 };
 
+// The bytes of a QByteArray as the core reads them (valid while the array lives unchanged).
+inline std::string_view BytesView(const QByteArray &bytes)
+{
+    return std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
 bool IsValidUtf8(std::string_view bytes);
 TextEncoding DetectEncoding(std::string_view bytes);
 

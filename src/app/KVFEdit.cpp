@@ -5,6 +5,7 @@
 #include "Guard.h"
 #include "UserPrompt.h"
 #include "MaskCheck.h"
+#include "MaskEditor.h"
 #include "MaskFile.h"
 #include "MaskReader.h"
 #include "TextFile.h"
@@ -188,15 +189,6 @@ private:
     QStringList m_messages;
 };
 
-// Without an event loop nothing takes the events Qt posts for every new item; the cleared
-// items go at once, and the rest is dropped, so that each object does not search a list of
-// millions when it is destroyed.
-void settlePostedEvents()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::removePostedEvents(nullptr);
-}
-
 // Reads a file as Open does, into values alone: no window is made. The lines that a mask cannot
 // keep as they stand are warnings, and so is, when checking, a file without a mask's header;
 // warnings do not fail the file. Without a header the form is a new document's.
@@ -265,28 +257,28 @@ int runConvert(const QString &input, const QString &output, ConsolePrompt &promp
     return prompt.report(output) ? 0 : 1;
 }
 
-// The dialog becomes a mask in OUT, or every dialog a mask in the folder; the summary of what
-// was taken goes to standard error. Warnings do not fail an import.
+// The dialog becomes a mask in OUT, or every dialog a mask in the folder, made by the editor
+// as the menu makes them, without a window; the summary of what was taken goes to standard
+// error. Warnings do not fail an import. No backup is made.
 int runImport(const ImportArguments &import, ConsolePrompt &prompt)
 {
-    frmMain->MakeBAK = false;
+    MaskEditor editor;
     bool imported = false;
     bool allWritten = true;
     Guarded([&] {
         const QString summary = import.all
-                                    ? frmMain->ImportAllDialogs(import.script, import.output, import.folders, &allWritten)
-                                    : frmMain->ImportDialog(import.script, import.dialog, import.folders);
+                                    ? editor.importAllDialogs(import.script, import.output, import.folders, false, &allWritten)
+                                    : editor.importDialog(import.script, import.dialog, import.folders);
         imported = true;
         std::fprintf(stderr, "%s\n", qPrintable(summary));
     });
-    settlePostedEvents();
     if (!imported) {
         prompt.report(QStringLiteral("kvfedit"));
         return 2;
     }
     if (import.all)
         return allWritten ? 0 : 1;
-    Guarded([&] { frmMain->SaveKVFFile(import.output); });
+    Guarded([&] { editor.write(import.output, false); });
     return prompt.report(import.output) ? 0 : 1;
 }
 
@@ -297,8 +289,8 @@ void dropQtNotices(QtMsgType type, const QMessageLogContext &, const QString &me
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-// --check and --convert read and write values alone; --import makes the document as the
-// editor does, in a window that is never shown.
+// The headless modes read and write values alone (--import through the editor); no window is
+// made.
 int runHeadless(Mode mode, int argc, char *argv[])
 {
     // No display is needed, and none is touched.
@@ -308,24 +300,19 @@ int runHeadless(Mode mode, int argc, char *argv[])
     QtArguments qtArguments(argv[0]);
     ConsolePrompt prompt;
     IUserPrompt *previous = SetUserPrompt(&prompt);
+    QCoreApplication app(qtArguments.argc(), qtArguments.argv());
+    QCoreApplication::setApplicationName(QStringLiteral("KVF Editor"));
     int status = 0;
-    if (mode != Mode::Import) {
-        QCoreApplication app(qtArguments.argc(), qtArguments.argv());
-        QCoreApplication::setApplicationName(QStringLiteral("KVF Editor"));
-        status = mode == Mode::Check ? runCheck(arguments, prompt) : runConvert(arguments.at(0), arguments.at(1), prompt);
-    } else {
-        QApplication::setAttribute(Qt::AA_Use96Dpi, true);
-        QApplication app(qtArguments.argc(), qtArguments.argv());
-        QApplication::setApplicationName(QStringLiteral("KVF Editor"));
-        TMainOptions options;
-        options.persistent = false;
-        options.registerFileType = false;
-        CreateForms(options);
-        // The first activation makes the empty document; the window is never shown.
-        Guarded([] { frmMain->FormActivate(); });
-        prompt.report(QStringLiteral("kvfedit"));
+    switch (mode) {
+    case Mode::Check:
+        status = runCheck(arguments, prompt);
+        break;
+    case Mode::Convert:
+        status = runConvert(arguments.at(0), arguments.at(1), prompt);
+        break;
+    default:
         status = runImport(*importArguments(arguments), prompt);
-        DestroyForms();
+        break;
     }
     SetUserPrompt(previous);
     return status;

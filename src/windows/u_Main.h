@@ -16,6 +16,7 @@
 #include "Document.h"
 #include "Editing.h"
 #include "FileFingerprint.h"
+#include "MaskEditor.h"
 #include "MaskReader.h"
 #include "RecoveryStore.h"
 #include "Registry.h"
@@ -74,7 +75,6 @@ public:
     std::unique_ptr<TRegIniFile> IniSettings;
     bool RasterOn = true;
     int RasterStep = 4;
-    QString FileName;
     bool MarkLabels = false;
     bool MakeBAK = true;
     // The raster's points are shown on the bare surface while the raster is on.
@@ -84,8 +84,6 @@ public:
     // A press on a label or field selects it without bringing it to the front, so that the
     // file's order stays as Set order left it.
     bool KeepFileOrder = false;
-    // The item names count on for the whole run, so that a name is never given twice.
-    int LabelCount = 0, EditCount = 0, FrameCount = 0;
     // A left-button drag of an item or a pad is in progress; where the press grabbed it.
     bool Dragging = false;
     int DownX = 0, DownY = 0;
@@ -140,13 +138,21 @@ public:
             *tbtnUndo = nullptr, *tbtnRedo = nullptr, *tbtnProperties = nullptr, *tbtnNotes = nullptr,
             *tbtnAddLabel = nullptr, *tbtnAddField = nullptr, *tbtnAddFrame = nullptr, *tbtnDelete = nullptr;
 
-    // ---- The document --------------------------------------------------------------------
-    Document &document() { return *m_document; }
-    const Document &document() const { return *m_document; }
-    Selection &selection() { return *m_selection; }
-    const Selection &selection() const { return *m_selection; }
-    QUndoStack &history() { return *m_history; }
+    // ---- The document, as the editor holds it ------------------------------------------
+    MaskEditor &editor() { return *m_editor; }
+    const MaskEditor &editor() const { return *m_editor; }
+    Document &document() { return m_editor->document(); }
+    const Document &document() const { return m_editor->document(); }
+    Selection &selection() { return m_editor->selection(); }
+    const Selection &selection() const { return m_editor->selection(); }
+    QUndoStack &history() { return m_editor->history(); }
     Raster raster() const { return {RasterOn, RasterStep}; }
+    // The path of the document's file, empty for a new document.
+    const QString &FileName() const { return m_editor->fileName(); }
+    // The numbers of labels, fields and frames named so far in this run.
+    int LabelCount() const { return m_editor->namedCount(ItemKind::Label); }
+    int EditCount() const { return m_editor->namedCount(ItemKind::Field); }
+    int FrameCount() const { return m_editor->namedCount(ItemKind::Frame); }
 
     // The dialog being designed, as the document holds it: the outer size (menu bar
     // included), the caption and the font.
@@ -161,30 +167,18 @@ public:
     void SetTop(int top) { move(x(), top); }
 
     // The encoding the document was read in (new documents: Windows-1252 when it fits).
-    TextEncoding DocumentEncoding = TextEncoding::Windows1252;
+    TextEncoding DocumentEncoding() const { return m_editor->encoding(); }
 
-    // ---- Changes (u_Main_Edit.cpp) ------------------------------------------------------------
-    // A command of the user's that the history keeps as one step; one that changes nothing
-    // is dropped. A change of values makes the document unsaved. Returns whether it was kept.
-    bool Execute(std::unique_ptr<DocumentCommand> command);
-    // A new command on the document and the selection, to be filled and executed.
-    std::unique_ptr<DocumentCommand> NewCommand(const QString &text);
-    // Ok of a property dialog: the item takes the values (one step); the document is unsaved
-    // afterwards even when nothing changed.
-    void EditItem(ItemId id, const ItemValues &values);
-    // Ok of the form or notes dialog: the form takes the values, as one step named text.
-    void EditForm(const FormValues &values, const QString &text);
-    // Whether the document has no unsaved changes: the history stands where it stood at the
-    // last save (steps that only brought an item to the front do not count), and nothing
-    // outside the history has been marked unsaved since it last moved.
-    bool Saved() const;
-    // The document as it stands is the saved one (also for the history).
-    void MarkSaved();
-    // An unsaved change that is no step of the history (a dialog's Ok that changed nothing, a
-    // drag under way, a read or import); the next step, undo or redo decides again.
-    void MarkUnsaved();
-    void tbtnUndoClick();
-    void tbtnRedoClick();
+    // ---- Changes: the editor's (MaskEditor) ---------------------------------------------------
+    bool Execute(std::unique_ptr<DocumentCommand> command) { return m_editor->execute(std::move(command)); }
+    std::unique_ptr<DocumentCommand> NewCommand(const QString &text) { return m_editor->newCommand(text); }
+    void EditItem(ItemId id, const ItemValues &values) { m_editor->editItem(id, values); }
+    void EditForm(const FormValues &values, const QString &text) { m_editor->editForm(values, text); }
+    bool Saved() const { return m_editor->saved(); }
+    void MarkSaved() { m_editor->markSaved(); }
+    void MarkUnsaved() { m_editor->markUnsaved(); }
+    void tbtnUndoClick() { m_editor->undo(); }
+    void tbtnRedoClick() { m_editor->redo(); }
 
     // ---- Life cycle (u_Main.cpp) ----------------------------------------------------------
     void FormCreate();
@@ -260,7 +254,10 @@ public:
     // what; a line that the reader stops at raises its error and nothing is added. Returns
     // what the user is told: texts that had to change to fit a mask, lines that are no
     // items; empty when all went in as it stood.
-    QString PasteText(const QString &text, const QString &what);
+    QString PasteText(const QString &text, const QString &what)
+    {
+        return m_editor->pasteText(text, what, RasterStep);
+    }
 
     // ---- Mouse editing (u_Main_Surface.cpp) --------------------------------------------------
     // Shift or Ctrl with a press on an item adds it to the selection or takes it out; on the
@@ -272,17 +269,13 @@ public:
     void CtlMouseUp(QWidget *Sender);
     void PlacePads();
 
-    // ---- Layout files (u_Main_File.cpp) ----------------------------------------------------
-    // The mask as Save writes it.
-    QByteArray MaskBytes() const;
-    void SaveKVFFile(const QString &fileName);
+    // ---- Layout files: the editor's -------------------------------------------------------
+    QByteArray MaskBytes() const { return m_editor->maskBytes(); }
+    void SaveKVFFile(const QString &fileName) { m_editor->write(fileName, MakeBAK); }
     // Reads a file into the document as it stands (the callers clear it first); what was read
-    // before an error stays read.
-    void LoadKVFFile(const QString &fileName);
-    // What the last read of a file met: the line it stopped at (0 when it read on to the end,
-    // or could not read the file at all), the lines of controls that a mask has no item for
-    // (before that line), which a save will not keep, and the lines that read back different.
-    const MaskReading &LastRead() const { return m_lastRead; }
+    // before an error stays read. A changed size counts as a change once the user is at work.
+    void LoadKVFFile(const QString &fileName) { m_editor->read(fileName, MouseMoved); }
+    const MaskReading &LastRead() const { return m_editor->lastRead(); }
     // After an open: tells the user, in one message, which lines the mask will not keep.
     void ReportDroppedLines();
 
@@ -397,19 +390,11 @@ private:
     // Changes the geometry of the selected items as one step.
     void changeSelectedGeometry(const QString &text, const std::function<Geometry(const Geometry &)> &change,
                                 DocumentCommand::Merge merge, quint64 key);
-    // Adds items above everything (frames behind everything), each under a new name, and selects
-    // them, as one step.
-    void addItems(QList<ItemValues> items, const QString &what);
     void connectSessionManager();
     void connectRecovery();
     void keepRecoveryCopy();
     void activateWhenOnScreen();
 
-    QString nextName(ItemKind kind);
-    // The values of a new item of the given kind, named by the kind's counter.
-    ItemValues newItem(ItemKind kind, int left, int top, int width, int height, const QString &text);
-    // Adds one item: on top, a frame at the back.
-    void addItem(const ItemValues &values, const QString &text, bool select);
     // Where the gesture shows an item, or where the document has it.
     Geometry shownGeometry(ItemId id) const;
     // What a drag's edges catch on: the edges of every item it does not drag (and the
@@ -432,22 +417,11 @@ private:
     QList<ItemId> provisionalOrder() const;
     void showOrder();
 
-    // Makes what was read the document, its items named by the counters.
-    void takeReading(MaskReading &reading);
-    // Returns what the user is told of texts that had to change to fit a mask; empty when none.
-    QString importFrom(const kvf::ImportedDialog &dialog);
-    QString importOne(const kvf::ResourceScript &script, const QString &fileName, size_t index);
-    QString writeMasks(const kvf::ResourceScript &script, const QString &fileName, const std::vector<size_t> &indices,
-                       const QString &folder, bool *allWritten);
 
     TMainOptions m_options;
-    Document *m_document = nullptr;
-    Selection *m_selection = nullptr;
-    QUndoStack *m_history = nullptr;
+    MaskEditor *m_editor = nullptr;
     std::optional<Gesture> m_gesture;
     quint64 m_gestureSerial = 0;
-    MaskReading m_lastRead;
-    bool m_unsavedMark = false;
     CheckMaskWindow *m_checkWindow = nullptr;
     bool m_orderMode = false;
     QList<ItemId> m_orderPicked; // the items clicked so far in the order mode

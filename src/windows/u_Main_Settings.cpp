@@ -58,10 +58,10 @@ void TfrmMain::readSettings()
     ShowRaster = IntToBool(read(ini, ShowRasterKey, 1));
     KeepFileOrder = IntToBool(read(ini, KeepFileOrderKey, 0));
     // The dialog's size of the last run is the size of the first document.
-    FormValues form = m_document->form();
+    FormValues form = document().form();
     form.width = read(ini, FormWidthKey, 400);
     form.height = read(ini, FormHeightKey, 280);
-    m_document->setForm(form);
+    document().setForm(form);
     SetTop(read(ini, FormTopKey, 100));
     SetLeft(read(ini, FormLeftKey, 100));
     tlbTools->move(read(ini, ToolbarLeftKey, 246), tlbTools->y());

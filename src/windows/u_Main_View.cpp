@@ -36,7 +36,7 @@ void TfrmMain::showOrder()
 QList<ItemId> TfrmMain::provisionalOrder() const
 {
     QList<ItemId> order = m_orderPicked;
-    for (ItemId id : m_document->order())
+    for (ItemId id : document().order())
         if (!m_orderPicked.contains(id))
             order << id;
     return order;
@@ -58,7 +58,7 @@ void TfrmMain::optSetOrderClick()
 
 void TfrmMain::pickForOrder(ItemId id)
 {
-    if (!m_document->contains(id) || m_orderPicked.contains(id))
+    if (!document().contains(id) || m_orderPicked.contains(id))
         return;
     m_orderPicked << id;
     showOrder();
@@ -82,14 +82,14 @@ void TfrmMain::endOrderMode()
 
 void TfrmMain::optTestMaskClick()
 {
-    TestRunDialog dialog(*m_document, this);
+    TestRunDialog dialog(document(), this);
     dialog.exec();
 }
 
 void TfrmMain::optCheckMaskClick()
 {
     if (!m_checkWindow)
-        m_checkWindow = new CheckMaskWindow(*m_document, *m_selection, this);
+        m_checkWindow = new CheckMaskWindow(document(), selection(), this);
     m_checkWindow->show();
     m_checkWindow->raise();
     m_checkWindow->refresh();

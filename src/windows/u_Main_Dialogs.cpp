@@ -22,12 +22,12 @@ void showModal(Dialog *dialog)
 
 void TfrmMain::tbtnPropertiesClick()
 {
-    const ItemId current = m_selection->current();
-    if (!current || !m_document->contains(current)) {
+    const ItemId current = selection().current();
+    if (!current || !document().contains(current)) {
         showModal(frmPropForm);
         return;
     }
-    switch (m_document->item(current).kind) {
+    switch (document().item(current).kind) {
     case ItemKind::Label:
         showModal(frmPropLabel);
         break;

@@ -68,7 +68,7 @@ void TfrmPropForm::FormActivate()
     fldCpt->setText(form.caption);
     fldFnt->setText(form.fontName);
     fldFsz->setText(QString::number(form.fontSize));
-    lblFileName->setText(frmMain->FileName);
+    lblFileName->setText(frmMain->FileName());
     lblFileName->adjustSize();
 }
 

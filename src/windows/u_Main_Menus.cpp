@@ -369,18 +369,18 @@ void TfrmMain::tmrMainTimer()
         button->setEnabled(enabled);
         button->setToolTip(enabled && !step.isEmpty() ? QStringLiteral("%1 %2").arg(verb, step) : verb);
     };
-    showStep(optUndo, tbtnUndo, QStringLiteral("Undo"), QStringLiteral("&Undo"), m_history->canUndo(),
-             m_history->undoText());
-    showStep(optRedo, tbtnRedo, QStringLiteral("Redo"), QStringLiteral("R&edo"), m_history->canRedo(),
-             m_history->redoText());
-    tbtnSave->setEnabled(!Saved() && !FileName.isEmpty());
+    showStep(optUndo, tbtnUndo, QStringLiteral("Undo"), QStringLiteral("&Undo"), history().canUndo(),
+             history().undoText());
+    showStep(optRedo, tbtnRedo, QStringLiteral("Redo"), QStringLiteral("R&edo"), history().canRedo(),
+             history().redoText());
+    tbtnSave->setEnabled(!Saved() && !FileName().isEmpty());
     optSave->setEnabled(tbtnSave->isEnabled());
-    const qsizetype selected = m_selection->items().size();
+    const qsizetype selected = selection().items().size();
     tbtnDelete->setEnabled(selected > 0);
     optDelete->setEnabled(tbtnDelete->isEnabled());
     for (QAction *item : {optCut, optCopy, optDuplicate})
         item->setEnabled(selected > 0);
-    optSelectAll->setEnabled(m_document->count() > 0);
+    optSelectAll->setEnabled(document().count() > 0);
     const struct {
         QAction *item;
         Arrangement arrangement;
@@ -397,8 +397,8 @@ void TfrmMain::tmrMainTimer()
                         {optSpaceDown, Arrangement::SpaceDown}};
     for (const auto &a : arrangements)
         a.item->setEnabled(selected >= MinimumItems(a.arrangement));
-    optSizeToText->setEnabled(std::any_of(m_selection->items().begin(), m_selection->items().end(), [this](ItemId id) {
-        return m_document->item(id).kind == ItemKind::Label && !m_document->item(id).text.isEmpty();
+    optSizeToText->setEnabled(std::any_of(selection().items().begin(), selection().items().end(), [this](ItemId id) {
+        return document().item(id).kind == ItemKind::Label && !document().item(id).text.isEmpty();
     }));
     optCentreInForm->setEnabled(selected > 0);
     optAlign->setEnabled(selected > 0);
@@ -406,7 +406,7 @@ void TfrmMain::tmrMainTimer()
     optShowRaster->setChecked(ShowRaster);
     optShowOrder->setChecked(ShowOrder);
     optSetOrder->setChecked(m_orderMode);
-    optSetOrder->setEnabled(m_document->count() > 1 || m_orderMode);
+    optSetOrder->setEnabled(document().count() > 1 || m_orderMode);
     // The raster's points follow the settings however they were changed.
     showRasterDots();
 }

@@ -56,7 +56,7 @@ void TfrmMain::createPads()
 
 QWidget *TfrmMain::ActiveCtl() const
 {
-    return Surface->widgetOf(m_selection->current());
+    return Surface->widgetOf(selection().current());
 }
 
 QList<QWidget *> TfrmMain::VisibleItems() const
@@ -67,58 +67,23 @@ QList<QWidget *> TfrmMain::VisibleItems() const
 // ---- Items ----------------------------------------------------------------------------------
 
 // Each kind counts its names on for the whole run: QZLabel1, QZLabel2, ...
-QString TfrmMain::nextName(ItemKind kind)
-{
-    switch (kind) {
-    case ItemKind::Field:
-        return QStringLiteral("QZEdit%1").arg(++EditCount);
-    case ItemKind::Frame:
-        return QStringLiteral("QZFrame%1").arg(++FrameCount);
-    case ItemKind::Label:
-        break;
-    }
-    return QStringLiteral("QZLabel%1").arg(++LabelCount);
-}
-
-ItemValues TfrmMain::newItem(ItemKind kind, int left, int top, int width, int height, const QString &text)
-{
-    ItemValues item;
-    item.kind = kind;
-    item.name = nextName(kind);
-    item.geometry = {left, top, width, height};
-    item.text = text.isEmpty() ? DefaultText(kind) : text;
-    return item;
-}
-
-// A new label or field goes on top of everything; a new frame to the back, so that the labels
-// and fields inside it stay visible and receive the mouse.
-void TfrmMain::addItem(const ItemValues &values, const QString &text, bool select)
-{
-    std::unique_ptr<DocumentCommand> command = NewCommand(text);
-    const ItemId id = m_document->newId();
-    command->insertItem(values.kind == ItemKind::Frame ? 0 : m_document->count(), id, values);
-    if (select)
-        command->setSelectionAfter({{id}, id});
-    Execute(std::move(command));
-}
-
 void TfrmMain::AddLabel(int left, int top, int width, int height, int alignment, const QString &text)
 {
-    ItemValues label = newItem(ItemKind::Label, left, top, width, height, text);
+    ItemValues label = m_editor->newItem(ItemKind::Label, {left, top, width, height}, text);
     label.alignment = alignment == taCenter ? taCenter : alignment == taRightJustify ? taRightJustify : taLeftJustify;
-    addItem(label, QStringLiteral("Add label"), false);
+    m_editor->addItem(label, QStringLiteral("Add label"), false);
 }
 
 void TfrmMain::AddEdit(int left, int top, int width, int height, const QString &text, bool readOnly)
 {
-    ItemValues field = newItem(ItemKind::Field, left, top, width, height, text);
+    ItemValues field = m_editor->newItem(ItemKind::Field, {left, top, width, height}, text);
     field.readOnly = readOnly;
-    addItem(field, QStringLiteral("Add field"), false);
+    m_editor->addItem(field, QStringLiteral("Add field"), false);
 }
 
 void TfrmMain::AddFrame(int left, int top, int width, int height, const QString &text)
 {
-    addItem(newItem(ItemKind::Frame, left, top, width, height, text), QStringLiteral("Add frame"), false);
+    m_editor->addItem(m_editor->newItem(ItemKind::Frame, {left, top, width, height}, text), QStringLiteral("Add frame"), false);
 }
 
 // The Add commands put the new item at the default place, snapped to the raster, and make it
@@ -126,23 +91,23 @@ void TfrmMain::AddFrame(int left, int top, int width, int height, const QString 
 void TfrmMain::tbtnAddLabelClick()
 {
     const Raster r = raster();
-    addItem(newItem(ItemKind::Label, r.snap(6), r.snap(6), r.snap(75), r.snap(21), QString()),
-            QStringLiteral("Add label"), true);
+    m_editor->addItem(m_editor->newItem(ItemKind::Label, {r.snap(6), r.snap(6), r.snap(75), r.snap(21)}, QString()),
+                      QStringLiteral("Add label"), true);
     RedrawAll();
 }
 
 void TfrmMain::tbtnAddFieldClick()
 {
     const Raster r = raster();
-    addItem(newItem(ItemKind::Field, r.snap(6), r.snap(6), r.snap(100), r.snap(21), QString()),
-            QStringLiteral("Add field"), true);
+    m_editor->addItem(m_editor->newItem(ItemKind::Field, {r.snap(6), r.snap(6), r.snap(100), r.snap(21)}, QString()),
+                      QStringLiteral("Add field"), true);
 }
 
 void TfrmMain::tbtnAddFrameClick()
 {
     const Raster r = raster();
-    addItem(newItem(ItemKind::Frame, r.snap(6), r.snap(6), r.snap(150), r.snap(75), QString()),
-            QStringLiteral("Add frame"), true);
+    m_editor->addItem(m_editor->newItem(ItemKind::Frame, {r.snap(6), r.snap(6), r.snap(150), r.snap(75)}, QString()),
+                      QStringLiteral("Add frame"), true);
 }
 
 // Deletes every selected item, as one step; the items keep their names for an undo.
@@ -150,10 +115,10 @@ void TfrmMain::tbtnDeleteClick()
 {
     if (m_gesture)
         commitGesture();
-    const QList<ItemId> selected = m_selection->items();
+    const QList<ItemId> selected = selection().items();
     if (!selected.isEmpty()) {
         std::unique_ptr<DocumentCommand> command =
-            NewCommand(QStringLiteral("Delete %1").arg(ItemsText(*m_document, selected)));
+            NewCommand(QStringLiteral("Delete %1").arg(ItemsText(document(), selected)));
         // From the front-most back, so that each recorded place is where the item stood.
         const QList<ItemId> inOrder = selectedInOrder();
         for (auto it = inOrder.crbegin(); it != inOrder.crend(); ++it)
@@ -167,17 +132,8 @@ void TfrmMain::tbtnDeleteClick()
 void TfrmMain::ClearKVF()
 {
     cancelGesture();
-    m_selection->clear();
+    m_editor->clear();
     PlacePads();
-    FileName.clear();
-    // A new document keeps the size and the font of the one before.
-    FormValues form = m_document->form();
-    form.caption = QStringLiteral("New KVF");
-    form.notes.clear();
-    m_document->reset(form, {}, {});
-    m_history->clear();
-    DocumentEncoding = TextEncoding::Windows1252;
-    MarkSaved();
 }
 
 void TfrmMain::RedrawAll()
@@ -248,11 +204,11 @@ void TfrmMain::CtlMouseDown(QWidget *Sender, Qt::MouseButton Button, int X, int 
     bool collapse = false;
     if (tag == 0) {
         if (!adding)
-            m_selection->clear();
+            selection().clear();
         if (Button == Qt::LeftButton) {
             m_banding = true;
             m_bandOrigin = QPoint(X, Y);
-            m_bandBase = m_selection->state();
+            m_bandBase = selection().state();
         }
     } else {
         DownX = X;
@@ -264,7 +220,7 @@ void TfrmMain::CtlMouseDown(QWidget *Sender, Qt::MouseButton Button, int X, int 
             const ItemId id = ItemOf(Sender);
             if (adding) {
                 // In or out of the selection; an item added becomes the current one.
-                SelectionState state = m_selection->state();
+                SelectionState state = selection().state();
                 if (state.items.removeAll(id)) {
                     if (state.current == id)
                         state.current = state.items.isEmpty() ? 0 : state.items.constLast();
@@ -272,44 +228,44 @@ void TfrmMain::CtlMouseDown(QWidget *Sender, Qt::MouseButton Button, int X, int 
                     state.items << id;
                     state.current = id;
                 }
-                m_selection->set(state);
+                selection().set(state);
             } else {
                 // A press on one of several selected items keeps them for a drag of them all;
                 // a click without a move then selects it alone.
                 SelectionState after{{id}, id};
-                if (Button == Qt::LeftButton && m_selection->contains(id) && m_selection->items().size() > 1) {
-                    after = m_selection->state();
+                if (Button == Qt::LeftButton && selection().contains(id) && selection().items().size() > 1) {
+                    after = selection().state();
                     after.current = id;
                     collapse = true;
                 }
-                const int index = m_document->indexOf(id);
+                const int index = document().indexOf(id);
                 // A pressed label or field comes to the front, unless the settings keep the
                 // file's order; a frame keeps its place.
-                if (!KeepFileOrder && tag != int(ItemKind::Frame) && index >= 0 && index + 1 < m_document->count()) {
+                if (!KeepFileOrder && tag != int(ItemKind::Frame) && index >= 0 && index + 1 < document().count()) {
                     std::unique_ptr<DocumentCommand> command =
                         NewCommand(QStringLiteral("Bring %1 to front").arg(KindName(ItemKind(tag))));
-                    command->moveItem(id, m_document->count() - 1);
+                    command->moveItem(id, document().count() - 1);
                     command->setBringsToFront();
                     command->setSelectionAfter(after);
                     command->setMerge(DocumentCommand::Merge::Gesture, m_gestureSerial);
                     Execute(std::move(command));
                 } else {
-                    m_selection->set(after);
+                    selection().set(after);
                 }
             }
         }
-        const ItemId current = m_selection->current();
+        const ItemId current = selection().current();
         const bool pad = isPadTag(tag);
-        if (Button == Qt::LeftButton && current && (pad || m_selection->contains(ItemOf(Sender)))) {
+        if (Button == Qt::LeftButton && current && (pad || selection().contains(ItemOf(Sender)))) {
             Gesture gesture;
             gesture.sender = Sender;
             gesture.serial = m_gestureSerial;
             gesture.pad = pad;
             gesture.collapse = collapse;
-            const QList<ItemId> moving = pad ? QList<ItemId>{current} : m_selection->items();
+            const QList<ItemId> moving = pad ? QList<ItemId>{current} : selection().items();
             for (ItemId id : moving) {
-                gesture.start.insert(id, m_document->item(id).geometry);
-                gesture.shown.insert(id, m_document->item(id).geometry);
+                gesture.start.insert(id, document().item(id).geometry);
+                gesture.shown.insert(id, document().item(id).geometry);
             }
             // A single item moved catches with its text's baseline as well; a selection, with
             // the edges of its box alone.
@@ -331,7 +287,7 @@ Geometry TfrmMain::shownGeometry(ItemId id) const
         if (it != m_gesture->shown.constEnd())
             return *it;
     }
-    return m_document->contains(id) ? m_document->item(id).geometry : Geometry{};
+    return document().contains(id) ? document().item(id).geometry : Geometry{};
 }
 
 std::optional<int> TfrmMain::baselineOf(ItemId id) const
@@ -343,10 +299,10 @@ std::optional<int> TfrmMain::baselineOf(ItemId id) const
 SnapTargets TfrmMain::snapTargets(const QHash<ItemId, Geometry> &dragged) const
 {
     std::vector<SnapItem> items;
-    items.reserve(m_document->count());
-    for (ItemId id : m_document->order())
+    items.reserve(document().count());
+    for (ItemId id : document().order())
         if (!dragged.contains(id))
-            items.push_back({m_document->item(id).geometry, baselineOf(id)});
+            items.push_back({document().item(id).geometry, baselineOf(id)});
     return SnapTargets(items, Surface->width(), Surface->height());
 }
 
@@ -358,7 +314,7 @@ void TfrmMain::CtlMouseMove(QWidget *Sender, int X, int Y, Qt::KeyboardModifiers
         updateBand(Sender->mapTo(Surface, QPoint(X, Y)));
     if (Dragging && m_gesture && Sender == m_gesture->sender && tag != 0) {
         Gesture &gesture = *m_gesture;
-        const ItemId current = m_selection->current();
+        const ItemId current = selection().current();
         const bool snapping = !(Shift & Qt::AltModifier);
         // Where the pointer alone takes what is dragged.
         const long long dx = static_cast<long long>(X) - DownX;
@@ -448,7 +404,7 @@ void TfrmMain::CtlMouseUp(QWidget *)
         if (m_gesture && m_gesture->collapse && m_gesture->shown == m_gesture->start) {
             const ItemId pressed = ItemOf(m_gesture->sender);
             m_gesture.reset();
-            m_selection->select(pressed);
+            selection().select(pressed);
         }
         commitGesture();
         raisePads();
@@ -478,12 +434,12 @@ void TfrmMain::finishBand()
     const QRect band = m_band->geometry();
     m_band->hide();
     SelectionState state = m_bandBase;
-    for (ItemId id : m_document->order())
-        if (!state.items.contains(id) && TSurface::shownRect(m_document->item(id).geometry).intersects(band))
+    for (ItemId id : document().order())
+        if (!state.items.contains(id) && TSurface::shownRect(document().item(id).geometry).intersects(band))
             state.items << id;
     if (!state.items.contains(state.current))
         state.current = selectedIn(state.items);
-    m_selection->set(state);
+    selection().set(state);
 }
 
 void TfrmMain::raisePads()
@@ -508,24 +464,24 @@ void TfrmMain::commitGesture()
     QList<ItemId> changed;
     const auto moved = [&](ItemId id) {
         const auto it = gesture.shown.constFind(id);
-        return it != gesture.shown.constEnd() && *it != m_document->item(id).geometry;
+        return it != gesture.shown.constEnd() && *it != document().item(id).geometry;
     };
     if (gesture.shown.size() == 1) {
         const ItemId id = gesture.shown.constBegin().key();
-        if (m_document->contains(id) && moved(id))
+        if (document().contains(id) && moved(id))
             changed << id;
     } else {
-        for (ItemId id : m_document->order())
+        for (ItemId id : document().order())
             if (moved(id))
                 changed << id;
     }
     if (changed.isEmpty())
         return;
-    const QString what = ItemsText(*m_document, changed);
+    const QString what = ItemsText(document(), changed);
     std::unique_ptr<DocumentCommand> command =
         NewCommand(gesture.pad ? QStringLiteral("Resize %1").arg(what) : QStringLiteral("Move %1").arg(what));
     for (ItemId id : changed) {
-        ItemValues values = m_document->item(id);
+        ItemValues values = document().item(id);
         values.geometry = gesture.shown.value(id);
         command->setItem(id, values);
     }
@@ -543,7 +499,7 @@ void TfrmMain::cancelGesture()
     Dragging = false;
     Surface->endSnapLines();
     for (auto it = gesture.shown.cbegin(); it != gesture.shown.cend(); ++it)
-        if (m_document->contains(it.key()))
+        if (document().contains(it.key()))
             Surface->showValues(it.key());
     PlacePads();
 }
@@ -552,9 +508,9 @@ void TfrmMain::PlacePads()
 {
     showSelectionMarks();
     showReadout();
-    const ItemId current = m_selection->current();
+    const ItemId current = selection().current();
     TPanel *pads[] = {shpPad1, shpPad2, shpPad3, shpPad4};
-    if (!current || !m_document->contains(current)) {
+    if (!current || !document().contains(current)) {
         for (TPanel *pad : pads)
             pad->hide();
         return;
@@ -568,9 +524,9 @@ void TfrmMain::PlacePads()
 
 void TfrmMain::showReadout()
 {
-    const ItemId current = m_selection->current();
+    const ItemId current = selection().current();
     QString text;
-    if (current && m_document->contains(current)) {
+    if (current && document().contains(current)) {
         const Geometry g = shownGeometry(current);
         text = QStringLiteral("%1, %2  %3 \u00D7 %4")
                    .arg(kvf::ToUnits(g.left))
@@ -587,8 +543,8 @@ void TfrmMain::showReadout()
 void TfrmMain::showSelectionMarks()
 {
     QList<QRect> marks;
-    for (ItemId id : m_selection->items())
-        if (id != m_selection->current() && m_document->contains(id))
+    for (ItemId id : selection().items())
+        if (id != selection().current() && document().contains(id))
             marks << TSurface::shownRect(shownGeometry(id));
     Surface->setSelectionMarks(marks);
 }

@@ -52,11 +52,9 @@ TfrmMain::TfrmMain(TMainOptions options)
     QApplication::setWindowIcon(ProgramIcon());
     frmMain = this;
     setObjectName(QStringLiteral("frmMain"));
-    m_document = new Document(this);
-    m_selection = new Selection(this);
-    m_history = new QUndoStack(this);
-    // A step, an undo or a redo decides anew whether the document is saved.
-    connect(m_history, &QUndoStack::indexChanged, this, [this] { m_unsavedMark = false; });
+    m_editor = new MaskEditor(this);
+    // A drag in progress is a step of its own, before whatever comes now.
+    connect(m_editor, &MaskEditor::aboutToChange, this, [this] { commitGesture(); });
     // The window is the dialog being designed: it imposes no minimum size of its own.
     setMinimumSize(1, 1);
     createSurface();
@@ -66,22 +64,22 @@ TfrmMain::TfrmMain(TMainOptions options)
     createTimer();
     connectSessionManager();
     connectRecovery();
-    connect(m_document, &Document::formChanged, this, [this](const FormValues &before) { showForm(before); });
-    connect(m_selection, &Selection::changed, this, [this] { PlacePads(); });
-    connect(m_document, &Document::itemChanged, this, [this](ItemId id) {
-        if (id == m_selection->current())
+    connect(&document(), &Document::formChanged, this, [this](const FormValues &before) { showForm(before); });
+    connect(&selection(), &Selection::changed, this, [this] { PlacePads(); });
+    connect(&document(), &Document::itemChanged, this, [this](ItemId id) {
+        if (id == selection().current())
             PlacePads();
     });
     // A gesture ends with the items it drags.
-    connect(m_document, &Document::itemRemoved, this, [this](ItemId id) {
+    connect(&document(), &Document::itemRemoved, this, [this](ItemId id) {
         if (m_gesture && m_gesture->shown.contains(id))
             cancelGesture();
     });
-    connect(m_document, &Document::wasReset, this, [this] { cancelGesture(); });
+    connect(&document(), &Document::wasReset, this, [this] { cancelGesture(); });
     // The window starts showing the form as it is.
-    setWindowTitle(titleText(m_document->form().caption));
-    Surface->setFont(MaskFont(m_document->form()));
-    showForm(m_document->form());
+    setWindowTitle(titleText(document().form().caption));
+    Surface->setFont(MaskFont(document().form()));
+    showForm(document().form());
     // Every event of the program passes the window's filter first: the mouse events of the
     // surface, its pads and items go to the mouse handlers, and the command keys reach their
     // commands whichever control has the focus.
@@ -95,9 +93,6 @@ TfrmMain::~TfrmMain()
 {
     Guarded([this] { FormDestroy(); });
     Guarded([this] { storeRecentFiles(); });
-    // The history goes first: its commands refer to the document and the selection.
-    delete m_history;
-    m_history = nullptr;
     if (frmMain == this)
         frmMain = nullptr;
 }
@@ -106,8 +101,8 @@ void TfrmMain::createSurface()
 {
     Surface = new TSurface(this);
     Surface->setObjectName(QStringLiteral("Surface"));
-    Surface->setDocument(m_document);
-    Surface->setSelection(m_selection);
+    Surface->setDocument(&document());
+    Surface->setSelection(&selection());
     setCentralWidget(Surface);
 }
 
@@ -183,7 +178,7 @@ void TfrmMain::FormActivate()
             readWhole = true;
         });
         if (readWhole) {
-            FileName = argument;
+            m_editor->setFileName(argument);
             RedrawAll();
             MarkSaved();
             RememberFileOnDisk();
@@ -198,39 +193,39 @@ void TfrmMain::FormActivate()
 
 const QStringList &TfrmMain::Notes() const
 {
-    return m_document->form().notes;
+    return document().form().notes;
 }
 
 int TfrmMain::Width() const
 {
-    return m_document->form().width;
+    return document().form().width;
 }
 
 int TfrmMain::Height() const
 {
-    return m_document->form().height;
+    return document().form().height;
 }
 
 QString TfrmMain::Caption() const
 {
-    return m_document->form().caption;
+    return document().form().caption;
 }
 
 int TfrmMain::FontSize() const
 {
-    return m_document->form().fontSize;
+    return document().form().fontSize;
 }
 
 QString TfrmMain::FontName() const
 {
-    return m_document->form().fontName;
+    return document().form().fontName;
 }
 
 // The window shows the form: its caption, its size as far as the screen can show it, its font
 // on the surface (and so on every item).
 void TfrmMain::showForm(const FormValues &before)
 {
-    const FormValues &form = m_document->form();
+    const FormValues &form = document().form();
     if (form.caption != before.caption)
         setWindowTitle(titleText(form.caption));
     // Setting a font on the surface restyles every item: only when it changed.
@@ -279,7 +274,7 @@ void TfrmMain::FormResize()
     if (m_sinceRequest.isValid() && m_sinceRequest.elapsed() < kSizeAnswerMs)
         return;
     m_requestedSize = size();
-    FormValues form = m_document->form();
+    FormValues form = document().form();
     form.width = width();
     form.height = height();
     std::unique_ptr<DocumentCommand> command = NewCommand(QStringLiteral("Resize form"));

@@ -61,7 +61,7 @@ void TfrmMain::OpenKVFFile(const QString &fileName)
 {
     ClearKVF();
     LoadKVFFile(fileName);
-    FileName = fileName;
+    m_editor->setFileName(fileName);
     MRUFileList->AddItem(fileName);
     RedrawAll();
     MarkSaved();
@@ -71,7 +71,7 @@ void TfrmMain::OpenKVFFile(const QString &fileName)
 
 void TfrmMain::ReportDroppedLines()
 {
-    ShowInformation(this, ReadingReport(m_lastRead, QStringLiteral("this file"), QStringLiteral("will not be saved")));
+    ShowInformation(this, ReadingReport(LastRead(), QStringLiteral("this file"), QStringLiteral("will not be saved")));
 }
 
 void TfrmMain::MRUFileListMRUItemClick(const QString &AFilename)
@@ -85,13 +85,13 @@ void TfrmMain::MRUFileListMRUItemClick(const QString &AFilename)
 
 void TfrmMain::tbtnSaveClick()
 {
-    if (FileName.isEmpty()) {
+    if (FileName().isEmpty()) {
         tbtnSaveAsClick();
         return;
     }
-    if (!ConfirmOverwrite(FileName))
+    if (!ConfirmOverwrite(FileName()))
         return;
-    SaveKVFFile(FileName);
+    SaveKVFFile(FileName());
     MarkSaved();
     RememberFileOnDisk();
     DropRecoveryCopy();
@@ -103,7 +103,7 @@ void TfrmMain::tbtnSaveAsClick()
         return;
     const QString chosen = savDlg.FileName;
     SaveKVFFile(chosen);
-    FileName = chosen;
+    m_editor->setFileName(chosen);
     MRUFileList->AddItem(chosen);
     MarkSaved();
     RememberFileOnDisk();

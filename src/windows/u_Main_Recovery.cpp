@@ -50,13 +50,13 @@ void TfrmMain::connectRecovery()
     connect(m_recoveryTimer, &QTimer::timeout, this, [this] { Guarded([this] { keepRecoveryCopy(); }); });
     // Every change of the document and every move of the history restarts the wait.
     const auto changed = [this] { m_recoveryTimer->start(); };
-    connect(m_document, &Document::itemInserted, this, changed);
-    connect(m_document, &Document::itemRemoved, this, changed);
-    connect(m_document, &Document::itemChanged, this, changed);
-    connect(m_document, &Document::itemMoved, this, changed);
-    connect(m_document, &Document::formChanged, this, changed);
-    connect(m_document, &Document::wasReset, this, changed);
-    connect(m_history, &QUndoStack::indexChanged, this, changed);
+    connect(&document(), &Document::itemInserted, this, changed);
+    connect(&document(), &Document::itemRemoved, this, changed);
+    connect(&document(), &Document::itemChanged, this, changed);
+    connect(&document(), &Document::itemMoved, this, changed);
+    connect(&document(), &Document::formChanged, this, changed);
+    connect(&document(), &Document::wasReset, this, changed);
+    connect(&history(), &QUndoStack::indexChanged, this, changed);
 }
 
 void TfrmMain::keepRecoveryCopy()
@@ -66,7 +66,7 @@ void TfrmMain::keepRecoveryCopy()
         return;
     }
     try {
-        m_recovery->write(MaskBytes(), FileName);
+        m_recovery->write(MaskBytes(), FileName());
     } catch (...) {
         // Told once; the copy is tried again after the next change.
         if (m_recoveryFailed)
@@ -105,7 +105,7 @@ void TfrmMain::OfferRecovery()
             return;
         ClearKVF();
         LoadKVFFile(copy.path);
-        FileName = copy.document;
+        m_editor->setFileName(copy.document);
         RedrawAll();
         MarkUnsaved();
         RememberFileOnDisk();
@@ -119,7 +119,7 @@ void TfrmMain::OfferRecovery()
 
 void TfrmMain::RememberFileOnDisk()
 {
-    m_diskPath = FileName;
+    m_diskPath = FileName();
     m_fileOnDisk = m_diskPath.isEmpty() ? FileFingerprint() : FileFingerprint::of(m_diskPath);
     m_changeAskedAbout = m_fileOnDisk;
     if (!m_fileWatcher->files().isEmpty())
@@ -149,7 +149,7 @@ bool TfrmMain::ConfirmOverwrite(const QString &fileName)
 
 void TfrmMain::CheckFileOnDisk()
 {
-    if (m_askingAboutFile || FirstActivate || FileName.isEmpty() || FileName != m_diskPath || !isActiveWindow())
+    if (m_askingAboutFile || FirstActivate || FileName().isEmpty() || FileName() != m_diskPath || !isActiveWindow())
         return;
     // A file saved by renaming over the old one is watched anew.
     if (!m_fileWatcher->files().contains(m_diskPath) && QFileInfo(m_diskPath).isFile())

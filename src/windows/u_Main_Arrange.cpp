@@ -12,13 +12,13 @@
 
 QList<ItemId> TfrmMain::selectedInOrder() const
 {
-    const QList<ItemId> &selected = m_selection->items();
+    const QList<ItemId> &selected = selection().items();
     if (selected.size() == 1)
         return selected;
     const QSet<ItemId> wanted(selected.begin(), selected.end());
     QList<ItemId> items;
     items.reserve(selected.size());
-    for (ItemId id : m_document->order())
+    for (ItemId id : document().order())
         if (wanted.contains(id))
             items << id;
     return items;
@@ -26,7 +26,7 @@ QList<ItemId> TfrmMain::selectedInOrder() const
 
 ItemId TfrmMain::selectedIn(const QList<ItemId> &items) const
 {
-    for (ItemId id : m_document->order())
+    for (ItemId id : document().order())
         if (items.contains(id))
             return id;
     return 0;
@@ -34,12 +34,12 @@ ItemId TfrmMain::selectedIn(const QList<ItemId> &items) const
 
 void TfrmMain::optSelectAllClick()
 {
-    if (m_document->count() == 0)
+    if (document().count() == 0)
         return;
-    SelectionState state{m_document->order(), m_selection->current()};
+    SelectionState state{document().order(), selection().current()};
     if (!state.current)
-        state.current = m_document->order().constFirst();
-    m_selection->set(state);
+        state.current = document().order().constFirst();
+    selection().set(state);
 }
 
 void TfrmMain::changeSelectedGeometry(const QString &text, const std::function<Geometry(const Geometry &)> &change,
@@ -48,9 +48,9 @@ void TfrmMain::changeSelectedGeometry(const QString &text, const std::function<G
     const QList<ItemId> items = selectedInOrder();
     if (items.isEmpty())
         return;
-    std::unique_ptr<DocumentCommand> command = NewCommand(text.arg(ItemsText(*m_document, items)));
+    std::unique_ptr<DocumentCommand> command = NewCommand(text.arg(ItemsText(document(), items)));
     for (ItemId id : items) {
-        ItemValues values = m_document->item(id);
+        ItemValues values = document().item(id);
         values.geometry = change(values.geometry);
         command->setItem(id, values);
     }
@@ -63,18 +63,18 @@ void TfrmMain::ArrangeSelection(Arrangement arrangement)
     const QList<ItemId> items = selectedInOrder();
     if (items.size() < MinimumItems(arrangement))
         return;
-    const ItemId current = m_selection->current();
+    const ItemId current = selection().current();
     const int reference = current ? int(items.indexOf(current)) : 0;
     QList<Geometry> places;
     for (ItemId id : items)
-        places << m_document->item(id).geometry;
+        places << document().item(id).geometry;
     const QList<Geometry> arranged = Arranged(arrangement, places, std::max(reference, 0));
     static const char *const names[] = {"Align left edges", "Align right edges", "Align top edges",
                                         "Align bottom edges", "Centre horizontally", "Centre vertically",
                                         "Same width", "Same height", "Same size", "Space across", "Space down"};
     std::unique_ptr<DocumentCommand> command = NewCommand(QString::fromLatin1(names[int(arrangement)]));
     for (int i = 0; i < items.size(); ++i) {
-        ItemValues values = m_document->item(items[i]);
+        ItemValues values = document().item(items[i]);
         values.geometry = arranged[i];
         command->setItem(items[i], values);
     }
@@ -88,11 +88,11 @@ void TfrmMain::optCentreInFormClick()
         return;
     QList<Geometry> places;
     for (ItemId id : items)
-        places << m_document->item(id).geometry;
-    const QList<Geometry> centred = CentredIn(places, m_document->form().width, m_document->form().height);
+        places << document().item(id).geometry;
+    const QList<Geometry> centred = CentredIn(places, document().form().width, document().form().height);
     std::unique_ptr<DocumentCommand> command = NewCommand(QStringLiteral("Centre in form"));
     for (int i = 0; i < items.size(); ++i) {
-        ItemValues values = m_document->item(items[i]);
+        ItemValues values = document().item(items[i]);
         values.geometry = centred[i];
         command->setItem(items[i], values);
     }
@@ -103,7 +103,7 @@ QList<ItemId> TfrmMain::selectedLabels() const
 {
     QList<ItemId> labels;
     for (ItemId id : selectedInOrder())
-        if (m_document->item(id).kind == ItemKind::Label && !m_document->item(id).text.isEmpty())
+        if (document().item(id).kind == ItemKind::Label && !document().item(id).text.isEmpty())
             labels << id;
     return labels;
 }
@@ -114,11 +114,11 @@ void TfrmMain::optSizeToTextClick()
     if (labels.isEmpty())
         return;
     // The font as the surface shows it.
-    const QFont font = MaskFont(m_document->form());
+    const QFont font = MaskFont(document().form());
     std::unique_ptr<DocumentCommand> command =
-        NewCommand(QStringLiteral("Size %1 to text").arg(ItemsText(*m_document, labels)));
+        NewCommand(QStringLiteral("Size %1 to text").arg(ItemsText(document(), labels)));
     for (ItemId id : labels) {
-        ItemValues values = m_document->item(id);
+        ItemValues values = document().item(id);
         const QSize text = StaticTextSize(font, values.text);
         values.geometry = SizedToText(values.geometry, values.alignment, text.width(), text.height(), raster());
         command->setItem(id, values);
@@ -146,13 +146,13 @@ void TfrmMain::GrowSelection(int dw, int dh)
 
 void TfrmMain::SelectNextItem(bool forward)
 {
-    const QList<ItemId> &order = m_document->order();
+    const QList<ItemId> &order = document().order();
     if (order.isEmpty())
         return;
-    const int at = int(order.indexOf(m_selection->current()));
+    const int at = int(order.indexOf(selection().current()));
     const int count = int(order.size());
     const int next = at < 0 ? (forward ? 0 : count - 1) : (at + (forward ? 1 : count - 1)) % count;
-    m_selection->select(order.at(next));
+    selection().select(order.at(next));
 }
 
 // While the surface has the focus: the arrows move the selection by a raster step (a pixel
@@ -215,7 +215,7 @@ bool TfrmMain::handleSurfaceKey(QObject *watched, QEvent *event)
             if (m_band)
                 m_band->hide();
             m_banding = false;
-            m_selection->clear();
+            selection().clear();
             break;
         default:
             if (shift)

@@ -1,0 +1,262 @@
+// The document's owner: the one path of changes (commands on the history), the saved state,
+// the names of new items, and a file or pasted text becoming the document.
+#include "MaskEditor.h"
+
+#include "Arrange.h"
+#include "Errors.h"
+#include "MaskFile.h"
+#include "TextFile.h"
+
+#include <QUndoStack>
+
+#include <set>
+#include <tuple>
+
+MaskEditor::MaskEditor(QObject *parent) : QObject(parent)
+{
+    m_document = new Document(this);
+    m_selection = new Selection(this);
+    m_history = new QUndoStack(this);
+    // A step, an undo or a redo decides anew whether the document is saved.
+    connect(m_history, &QUndoStack::indexChanged, this, [this] { m_unsavedMark = false; });
+}
+
+MaskEditor::~MaskEditor()
+{
+    // The history goes first: its commands refer to the document and the selection.
+    delete m_history;
+    m_history = nullptr;
+}
+
+std::unique_ptr<DocumentCommand> MaskEditor::newCommand(const QString &text)
+{
+    return std::make_unique<DocumentCommand>(*m_document, *m_selection, text);
+}
+
+bool MaskEditor::execute(std::unique_ptr<DocumentCommand> command)
+{
+    emit aboutToChange();
+    if (command->isEmpty())
+        return false;
+    m_history->push(command.release());
+    return true;
+}
+
+void MaskEditor::editItem(ItemId id, const ItemValues &values)
+{
+    if (!m_document->contains(id))
+        return;
+    std::unique_ptr<DocumentCommand> command = newCommand(QStringLiteral("Edit %1").arg(KindName(values.kind)));
+    command->setItem(id, values);
+    execute(std::move(command));
+    markUnsaved();
+}
+
+void MaskEditor::editForm(const FormValues &values, const QString &text)
+{
+    std::unique_ptr<DocumentCommand> command = newCommand(text);
+    command->setForm(values);
+    execute(std::move(command));
+    markUnsaved();
+}
+
+// Undo and redo bring back the values and the selection of a step; the document is saved
+// exactly when the history stands where it stood at the last save.
+void MaskEditor::undo()
+{
+    emit aboutToChange();
+    if (m_history->canUndo())
+        m_history->undo();
+}
+
+void MaskEditor::redo()
+{
+    emit aboutToChange();
+    if (m_history->canRedo())
+        m_history->redo();
+}
+
+bool MaskEditor::saved() const
+{
+    return !m_unsavedMark && AtSavedState(*m_history);
+}
+
+void MaskEditor::markSaved()
+{
+    m_history->setClean();
+    m_unsavedMark = false;
+}
+
+QString MaskEditor::nextName(ItemKind kind)
+{
+    switch (kind) {
+    case ItemKind::Field:
+        return QStringLiteral("QZEdit%1").arg(++m_editCount);
+    case ItemKind::Frame:
+        return QStringLiteral("QZFrame%1").arg(++m_frameCount);
+    case ItemKind::Label:
+        break;
+    }
+    return QStringLiteral("QZLabel%1").arg(++m_labelCount);
+}
+
+int MaskEditor::namedCount(ItemKind kind) const
+{
+    switch (kind) {
+    case ItemKind::Field:
+        return m_editCount;
+    case ItemKind::Frame:
+        return m_frameCount;
+    case ItemKind::Label:
+        break;
+    }
+    return m_labelCount;
+}
+
+ItemValues MaskEditor::newItem(ItemKind kind, const Geometry &geometry, const QString &text)
+{
+    ItemValues item;
+    item.kind = kind;
+    item.name = nextName(kind);
+    item.geometry = geometry;
+    item.text = text.isEmpty() ? DefaultText(kind) : text;
+    return item;
+}
+
+void MaskEditor::addItem(const ItemValues &values, const QString &text, bool select)
+{
+    std::unique_ptr<DocumentCommand> command = newCommand(text);
+    const ItemId id = m_document->newId();
+    command->insertItem(values.kind == ItemKind::Frame ? 0 : m_document->count(), id, values);
+    if (select)
+        command->setSelectionAfter({{id}, id});
+    execute(std::move(command));
+}
+
+// Labels and fields go on top in their order, frames behind everything in theirs; a copy never
+// hides its original.
+void MaskEditor::addItems(QList<ItemValues> items, const QString &what, int rasterStep)
+{
+    const int step = std::max(rasterStep, 1);
+    using Place = std::tuple<int, int, int, int, int>;
+    const auto placeOf = [](const ItemValues &item) {
+        const Geometry &g = item.geometry;
+        return Place{int(item.kind), g.left, g.top, g.width, g.height};
+    };
+    std::set<Place> taken;
+    for (ItemId id : m_document->order())
+        taken.insert(placeOf(m_document->item(id)));
+    const auto landsOnOriginals = [&] {
+        for (const ItemValues &item : std::as_const(items))
+            if (!taken.count(placeOf(item)))
+                return false;
+        return true;
+    };
+    for (int shifted = 0; shifted <= m_document->count() && landsOnOriginals(); ++shifted)
+        for (ItemValues &item : items)
+            item.geometry = Nudged(item.geometry, step, step);
+
+    QList<ItemKind> kinds;
+    for (const ItemValues &item : std::as_const(items))
+        kinds << item.kind;
+    std::unique_ptr<DocumentCommand> command = newCommand(QStringLiteral("%1 %2").arg(what, ItemsText(kinds)));
+    SelectionState after;
+    int frames = 0;
+    int count = m_document->count();
+    for (ItemValues &item : items) {
+        item.name = nextName(item.kind);
+        const ItemId id = m_document->newId();
+        command->insertItem(item.kind == ItemKind::Frame ? frames++ : count, id, item);
+        ++count;
+        after.items << id;
+    }
+    after.current = after.items.constFirst();
+    command->setSelectionAfter(after);
+    execute(std::move(command));
+}
+
+// The text is read with the reader's rules for item lines; other lines are passed over, and
+// the lines of controls a mask has no item for are named in the message.
+QString MaskEditor::pasteText(const QString &text, const QString &what, int rasterStep)
+{
+    const QByteArray bytes = text.toUtf8();
+    ReadOptions options;
+    options.encoding = TextEncoding::Utf8;
+    options.itemsOnly = true;
+    const MaskReading reading = ReadMask(BytesView(bytes), options);
+    if (reading.stopped())
+        throw EConvertError(QStringLiteral("Line %1 of the pasted text: %2").arg(reading.stoppedAt).arg(reading.error));
+    if (reading.items.isEmpty())
+        return text.trimmed().isEmpty() ? QString()
+                                         : QStringLiteral("The pasted text holds no line of a label, a field or a "
+                                                          "frame: nothing was pasted.");
+    addItems(reading.items, what, rasterStep);
+    return ReadingReport(reading, QStringLiteral("the pasted text"), QStringLiteral("cannot be pasted"));
+}
+
+void MaskEditor::clear()
+{
+    m_selection->clear();
+    m_fileName.clear();
+    FormValues form = m_document->form();
+    form.caption = QStringLiteral("New KVF");
+    form.notes.clear();
+    m_document->reset(form, {}, {});
+    m_history->clear();
+    m_encoding = TextEncoding::Windows1252;
+    markSaved();
+}
+
+// The file is read into plain values first and becomes the document in one piece, also when
+// a line stops the reading: what came before it stays read.
+void MaskEditor::read(const QString &fileName, bool sizeCounts)
+{
+    m_lastRead = {};
+    MaskReading reading = ReadMaskFile(fileName, m_document->form());
+    m_encoding = reading.encoding;
+    takeReading(reading, sizeCounts);
+    m_lastRead = std::move(reading);
+    if (m_lastRead.stopped())
+        throw EConvertError(m_lastRead.error);
+}
+
+void MaskEditor::takeReading(MaskReading &reading, bool sizeCounts)
+{
+    QList<ItemId> order = m_document->order();
+    order.reserve(order.size() + reading.items.size());
+    QHash<ItemId, ItemValues> items;
+    items.reserve(order.size() + reading.items.size());
+    for (ItemId id : std::as_const(order))
+        items.insert(id, m_document->item(id));
+    for (ItemValues &item : reading.items) {
+        item.name = nextName(item.kind);
+        const ItemId id = m_document->newId();
+        order << id;
+        items.insert(id, std::move(item));
+    }
+    const bool itemsRead = !reading.items.isEmpty();
+    reading.items.clear();
+    const bool sizeChanged =
+        reading.form.width != m_document->form().width || reading.form.height != m_document->form().height;
+    if (itemsRead)
+        m_document->reset(reading.form, order, std::move(items));
+    else
+        m_document->setForm(reading.form);
+    if (itemsRead || (sizeChanged && sizeCounts))
+        markUnsaved();
+}
+
+QByteArray MaskEditor::maskBytes() const
+{
+    QList<ItemValues> items;
+    items.reserve(m_document->count());
+    for (ItemId id : m_document->order())
+        items << m_document->item(id);
+    const FormValues &form = m_document->form();
+    return MaskText(form, items, EncodingFor(m_encoding, form, items));
+}
+
+void MaskEditor::write(const QString &fileName, bool makeBackup) const
+{
+    SaveTextFile(fileName, maskBytes(), makeBackup);
+}

@@ -1,0 +1,137 @@
+#pragma once
+// The mask editor without its windows: it owns the document, the selection and the history of
+// changes, the document's file name and encoding, and the counters that name new items, and it
+// derives whether the document is saved. New, Open, Save, Import and every change go through
+// it; the main window shows what it holds, and the headless modes use it alone.
+#include "Commands.h"
+#include "Document.h"
+#include "MaskReader.h"
+#include "TextCodec.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+#include "kvf/ResourceScript.h"
+
+class MaskEditor : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MaskEditor(QObject *parent = nullptr);
+    ~MaskEditor() override;
+
+    Document &document() { return *m_document; }
+    const Document &document() const { return *m_document; }
+    Selection &selection() { return *m_selection; }
+    const Selection &selection() const { return *m_selection; }
+    QUndoStack &history() { return *m_history; }
+    const QUndoStack &history() const { return *m_history; }
+
+    // The path of the document's file, empty for a document never saved or read.
+    const QString &fileName() const { return m_fileName; }
+    void setFileName(const QString &fileName) { m_fileName = fileName; }
+    // The encoding the document was read in (new documents: Windows-1252 when it fits).
+    TextEncoding encoding() const { return m_encoding; }
+
+    // ---- Changes -------------------------------------------------------------------------------
+    // A new command on the document and the selection, to be filled and executed.
+    std::unique_ptr<DocumentCommand> newCommand(const QString &text);
+    // A command that the history keeps as one step; one that changes nothing is dropped.
+    // Returns whether it was kept.
+    bool execute(std::unique_ptr<DocumentCommand> command);
+    // Ok of a property dialog: the item takes the values (one step); the document is unsaved
+    // afterwards even when nothing changed.
+    void editItem(ItemId id, const ItemValues &values);
+    // Ok of the form or notes dialog: the form takes the values, as one step named text.
+    void editForm(const FormValues &values, const QString &text);
+    void undo();
+    void redo();
+
+    // ---- The saved state -----------------------------------------------------------------------
+    // Whether the document has no unsaved changes: the history stands where it stood at the
+    // last save (steps that only brought an item to the front do not count), and nothing
+    // outside the history has been marked unsaved since it last moved.
+    bool saved() const;
+    // The document as it stands is the saved one.
+    void markSaved();
+    // An unsaved change that is no step of the history (a dialog's Ok that changed nothing, a
+    // drag under way, a read or import); the next step, undo or redo decides again.
+    void markUnsaved() { m_unsavedMark = true; }
+
+    // ---- New items -----------------------------------------------------------------------------
+    // The names count on for the whole run, so that a name is never given twice.
+    QString nextName(ItemKind kind);
+    // How many items of the kind were named so far.
+    int namedCount(ItemKind kind) const;
+    // The values of a new item of the given kind, named by the kind's counter; an empty text
+    // gives the kind's default text.
+    ItemValues newItem(ItemKind kind, const Geometry &geometry, const QString &text);
+    // Adds one item as one step named text: on top, a frame at the back.
+    void addItem(const ItemValues &values, const QString &text, bool select);
+    // Adds items above everything (frames behind everything), each under a new name, and
+    // selects them, as one step. They go where they were copied from, or a raster step right
+    // and down as long as each would land exactly on an item of the same kind.
+    void addItems(QList<ItemValues> items, const QString &what, int rasterStep);
+    // Adds the items of text's item lines (as the reader takes them) on top, as one step named
+    // what; a line that the reader stops at raises its error and nothing is added. Returns
+    // what the user is told: texts that had to change to fit a mask, lines that are no items;
+    // empty when all went in as it stood.
+    QString pasteText(const QString &text, const QString &what, int rasterStep);
+
+    // ---- Documents -----------------------------------------------------------------------------
+    // A new document: the caption "New KVF", no file name, no items, no notes, no history;
+    // the size and the font of the one before stay.
+    void clear();
+    // Reads a file into the document as it stands (the callers clear it first); what was read
+    // before an error stays read, and the error is raised. Reading is no step of the history;
+    // an item read makes the document unsaved, and so does a changed size when sizeCounts.
+    void read(const QString &fileName, bool sizeCounts);
+    // What the last read of a file met (see MaskReading).
+    const MaskReading &lastRead() const { return m_lastRead; }
+    // The mask as Save writes it.
+    QByteArray maskBytes() const;
+    // Writes the mask to the file (the file name and the saved state are the caller's).
+    void write(const QString &fileName, bool makeBackup) const;
+
+    // ---- Importing dialogs of resource scripts -------------------------------------------------
+    // Makes the dialog of the script a new document without a file name; returns the summary.
+    QString importOne(const kvf::ResourceScript &script, const QString &scriptName, size_t index);
+    // The named dialog of a script (the only one, when no name is given). A script that cannot
+    // be read or a dialog it does not hold raises its error.
+    QString importDialog(const QString &scriptName, const QString &dialogName, const QStringList &includeFolders);
+    // Each of the dialogs as a mask file in folder (made when missing), named after the dialog;
+    // the document is left as the last mask written. *allWritten is false when a file could
+    // not be written.
+    QString writeMasks(const kvf::ResourceScript &script, const QString &scriptName, const std::vector<size_t> &indices,
+                       const QString &folder, bool makeBackup, bool *allWritten);
+    QString importAllDialogs(const QString &scriptName, const QString &folder, const QStringList &includeFolders,
+                             bool makeBackup, bool *allWritten);
+
+signals:
+    // Before a step, an undo or a redo: a gesture under way ends first.
+    void aboutToChange();
+
+private:
+    // The document becomes what was read: the items after what it held, in the file's order.
+    void takeReading(MaskReading &reading, bool sizeCounts);
+    // Returns what the user is told of texts that had to change to fit a mask; empty when none.
+    QString importFrom(const kvf::ImportedDialog &dialog);
+
+    Document *m_document = nullptr;
+    Selection *m_selection = nullptr;
+    QUndoStack *m_history = nullptr;
+    QString m_fileName;
+    TextEncoding m_encoding = TextEncoding::Windows1252;
+    bool m_unsavedMark = false;
+    int m_labelCount = 0, m_editCount = 0, m_frameCount = 0;
+    MaskReading m_lastRead;
+};
+
+// A resource script read with the files it includes (looked for in the script's folder, then
+// in folders); an error names the file and the line.
+kvf::ResourceScript ReadScript(const QString &fileName, const QStringList &folders);
+// "file:line: message" for each of the warnings.
+QStringList ScriptWarningLines(const QString &fileName, const std::vector<kvf::ScriptWarning> &warnings);

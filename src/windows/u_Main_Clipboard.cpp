@@ -1,0 +1,54 @@
+// The clipboard speaks the file's own language: copied items are their item lines, as the file
+// holds them, and pasted text is read with the reader's rules for item lines, so that items
+// travel between the editor, a text editor and a resource script.
+#include "u_Main.h"
+
+#include "Errors.h"
+#include "MaskFile.h"
+#include "MaskReader.h"
+#include "UserPrompt.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+
+QString TfrmMain::SelectionText() const
+{
+    QList<ItemValues> items;
+    for (ItemId id : selectedInOrder())
+        items << document().item(id);
+    return QString::fromUtf8(ItemLinesText(items, TextEncoding::Utf8));
+}
+
+void TfrmMain::tbtnCopyClick()
+{
+    if (!selection().isEmpty())
+        QGuiApplication::clipboard()->setText(SelectionText());
+}
+
+void TfrmMain::tbtnCutClick()
+{
+    const QList<ItemId> selected = selectedInOrder();
+    if (selected.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(SelectionText());
+    std::unique_ptr<DocumentCommand> command = NewCommand(QStringLiteral("Cut %1").arg(ItemsText(document(), selected)));
+    for (auto it = selected.crbegin(); it != selected.crend(); ++it)
+        command->removeItem(*it);
+    command->setSelectionAfter({});
+    Execute(std::move(command));
+}
+
+void TfrmMain::tbtnPasteClick()
+{
+    ShowInformation(this, PasteText(QGuiApplication::clipboard()->text(), QStringLiteral("Paste")));
+}
+
+void TfrmMain::optDuplicateClick()
+{
+    QList<ItemValues> items;
+    for (ItemId id : selectedInOrder())
+        items << document().item(id);
+    if (!items.isEmpty())
+        m_editor->addItems(items, QStringLiteral("Duplicate"), RasterStep);
+}

@@ -1,0 +1,133 @@
+// Importing dialogs of a resource script: a dialog's labels, fields and frames become a new
+// mask, or several dialogs become mask files, and the user learns what a mask could not take.
+#include "u_Main.h"
+
+#include "Errors.h"
+#include "MaskFile.h"
+#include "MaskReader.h"
+#include "MaskRules.h"
+#include "TextFile.h"
+#include "kvf/Layout.h"
+#include "kvf/ResourceScript.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <numeric>
+
+namespace {
+
+QString text(const std::string &utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+// Warning lines the report box shows; the rest are in its details.
+constexpr qsizetype kShownWarnings = 10;
+
+// The folders of a line the user typed: separated by semicolons, blanks around them dropped.
+QStringList foldersOf(const QString &line)
+{
+    QStringList folders;
+    for (const QString &part : line.split(QLatin1Char(';')))
+        if (!part.trimmed().isEmpty())
+            folders << part.trimmed();
+    return folders;
+}
+
+// A summary in a box: its first line and the first warnings; all of them in the details.
+MessageRequest reportOf(const QString &summary)
+{
+    MessageRequest report;
+    report.caption = QStringLiteral("KVF Editor");
+    report.icon = MsgIcon::Information;
+    QStringList lines = summary.split(QLatin1Char('\n'));
+    const QString first = lines.takeFirst();
+    report.text = first;
+    if (lines.isEmpty())
+        return report;
+    report.text += QStringLiteral("\n\n") + lines.mid(0, kShownWarnings).join(QLatin1Char('\n'));
+    if (lines.size() > kShownWarnings) {
+        report.text += QStringLiteral("\n(%1 more lines in the details)").arg(lines.size() - kShownWarnings);
+        report.details = lines.join(QLatin1Char('\n'));
+    }
+    return report;
+}
+
+} // namespace
+
+QString TfrmMain::ImportDialog(const QString &fileName, const QString &dialogName, const QStringList &includeFolders)
+{
+    const QString summary = m_editor->importDialog(fileName, dialogName, includeFolders);
+    RedrawAll();
+    return summary;
+}
+
+QString TfrmMain::ImportAllDialogs(const QString &fileName, const QString &folder, const QStringList &includeFolders,
+                                   bool *allWritten)
+{
+    const QString summary = m_editor->importAllDialogs(fileName, folder, includeFolders, MakeBAK, allWritten);
+    RedrawAll();
+    return summary;
+}
+
+void TfrmMain::optImportClick()
+{
+    if (!QuerySavedContinue())
+        return;
+    if (!impDlg.Execute(this))
+        return;
+    const QString fileName = impDlg.FileName;
+    QStringList folders = ImportFolders();
+    kvf::ResourceScript script = ReadScript(fileName, folders);
+    std::vector<size_t> chosen{0};
+    const std::vector<kvf::ScriptDialog> &dialogs = script.Dialogs();
+    // The list is also where the folders of included files are named: it comes up whenever
+    // the script says something is missing.
+    if (dialogs.size() > 1 || !script.Warnings().empty()) {
+        ChoiceRequest request;
+        request.caption = QStringLiteral("Import dialog");
+        request.text = dialogs.size() > 1 ? QStringLiteral("%1 holds %2 dialogs. Import which ones? Several become "
+                                                           "mask files in a folder.")
+                                                .arg(fileName)
+                                                .arg(dialogs.size())
+                                          : QStringLiteral("%1 holds 1 dialog.").arg(fileName);
+        const QStringList warnings = ScriptWarningLines(fileName, script.Warnings());
+        if (!warnings.isEmpty())
+            request.text += QStringLiteral("\n\n") + warnings.mid(0, kShownWarnings).join(QLatin1Char('\n'));
+        for (const kvf::ScriptDialog &dialog : dialogs)
+            request.entries << QStringLiteral("%1   \"%2\"   %3 \u00D7 %4")
+                                   .arg(text(dialog.name), text(dialog.caption))
+                                   .arg(dialog.size.width)
+                                   .arg(dialog.size.height);
+        request.several = true;
+        request.fieldLabel = QStringLiteral("Folders of included files, after the script's own (separated by ;):");
+        request.field = folders.join(QStringLiteral("; "));
+        const std::optional<ChoiceAnswer> answer = UserPrompt().choose(this, request);
+        if (!answer)
+            return;
+        const QStringList named = foldersOf(answer->field);
+        if (named != folders) {
+            SetImportFolders(named);
+            folders = named;
+            script = ReadScript(fileName, folders);
+        }
+        chosen.assign(answer->chosen.begin(), answer->chosen.end());
+    }
+    QString summary;
+    if (chosen.size() == 1) {
+        summary = m_editor->importOne(script, fileName, chosen.front());
+        RedrawAll();
+    } else {
+        FileDialogRequest request;
+        request.kind = FileDialogRequest::Folder;
+        request.initialName = QFileInfo(fileName).absolutePath();
+        const std::optional<QString> folder = UserPrompt().fileDialog(this, request);
+        if (!folder)
+            return;
+        bool allWritten = true;
+        summary = m_editor->writeMasks(script, fileName, chosen, *folder, MakeBAK, &allWritten);
+        RedrawAll();
+    }
+    UserPrompt().messageBox(this, reportOf(summary));
+}
