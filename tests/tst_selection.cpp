@@ -143,7 +143,7 @@ private slots:
             wanted << ids[i];
         QCOMPARE(frmMain->selection().items(), wanted);
         QVERIFY(wanted.isEmpty() ? !frmMain->selection().current() : wanted.contains(frmMain->selection().current()));
-        QVERIFY(!frmMain->Dragging);
+        QVERIFY(!frmMain->Dragging());
     }
 
     void selectAll()

@@ -276,7 +276,7 @@ private slots:
         mouseDrag(widgetOf(dragged), {10, 10}, {10 - 95, 10}, alt ? Qt::AltModifier : Qt::NoModifier);
         QCOMPARE(geometryOf(dragged), (Geometry{left, 160, 50, 20}));
         QCOMPARE(widgetOf(dragged)->geometry(), QRect(left, 160, 50, 20));
-        QVERIFY(!frmMain->Dragging);
+        QVERIFY(!frmMain->Dragging());
     }
 
     // The line shows while the edge lies on it, and goes with the release; none with Alt.

@@ -280,7 +280,7 @@ private slots:
         w->CtlMouseDown(w->Surface, Qt::LeftButton, 300, 200);
         QVERIFY(!w->ActiveCtl());
         QVERIFY(w->shpPad1->isHidden() && w->shpPad2->isHidden() && w->shpPad3->isHidden() && w->shpPad4->isHidden());
-        QVERIFY(!w->Dragging); // the bare surface never starts a drag
+        QVERIFY(!w->Dragging()); // the bare surface never starts a drag
     }
 
     void dragMovesOnRaster()
@@ -292,7 +292,7 @@ private slots:
         QCOMPARE(label->pos(), QPoint(16, 8));
         QVERIFY(!w->Saved());
         QCOMPARE(w->shpPad1->pos(), QPoint(11, 15)); // the pads followed
-        QVERIFY(!w->Dragging);
+        QVERIFY(!w->Dragging());
     }
 
     void dragLimits_data()
@@ -510,7 +510,7 @@ private slots:
         QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(57, 30));
         QCOMPARE(label->pos(), QPoint(64, 32));
         QVERIFY(!w->Saved());
-        QVERIFY(!w->Dragging);
+        QVERIFY(!w->Dragging());
     }
     void realPadResize()
     {

@@ -326,9 +326,9 @@ private slots:
         QWidget *field = itemNamed(QStringLiteral("QZEdit%1").arg(frmMain->EditCount()));
         const QRect fieldPlace = field->geometry();
         QTest::mousePress(street, Qt::LeftButton, {}, QPoint(3, 3));
-        QVERIFY(frmMain->Dragging);
+        QVERIFY(frmMain->Dragging());
         frmMain->optDelete->trigger();
-        QVERIFY(!frmMain->Dragging);
+        QVERIFY(!frmMain->Dragging());
         QTest::mouseRelease(frmMain->Surface, Qt::LeftButton, {}, QPoint(300, 200));
         frmMain->MarkSaved();
         QTest::mouseMove(field, QPoint(20, 5));
@@ -338,13 +338,13 @@ private slots:
 
         // A release outside the surface ends it too.
         QTest::mousePress(field, Qt::LeftButton, {}, QPoint(3, 3));
-        QVERIFY(frmMain->Dragging);
+        QVERIFY(frmMain->Dragging());
         QTest::mouseRelease(static_cast<QWidget *>(frmMain->mnuMain), Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(!frmMain->Dragging);
+        QVERIFY(!frmMain->Dragging());
         // New and Open end it as well.
         QTest::mousePress(field, Qt::LeftButton, {}, QPoint(3, 3));
         frmMain->ClearKVF();
-        QVERIFY(!frmMain->Dragging);
+        QVERIFY(!frmMain->Dragging());
     }
 
     // Each gesture is a step of its own: a drag, then a resize with a pad of the same item.

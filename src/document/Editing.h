@@ -49,6 +49,9 @@ DragStep StepDrag(const Geometry &control, int x, int y, int downX, int downY, i
 std::vector<DragStep> StepDragTogether(const std::vector<Geometry> &controls, int x, int y, int downX, int downY,
                                        int formWidth, int formHeight, const Raster &raster, Snap &snap);
 
+// The side of an item a sizing pad moves; PadPlaces lists the pads in this order.
+enum class PadSide { Left, Right, Top, Bottom };
+
 // The four pads (left, right, top, bottom) around an item, each touching the middle of one side.
 std::array<Geometry, 4> PadPlaces(const Geometry &item);
 // The item rebuilt from the four pads after one of them was dragged; never below the minimum.

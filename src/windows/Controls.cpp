@@ -171,6 +171,13 @@ void TGroupBox::paintEvent(QPaintEvent *)
 
 TPanel::TPanel(QWidget *parent) : QWidget(parent), m_color(clr::BtnFace()) {}
 
+TSizingPad::TSizingPad(QWidget *parent, PadSide side) : TPanel(parent), Side(side)
+{
+    const bool across = side == PadSide::Left || side == PadSide::Right;
+    Tag = across ? kPadTagHorizontal : kPadTagVertical;
+    setCursor(across ? Qt::SizeHorCursor : Qt::SizeVerCursor);
+}
+
 void TPanel::SetColor(const QColor &color)
 {
     m_color = color;

@@ -4,6 +4,7 @@
 // surface works with) and, for an item, the identity of the item it shows. They only show
 // values; nothing is ever read back from them.
 #include "Document.h"
+#include "Editing.h"
 
 #include <QColor>
 #include <QGroupBox>
@@ -127,4 +128,12 @@ protected:
 
 private:
     QColor m_color;
+};
+
+// A sizing pad: a small panel that knows the side of the current item it moves.
+class TSizingPad : public TPanel
+{
+public:
+    TSizingPad(QWidget *parent, PadSide side);
+    const PadSide Side;
 };

@@ -65,14 +65,17 @@ TfrmMain::TfrmMain(TMainOptions options)
     connectSessionManager();
     connectRecovery();
     connect(&document(), &Document::formChanged, this, [this](const FormValues &before) { showForm(before); });
+    // The pads and the selection's marks follow every change of the selection and every step,
+    // undo and redo, whatever made it (the mouse, a key, a menu command).
     connect(&selection(), &Selection::changed, this, [this] { PlacePads(); });
+    connect(&history(), &QUndoStack::indexChanged, this, [this] { PlacePads(); });
     connect(&document(), &Document::itemChanged, this, [this](ItemId id) {
         if (id == selection().current())
             PlacePads();
     });
     // A gesture ends with the items it drags.
     connect(&document(), &Document::itemRemoved, this, [this](ItemId id) {
-        if (m_gesture && m_gesture->shown.contains(id))
+        if (const Gesture *gesture = activeGesture(); gesture && gesture->shown.contains(id))
             cancelGesture();
     });
     connect(&document(), &Document::wasReset, this, [this] { cancelGesture(); });
@@ -318,7 +321,7 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
     if (widget && (widget == Surface || Surface->isControl(widget)))
         return handleMouseEvent(widget, event);
     // A drag ends with the release of its button wherever that happens.
-    if (Dragging && event->type() == QEvent::MouseButtonRelease)
+    if (Dragging() && event->type() == QEvent::MouseButtonRelease)
         Guarded([this] { CtlMouseUp(nullptr); });
     return QMainWindow::eventFilter(watched, event);
 }

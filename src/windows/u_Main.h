@@ -33,6 +33,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 class CheckMaskWindow;
@@ -84,9 +85,6 @@ public:
     // A press on a label or field selects it without bringing it to the front, so that the
     // file's order stays as Set order left it.
     bool KeepFileOrder = false;
-    // A left-button drag of an item or a pad is in progress; where the press grabbed it.
-    bool Dragging = false;
-    int DownX = 0, DownY = 0;
     // The pointer has moved over the surface at least once.
     bool MouseMoved = false;
     // The first activation has not run yet.
@@ -207,7 +205,7 @@ public:
     // The order mode: the items clicked one after another take the places 1, 2, 3 ... of the
     // file; ending it (the command again, or Escape) makes the new order one step.
     void optSetOrderClick();
-    bool OrderMode() const { return m_orderMode; }
+    bool OrderMode() const { return std::holds_alternative<OrderPicking>(m_input); }
     // Opens the mask as its users will meet it: a real dialog to type into and tab through.
     void optTestMaskClick();
     // Checks whether the mask works for the people who fill it in, and lists what it finds in a
@@ -260,6 +258,8 @@ public:
     }
 
     // ---- Mouse editing (u_Main_Surface.cpp) --------------------------------------------------
+    // A left-button drag of items or of a pad is in progress.
+    bool Dragging() const { return activeGesture() != nullptr; }
     // Shift or Ctrl with a press on an item adds it to the selection or takes it out; on the
     // bare surface they keep the selection that a rubber band adds to.
     void CtlMouseDown(QWidget *Sender, Qt::MouseButton Button, int X, int Y,
@@ -346,12 +346,19 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // What the pointer and the keys on the surface are doing, one mode at a time (m_input):
+    // nothing; a drag of items or of a pad (Gesture); a rubber band (BandGesture); picking the
+    // file's order by clicking the items in turn (OrderPicking).
+    //
     // A drag in progress: what it moves, where the document has it and where it shows it now.
     struct Gesture
     {
         QPointer<QWidget> sender;
+        // Where the press grabbed the item or the pad, in its own coordinates.
+        QPoint down;
         quint64 serial = 0;
-        bool pad = false;
+        // A resize: the side of the current item the pressed pad moves.
+        std::optional<PadSide> pad;
         bool collapse = false; // a click without a move selects the pressed item alone
         QHash<ItemId, Geometry> start;
         QHash<ItemId, Geometry> shown;
@@ -360,6 +367,19 @@ private:
         // The baseline of a single dragged label's or field's text, below its top.
         std::optional<int> baseline;
     };
+    // A rubber band on the bare surface: every item it touches is selected on release, added to
+    // the selection it started from (empty unless Shift or Ctrl was held).
+    struct BandGesture
+    {
+        QPoint origin;
+        SelectionState base;
+    };
+    struct OrderPicking
+    {
+        QList<ItemId> picked; // the items clicked so far
+    };
+    Gesture *activeGesture() { return std::get_if<Gesture>(&m_input); }
+    const Gesture *activeGesture() const { return std::get_if<Gesture>(&m_input); }
 
     void createSurface();
     void createPads();
@@ -375,9 +395,10 @@ private:
     bool handleShortcutKey(QObject *watched, QEvent *event);
     // The keys that move, size and select items while the surface has the focus.
     bool handleSurfaceKey(QObject *watched, QEvent *event);
-    // The rubber band on the bare surface: every item it touches is selected on release.
-    void updateBand(const QPoint &to);
+    void updateBand(const QRect &rect);
     void finishBand();
+    // Ends a band without selecting.
+    void dropBand();
     // The selected items in the file's order; the first of items in the file's order, or 0.
     QList<ItemId> selectedInOrder() const;
     ItemId selectedIn(const QList<ItemId> &items) const;
@@ -420,15 +441,10 @@ private:
 
     TMainOptions m_options;
     MaskEditor *m_editor = nullptr;
-    std::optional<Gesture> m_gesture;
+    std::variant<std::monostate, Gesture, BandGesture, OrderPicking> m_input;
     quint64 m_gestureSerial = 0;
     CheckMaskWindow *m_checkWindow = nullptr;
-    bool m_orderMode = false;
-    QList<ItemId> m_orderPicked; // the items clicked so far in the order mode
-    QRubberBand *m_band = nullptr;
-    QPoint m_bandOrigin;
-    SelectionState m_bandBase; // the selection a band with Shift or Ctrl adds to
-    bool m_banding = false;
+    QRubberBand *m_band = nullptr; // shown while a band is drawn
     QSize m_lastSize;      // the size FormResize last saw, so that one resize counts once
     QSize m_requestedSize; // the size the program last asked the window system for
     QElapsedTimer m_sinceRequest;

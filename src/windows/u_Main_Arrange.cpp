@@ -197,7 +197,7 @@ bool TfrmMain::handleSurfaceKey(QObject *watched, QEvent *event)
     if (event->type() == QEvent::ShortcutOverride)
         return true;
     Guarded([&] {
-        if (Dragging)
+        if (Dragging())
             CtlMouseUp(nullptr);
         switch (key->key()) {
         case Qt::Key_Tab:
@@ -208,13 +208,11 @@ bool TfrmMain::handleSurfaceKey(QObject *watched, QEvent *event)
             break;
         case Qt::Key_Escape:
             // Escape ends the order mode, or else a band and the selection.
-            if (m_orderMode) {
+            if (OrderMode()) {
                 optSetOrderClick();
                 break;
             }
-            if (m_band)
-                m_band->hide();
-            m_banding = false;
+            dropBand();
             selection().clear();
             break;
         default:

@@ -156,7 +156,7 @@ auto guardedCall(TfrmMain *window, Handler handler)
 {
     return [window, handler] {
         Guarded([&] {
-            if (window->Dragging)
+            if (window->Dragging())
                 window->CtlMouseUp(nullptr);
             if (window->OrderMode() && handler != &TfrmMain::optSetOrderClick)
                 window->optSetOrderClick();
@@ -405,8 +405,8 @@ void TfrmMain::tmrMainTimer()
     optMarkLabels->setChecked(MarkLabels);
     optShowRaster->setChecked(ShowRaster);
     optShowOrder->setChecked(ShowOrder);
-    optSetOrder->setChecked(m_orderMode);
-    optSetOrder->setEnabled(document().count() > 1 || m_orderMode);
+    optSetOrder->setChecked(OrderMode());
+    optSetOrder->setEnabled(document().count() > 1 || OrderMode());
     // The raster's points follow the settings however they were changed.
     showRasterDots();
 }

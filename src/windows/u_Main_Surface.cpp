@@ -21,11 +21,6 @@ bool isItemTag(int tag)
     return tag >= int(ItemKind::Label) && tag <= int(ItemKind::Frame);
 }
 
-bool isPadTag(int tag)
-{
-    return tag == kPadTagHorizontal || tag == kPadTagVertical;
-}
-
 } // namespace
 
 void TfrmMain::createPads()
@@ -33,22 +28,19 @@ void TfrmMain::createPads()
     const struct {
         TPanel **pad;
         const char *name;
-        int tag;
+        PadSide side;
         int left;
-        Qt::CursorShape cursor;
     } pads[] = {
-        {&shpPad1, "shpPad1", kPadTagHorizontal, 24, Qt::SizeHorCursor},
-        {&shpPad2, "shpPad2", kPadTagHorizontal, 36, Qt::SizeHorCursor},
-        {&shpPad3, "shpPad3", kPadTagVertical, 48, Qt::SizeVerCursor},
-        {&shpPad4, "shpPad4", kPadTagVertical, 60, Qt::SizeVerCursor},
+        {&shpPad1, "shpPad1", PadSide::Left, 24},
+        {&shpPad2, "shpPad2", PadSide::Right, 36},
+        {&shpPad3, "shpPad3", PadSide::Top, 48},
+        {&shpPad4, "shpPad4", PadSide::Bottom, 60},
     };
     for (const auto &p : pads) {
-        TPanel *pad = new TPanel(Surface);
+        TPanel *pad = new TSizingPad(Surface, p.side);
         pad->setObjectName(QLatin1String(p.name));
-        pad->Tag = p.tag;
         pad->SetColor(clr::Red());
         pad->setGeometry(p.left, 60, kPadSize, kPadSize);
-        pad->setCursor(p.cursor);
         pad->setMouseTracking(true);
         *p.pad = pad;
     }
@@ -113,8 +105,7 @@ void TfrmMain::tbtnAddFrameClick()
 // Deletes every selected item, as one step; the items keep their names for an undo.
 void TfrmMain::tbtnDeleteClick()
 {
-    if (m_gesture)
-        commitGesture();
+    commitGesture();
     const QList<ItemId> selected = selection().items();
     if (!selected.isEmpty()) {
         std::unique_ptr<DocumentCommand> command =
@@ -166,7 +157,7 @@ bool TfrmMain::handleMouseEvent(QWidget *sender, QEvent *event)
     case QEvent::MouseMove: {
         auto *mouse = static_cast<QMouseEvent *>(event);
         // A drag whose release went astray ends at the first move without a button.
-        if (Dragging && mouse->buttons() == Qt::NoButton)
+        if (Dragging() && mouse->buttons() == Qt::NoButton)
             Guarded([&] { CtlMouseUp(sender); });
         const QPoint at = mouse->position().toPoint();
         Guarded([&] { CtlMouseMove(sender, at.x(), at.y(), mouse->modifiers()); });
@@ -174,7 +165,7 @@ bool TfrmMain::handleMouseEvent(QWidget *sender, QEvent *event)
     }
     case QEvent::MouseButtonRelease:
         // The bare surface reports no release, but a drag or a band ends wherever its button goes up.
-        if (sender != Surface || Dragging || m_banding)
+        if (sender != Surface || !std::holds_alternative<std::monostate>(m_input))
             Guarded([&] { CtlMouseUp(sender); });
         return true;
     case QEvent::ContextMenu:
@@ -189,13 +180,14 @@ bool TfrmMain::handleMouseEvent(QWidget *sender, QEvent *event)
 
 void TfrmMain::CtlMouseDown(QWidget *Sender, Qt::MouseButton Button, int X, int Y, Qt::KeyboardModifiers Shift)
 {
-    if (m_gesture)
-        commitGesture();
+    commitGesture();
+    // A press never comes in the middle of a band; one whose release went astray ends here.
+    dropBand();
     // The keys that move and select items go to the surface from now on.
     Surface->setFocus(Qt::MouseFocusReason);
     const int tag = TagOf(Sender);
     // In the order mode a click on an item gives it the next place, and does nothing else.
-    if (m_orderMode) {
+    if (OrderMode()) {
         if (Button == Qt::LeftButton && isItemTag(tag))
             pickForOrder(ItemOf(Sender));
         return;
@@ -205,14 +197,9 @@ void TfrmMain::CtlMouseDown(QWidget *Sender, Qt::MouseButton Button, int X, int 
     if (tag == 0) {
         if (!adding)
             selection().clear();
-        if (Button == Qt::LeftButton) {
-            m_banding = true;
-            m_bandOrigin = QPoint(X, Y);
-            m_bandBase = selection().state();
-        }
+        if (Button == Qt::LeftButton)
+            m_input = BandGesture{QPoint(X, Y), selection().state()};
     } else {
-        DownX = X;
-        DownY = Y;
         // Each press starts a gesture of its own: what it brings to the front and what it then
         // drags are one step, never one with an earlier gesture.
         ++m_gestureSerial;
@@ -255,12 +242,14 @@ void TfrmMain::CtlMouseDown(QWidget *Sender, Qt::MouseButton Button, int X, int 
             }
         }
         const ItemId current = selection().current();
-        const bool pad = isPadTag(tag);
+        const auto *pad = dynamic_cast<const TSizingPad *>(Sender);
         if (Button == Qt::LeftButton && current && (pad || selection().contains(ItemOf(Sender)))) {
             Gesture gesture;
             gesture.sender = Sender;
+            gesture.down = QPoint(X, Y);
             gesture.serial = m_gestureSerial;
-            gesture.pad = pad;
+            if (pad)
+                gesture.pad = pad->Side;
             gesture.collapse = collapse;
             const QList<ItemId> moving = pad ? QList<ItemId>{current} : selection().items();
             for (ItemId id : moving) {
@@ -271,8 +260,7 @@ void TfrmMain::CtlMouseDown(QWidget *Sender, Qt::MouseButton Button, int X, int 
             // the edges of its box alone.
             if (!pad && moving.size() == 1)
                 gesture.baseline = baselineOf(moving.constFirst());
-            m_gesture = std::move(gesture);
-            Dragging = true;
+            m_input = std::move(gesture);
         }
     }
     PlacePads();
@@ -282,9 +270,9 @@ void TfrmMain::CtlMouseDown(QWidget *Sender, Qt::MouseButton Button, int X, int 
 
 Geometry TfrmMain::shownGeometry(ItemId id) const
 {
-    if (m_gesture) {
-        const auto it = m_gesture->shown.constFind(id);
-        if (it != m_gesture->shown.constEnd())
+    if (const Gesture *gesture = activeGesture()) {
+        const auto it = gesture->shown.constFind(id);
+        if (it != gesture->shown.constEnd())
             return *it;
     }
     return document().contains(id) ? document().item(id).geometry : Geometry{};
@@ -310,25 +298,28 @@ void TfrmMain::CtlMouseMove(QWidget *Sender, int X, int Y, Qt::KeyboardModifiers
 {
     MouseMoved = true;
     const int tag = TagOf(Sender);
-    if (m_banding && tag == 0)
-        updateBand(Sender->mapTo(Surface, QPoint(X, Y)));
-    if (Dragging && m_gesture && Sender == m_gesture->sender && tag != 0) {
-        Gesture &gesture = *m_gesture;
+    if (const auto *band = std::get_if<BandGesture>(&m_input); band && tag == 0)
+        updateBand(QRect(band->origin, Sender->mapTo(Surface, QPoint(X, Y))).normalized());
+    Gesture *active = activeGesture();
+    if (active && Sender == active->sender && tag != 0) {
+        Gesture &gesture = *active;
         const ItemId current = selection().current();
         const bool snapping = !(Shift & Qt::AltModifier);
+        const int downX = gesture.down.x();
+        const int downY = gesture.down.y();
         // Where the pointer alone takes what is dragged.
-        const long long dx = static_cast<long long>(X) - DownX;
-        const long long dy = static_cast<long long>(Y) - DownY;
+        const long long dx = static_cast<long long>(X) - downX;
+        const long long dy = static_cast<long long>(Y) - downY;
         Snap snap;
         // What the edges catch on is gathered at the first move, so that a click costs nothing.
         if (snapping && !gesture.targets)
             gesture.targets = snapTargets(gesture.start);
-        if (isPadTag(tag)) {
+        if (gesture.pad) {
             if (gesture.shown.contains(current)) {
                 // The pad follows the pointer, and the item takes the rectangle of the pads; the
                 // edge the pad moves catches on its neighbours.
                 std::array<Geometry, 4> pads = PadPlaces(gesture.shown.value(current));
-                const int which = Sender == shpPad1 ? 0 : Sender == shpPad2 ? 1 : Sender == shpPad3 ? 2 : 3;
+                const int which = int(*gesture.pad);
                 if (snapping) {
                     const int padLeft = ClampedSum(pads[which].left, dx);
                     const int padTop = ClampedSum(pads[which].top, dy);
@@ -350,7 +341,7 @@ void TfrmMain::CtlMouseMove(QWidget *Sender, int X, int Y, Qt::KeyboardModifiers
                     snap = FindSnap(edge, *gesture.targets);
                 }
                 const DragStep step =
-                    StepDragTogether({pads[which]}, X, Y, DownX, DownY, Width(), Height(), raster(), snap).front();
+                    StepDragTogether({pads[which]}, X, Y, downX, downY, Width(), Height(), raster(), snap).front();
                 pads[which].left = step.left;
                 pads[which].top = step.top;
                 Geometry item = ItemFromPads(pads);
@@ -376,7 +367,7 @@ void TfrmMain::CtlMouseMove(QWidget *Sender, int X, int Y, Qt::KeyboardModifiers
                 snap = FindSnap(DraggedEdges::of(box, gesture.baseline), *gesture.targets);
             }
             const std::vector<DragStep> steps =
-                StepDragTogether(places, X, Y, DownX, DownY, Width(), Height(), raster(), snap);
+                StepDragTogether(places, X, Y, downX, downY, Width(), Height(), raster(), snap);
             for (size_t i = 0; i < ids.size(); ++i) {
                 Geometry g = places[i];
                 if (steps[i].leftOk)
@@ -397,43 +388,53 @@ void TfrmMain::CtlMouseMove(QWidget *Sender, int X, int Y, Qt::KeyboardModifiers
 
 void TfrmMain::CtlMouseUp(QWidget *)
 {
-    if (m_banding)
+    if (std::holds_alternative<BandGesture>(m_input))
         finishBand();
-    if (Dragging) {
+    if (Gesture *gesture = activeGesture()) {
         // A click on one of several selected items, without a move, selects it alone.
-        if (m_gesture && m_gesture->collapse && m_gesture->shown == m_gesture->start) {
-            const ItemId pressed = ItemOf(m_gesture->sender);
-            m_gesture.reset();
+        if (gesture->collapse && gesture->shown == gesture->start) {
+            const ItemId pressed = ItemOf(gesture->sender);
+            m_input = {};
             selection().select(pressed);
         }
         commitGesture();
         raisePads();
     }
-    Dragging = false;
 }
 
-void TfrmMain::updateBand(const QPoint &to)
+void TfrmMain::updateBand(const QRect &rect)
 {
     if (!m_band) {
         m_band = new QRubberBand(QRubberBand::Rectangle, Surface);
         m_band->setObjectName(QStringLiteral("Band"));
         m_band->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    m_band->setGeometry(QRect(m_bandOrigin, to).normalized());
+    m_band->setGeometry(rect);
     m_band->show();
     m_band->raise();
 }
 
-// Every item the band touches is selected, added to the selection the band started from (which
-// is empty unless Shift or Ctrl was held).
+void TfrmMain::dropBand()
+{
+    if (std::holds_alternative<BandGesture>(m_input))
+        m_input = {};
+    if (m_band)
+        m_band->hide();
+}
+
+// Every item the band touches is selected, added to the selection the band started from.
 void TfrmMain::finishBand()
 {
-    m_banding = false;
-    if (!m_band || m_band->isHidden())
+    const auto *gesture = std::get_if<BandGesture>(&m_input);
+    if (!gesture)
+        return;
+    const SelectionState base = gesture->base;
+    const bool drawn = m_band && !m_band->isHidden();
+    dropBand();
+    if (!drawn)
         return;
     const QRect band = m_band->geometry();
-    m_band->hide();
-    SelectionState state = m_bandBase;
+    SelectionState state = base;
     for (ItemId id : document().order())
         if (!state.items.contains(id) && TSurface::shownRect(document().item(id).geometry).intersects(band))
             state.items << id;
@@ -454,11 +455,10 @@ void TfrmMain::raisePads()
 // The drag becomes one step: the moved or resized items take the places the drag showed.
 void TfrmMain::commitGesture()
 {
-    if (!m_gesture)
+    if (!activeGesture())
         return;
-    Gesture gesture = std::move(*m_gesture);
-    m_gesture.reset();
-    Dragging = false;
+    Gesture gesture = std::move(*activeGesture());
+    m_input = {};
     Surface->endSnapLines();
     // In the document's order, so that the step lists them as the file does.
     QList<ItemId> changed;
@@ -492,11 +492,10 @@ void TfrmMain::commitGesture()
 // The drag is dropped: the items show the document's places again.
 void TfrmMain::cancelGesture()
 {
-    if (!m_gesture)
+    if (!activeGesture())
         return;
-    const Gesture gesture = std::move(*m_gesture);
-    m_gesture.reset();
-    Dragging = false;
+    const Gesture gesture = std::move(*activeGesture());
+    m_input = {};
     Surface->endSnapLines();
     for (auto it = gesture.shown.cbegin(); it != gesture.shown.cend(); ++it)
         if (document().contains(it.key()))

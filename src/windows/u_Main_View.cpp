@@ -25,7 +25,7 @@ void TfrmMain::optShowOrderClick()
 
 void TfrmMain::showOrder()
 {
-    if (m_orderMode)
+    if (OrderMode())
         Surface->showOrder(true, provisionalOrder());
     else
         Surface->showOrder(ShowOrder);
@@ -35,44 +35,45 @@ void TfrmMain::showOrder()
 // order they have.
 QList<ItemId> TfrmMain::provisionalOrder() const
 {
-    QList<ItemId> order = m_orderPicked;
+    const auto *picking = std::get_if<OrderPicking>(&m_input);
+    QList<ItemId> order = picking ? picking->picked : QList<ItemId>();
     for (ItemId id : document().order())
-        if (!m_orderPicked.contains(id))
+        if (!picking || !picking->picked.contains(id))
             order << id;
     return order;
 }
 
 void TfrmMain::optSetOrderClick()
 {
-    if (m_orderMode) {
+    if (OrderMode()) {
         endOrderMode();
         return;
     }
-    if (Dragging)
+    if (Dragging())
         CtlMouseUp(nullptr);
-    m_orderMode = true;
-    m_orderPicked.clear();
+    dropBand();
+    m_input = OrderPicking{};
     Surface->setCursor(Qt::PointingHandCursor);
     showOrder();
 }
 
 void TfrmMain::pickForOrder(ItemId id)
 {
-    if (!document().contains(id) || m_orderPicked.contains(id))
+    auto *picking = std::get_if<OrderPicking>(&m_input);
+    if (!picking || !document().contains(id) || picking->picked.contains(id))
         return;
-    m_orderPicked << id;
+    picking->picked << id;
     showOrder();
 }
 
 // The new order becomes one step: each item moved to its new place, front to back.
 void TfrmMain::endOrderMode()
 {
-    if (!m_orderMode)
+    if (!OrderMode())
         return;
-    m_orderMode = false;
-    Surface->unsetCursor();
     const QList<ItemId> order = provisionalOrder();
-    m_orderPicked.clear();
+    m_input = {};
+    Surface->unsetCursor();
     std::unique_ptr<DocumentCommand> command = NewCommand(QStringLiteral("Set order"));
     for (int i = 0; i < order.size(); ++i)
         command->moveItem(order[i], i);
