@@ -173,7 +173,7 @@ double dragMoveCost(int itemCount, int kind)
         frmMain->AddEdit(100, 100, 40, 20, QStringLiteral("DRAGGED"), false);
     else
         frmMain->AddFrame(100, 100, 80, 40, QStringLiteral("Dragged"));
-    QWidget *dragged = kind == 3 ? frmMain->VisibleItems().constFirst() : frmMain->VisibleItems().constLast();
+    QWidget *dragged = kind == 3 ? frmMain->Surface->itemWidgets().constFirst() : frmMain->Surface->itemWidgets().constLast();
     frmMain->CtlMouseDown(dragged, Qt::LeftButton, 5, 5);
     const int moves = 20000;
     const double ms = medianMs(5, [&] {
@@ -232,7 +232,7 @@ double snapMoveCost(int itemCount)
         frmMain->AddLabel(8 + (i * 3) % 230, 8 + (i * 7) % 150, 40, 20, 0, QString());
     frmMain->AddLabel(300, 190, 40, 20, 0, QStringLiteral("Neighbour"));
     frmMain->AddLabel(320, 215, 40, 12, 0, QStringLiteral("Dragged"));
-    QWidget *dragged = frmMain->VisibleItems().constLast();
+    QWidget *dragged = frmMain->Surface->itemWidgets().constLast();
     frmMain->CtlMouseDown(dragged, Qt::LeftButton, 5, 5);
     const int moves = 20000;
     // The pointer takes the label's left edge to 303 (3 px from the neighbour's: it lands on
@@ -273,7 +273,7 @@ double undoRedoCost(int itemCount)
     for (int i = 0; i < itemCount; ++i)
         frmMain->AddLabel(8 + (i * 4) % 200, 8 + (i * 8) % 150, 40, 20, 0, QString());
     frmMain->AddLabel(100, 100, 40, 20, 0, QStringLiteral("Dragged"));
-    QWidget *dragged = frmMain->VisibleItems().constLast();
+    QWidget *dragged = frmMain->Surface->itemWidgets().constLast();
     frmMain->CtlMouseDown(dragged, Qt::LeftButton, 5, 5);
     frmMain->CtlMouseMove(dragged, 25, 25);
     frmMain->CtlMouseUp(dragged);
@@ -303,7 +303,7 @@ double historyBytes(int drags)
     frmMain->history().clear();
     settle();
     settle();
-    QWidget *dragged = frmMain->VisibleItems().constLast();
+    QWidget *dragged = frmMain->Surface->itemWidgets().constLast();
     const size_t before = heapBytes();
     for (int i = 0; i < drags; ++i) {
         frmMain->CtlMouseDown(dragged, Qt::LeftButton, 5, 5);
@@ -429,19 +429,19 @@ void benchImport(const QString &folder)
                                                           benchDialog("IDD_SYMBOLS", "MARGIN", "DLG_WIDTH, DLG_HEIGHT")));
 
     const QString maskPath = folder + QStringLiteral("/imported.kvf");
-    frmMain->ImportDialog(scriptPath, QStringLiteral("IDD_DIALOG500"));
+    frmMain->editor().importDialog(scriptPath, QStringLiteral("IDD_DIALOG500"), {});
     frmMain->MakeBAK = false;
     frmMain->SaveKVFFile(maskPath);
-    frmMain->ImportDialog(headerScriptPath, QString());
+    frmMain->editor().importDialog(headerScriptPath, QString(), {});
     const QString headerMaskPath = folder + QStringLiteral("/symbols.kvf");
     frmMain->SaveKVFFile(headerMaskPath);
 
     const double imported = medianMs(9, [&] {
-        frmMain->ImportDialog(scriptPath, QStringLiteral("IDD_DIALOG500"));
+        frmMain->editor().importDialog(scriptPath, QStringLiteral("IDD_DIALOG500"), {});
         settle();
     });
     const double importedWithHeader = medianMs(9, [&] {
-        frmMain->ImportDialog(headerScriptPath, QString());
+        frmMain->editor().importDialog(headerScriptPath, QString(), {});
         settle();
     });
     // As the user does it: File, Import dialog, the script, the last entry of the list (whose
@@ -558,11 +558,11 @@ double dragGestureCost(bool recovery)
     frmMain->show();
     QElapsedTimer shown;
     shown.start();
-    while (!frmMain->FirstActivationDone() && shown.elapsed() < 10000)
+    while (!frmMain->tmrMain->isActive() && shown.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     for (int i = 0; i < 1000; ++i)
         frmMain->AddLabel(8 + (i * 4) % 200, 8 + (i * 8) % 150, 40, 20, 0, QString());
-    QWidget *dragged = frmMain->VisibleItems().constLast();
+    QWidget *dragged = frmMain->Surface->itemWidgets().constLast();
     const int gestures = 1000;
     const double ms = medianMs(5, [&] {
         for (int i = 0; i < gestures; ++i) {

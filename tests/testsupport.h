@@ -181,7 +181,7 @@ inline TMainOptions StoredFormOptions()
 {
     CreateForms(options);
     frmMain->show();
-    return QTest::qWaitForWindowExposed(frmMain) && QTest::qWaitFor([] { return frmMain->FirstActivationDone(); });
+    return QTest::qWaitForWindowExposed(frmMain) && QTest::qWaitFor([] { return frmMain->tmrMain->isActive(); });
 }
 
 // Destroys the windows a test left, if any.

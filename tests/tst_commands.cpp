@@ -2,6 +2,7 @@
 #include "testenv.h"
 
 #include "AppWindows.h"
+#include "Surface.h"
 #include "Guard.h"
 #include "MRUFileList.h"
 #include "testsupport.h"
@@ -66,7 +67,7 @@ private:
             return fileC;
         return token;
     }
-    int itemCount() const { return w->VisibleItems().size(); }
+    int itemCount() const { return w->Surface->itemWidgets().size(); }
 
 private slots:
     void init()
@@ -153,7 +154,7 @@ private slots:
         QCOMPARE(w->Saved(), endSaved);
         if (endItems < 0) {
             QCOMPARE(itemCount(), 1);
-            QCOMPARE(w->Caption(), QStringLiteral("Mine")); // Save As never shows the file name
+            QCOMPARE(w->document().form().caption, QStringLiteral("Mine")); // Save As never shows the file name
         } else {
             QCOMPARE(itemCount(), endItems);
         }
@@ -263,7 +264,7 @@ private slots:
         w->MRUFileListMRUItemClick(fileC);
         QCOMPARE(itemCount(), 3);
         QCOMPARE(w->FileName(), fileC);
-        QCOMPARE(w->Caption(), QStringLiteral("Address"));
+        QCOMPARE(w->document().form().caption, QStringLiteral("Address"));
         QCOMPARE(w->MRUFileList->Items, QStringList{fileC});
     }
 

@@ -124,11 +124,11 @@ class TestDamagedConfig : public QObject
         options.registerFileType = registerFileType;
         CreateForms(options);
         frmMain->show();
-        QTRY_VERIFY(frmMain->FirstActivationDone());
+        QTRY_VERIFY(frmMain->tmrMain->isActive());
         // The start ran to its end.
         QVERIFY(frmMain->tmrMain->isActive());
         QVERIFY(frmMain->Saved());
-        QCOMPARE(frmMain->Caption(), QStringLiteral("New KVF"));
+        QCOMPARE(frmMain->document().form().caption, QStringLiteral("New KVF"));
     }
 
     static void verifyDefaults()

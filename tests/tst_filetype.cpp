@@ -354,13 +354,13 @@ private slots:
         TMainOptions options = TestFormOptions();
         options.registerFileType = true;
         QVERIFY(ShowTestForms(options));
-        QTRY_VERIFY(frmMain->FirstActivationDone());
+        QTRY_VERIFY(frmMain->tmrMain->isActive());
         const QStringList errors = prompt.errors();
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors.constFirst().contains(dataHome() + "/applications"), qPrintable(errors.constFirst()));
         QCOMPARE(frmMain->Saved(), true);
         QVERIFY(frmMain->tmrMain->isActive());
-        QCOMPARE(frmMain->Caption(), QStringLiteral("New KVF"));
+        QCOMPARE(frmMain->document().form().caption, QStringLiteral("New KVF"));
         DestroyForms();
     }
 

@@ -152,7 +152,7 @@ private slots:
         m_prompt.files << rc("address.rc");
         m_prompt.choices << QList<int>{1};
         frmMain->optImport->trigger();
-        QCOMPARE(frmMain->Caption(), QStringLiteral("\u00DCber das Adressbuch"));
+        QCOMPARE(frmMain->document().form().caption, QStringLiteral("\u00DCber das Adressbuch"));
         QCOMPARE(frmMain->document().count(), 1);
         const ItemValues &about = frmMain->document().item(frmMain->document().order().constFirst());
         QCOMPARE(about.alignment, taCenter);
@@ -162,7 +162,7 @@ private slots:
         m_prompt.files << rc("address.rc");
         m_prompt.choices << QList<int>{};
         frmMain->optImport->trigger();
-        QCOMPARE(frmMain->Caption(), QStringLiteral("\u00DCber das Adressbuch"));
+        QCOMPARE(frmMain->document().form().caption, QStringLiteral("\u00DCber das Adressbuch"));
     }
 
     void eachEncodingImportsAlike_data()
@@ -175,7 +175,7 @@ private slots:
     void eachEncodingImportsAlike()
     {
         QFETCH(QString, file);
-        QCOMPARE(frmMain->ImportDialog(file, QStringLiteral("IDD_ADDRESS")), kAddressMessage);
+        QCOMPARE(frmMain->editor().importDialog(file, QStringLiteral("IDD_ADDRESS"), {}), kAddressMessage);
         QCOMPARE(written(), kAddressMask);
     }
 
@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(m_prompt.dialogs.constLast().kind, FileDialogRequest::Folder);
         QCOMPARE(contentOf(folder + QStringLiteral("/IDD_ADDRESS.kvf")), kAddressMask);
         QVERIFY(contentOf(folder + QStringLiteral("/IDD_ABOUT.kvf")).contains("CAPTION \"\xDC" "ber das Adressbuch\""));
-        QCOMPARE(frmMain->Caption(), QStringLiteral("\u00DCber das Adressbuch"));
+        QCOMPARE(frmMain->document().form().caption, QStringLiteral("\u00DCber das Adressbuch"));
         QCOMPARE(frmMain->FileName(), folder + QStringLiteral("/IDD_ABOUT.kvf"));
         QVERIFY(frmMain->Saved());
         QCOMPARE(m_prompt.boxes.constLast().text.section(QLatin1Char('\n'), 0, 2),

@@ -4,6 +4,7 @@
 #include "testenv.h"
 
 #include "AppWindows.h"
+#include "Surface.h"
 #include "Errors.h"
 #include "MRUFileList.h"
 #include "TextFile.h"
@@ -57,8 +58,8 @@ QString describeItem(const ItemValues &item)
 // The document as one line of text: size, caption, font, notes and the items in stacking order.
 QString describe()
 {
-    QStringList parts{QStringLiteral("%1x%2").arg(frmMain->Width()).arg(frmMain->Height()), frmMain->Caption(),
-                      QStringLiteral("%1 %2").arg(frmMain->FontName()).arg(frmMain->FontSize()),
+    QStringList parts{QStringLiteral("%1x%2").arg(frmMain->Width()).arg(frmMain->Height()), frmMain->document().form().caption,
+                      QStringLiteral("%1 %2").arg(frmMain->document().form().fontName).arg(frmMain->document().form().fontSize),
                       QStringLiteral("notes[%1]").arg(frmMain->Notes().join(QLatin1Char('|')))};
     for (ItemId id : frmMain->document().order())
         parts << describeItem(frmMain->document().item(id));
@@ -556,7 +557,7 @@ private slots:
         createWindows();
         const QByteArray original = contentOf(fixture(name));
         QCOMPARE(readIntoClearedWindow(original), QString());
-        QCOMPARE(int(frmMain->DocumentEncoding()), encoding);
+        QCOMPARE(int(frmMain->editor().encoding()), encoding);
         QCOMPARE(describe(), QStringLiteral("400x300; Größe; MS Sans Serif 8; notes[Änderung für Größe €]; "
                                             "LTEXT(18,30,74,20,'Straße'); EDIT(100,30,150,20,'MAß')"));
         QTemporaryDir dir;
@@ -607,9 +608,9 @@ private slots:
         createWindows();
         frmMain->ClearKVF();
         frmMain->LoadKVFFile(fixture(QStringLiteral("umlauts-utf8.kvf")));
-        QCOMPARE(frmMain->DocumentEncoding(), TextEncoding::Utf8);
+        QCOMPARE(frmMain->editor().encoding(), TextEncoding::Utf8);
         frmMain->ClearKVF();
-        QCOMPARE(frmMain->DocumentEncoding(), TextEncoding::Windows1252);
+        QCOMPARE(frmMain->editor().encoding(), TextEncoding::Windows1252);
     }
 
     // ---- Start with a file ----------------------------------------------------------------------
@@ -658,10 +659,10 @@ private slots:
             expand(argument);
 
         QVERIFY(ShowTestForms(TestFormOptions(arguments)));
-        QVERIFY(frmMain->FirstActivationDone());
+        QVERIFY(frmMain->tmrMain->isActive());
         QCOMPARE(frmMain->FileName(), fileName);
-        QCOMPARE(frmMain->Caption(), caption);
-        QCOMPARE(frmMain->VisibleItems().size(), items);
+        QCOMPARE(frmMain->document().form().caption, caption);
+        QCOMPARE(frmMain->Surface->itemWidgets().size(), items);
         QCOMPARE(frmMain->Saved(), saved);
         QCOMPARE(m_prompt.texts(), boxes);
         for (const MessageRequest &box : std::as_const(m_prompt.boxes)) {

@@ -3,6 +3,7 @@
 #include "testenv.h"
 
 #include "AppWindows.h"
+#include "Surface.h"
 #include "MRUFileList.h"
 #include "ToolWindow.h"
 #include "testsupport.h"
@@ -88,7 +89,7 @@ bool isStateCommand(const QObject *command)
 int countOf(int tag)
 {
     int count = 0;
-    for (QWidget *item : frmMain->VisibleItems())
+    for (QWidget *item : frmMain->Surface->itemWidgets())
         if (TagOf(item) == tag)
             ++count;
     return count;
@@ -149,7 +150,7 @@ void TestMenus::showActive()
     frmMain->show();
     frmMain->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(frmMain));
-    QTRY_VERIFY(frmMain->FirstActivationDone());
+    QTRY_VERIFY(frmMain->tmrMain->isActive());
 }
 
 void TestMenus::menuBar()
@@ -289,7 +290,7 @@ void TestMenus::itemAndButtonShareHandler()
     QVERIFY(toolButton);
     QTest::mouseClick(toolButton, Qt::LeftButton);
     QCOMPARE(countOf(tag), 2);
-    QCOMPARE(frmMain->VisibleItems().size(), 2);
+    QCOMPARE(frmMain->Surface->itemWidgets().size(), 2);
 }
 
 // Undo and Redo have nothing to take back in a new document; everything else is enabled.
@@ -346,7 +347,7 @@ void TestMenus::timerStates()
 
     if (selected) {
         frmMain->tbtnAddLabelClick();
-        SelectItem(frmMain->VisibleItems().constLast());
+        SelectItem(frmMain->Surface->itemWidgets().constLast());
     }
     if (markLabels)
         frmMain->optMarkLabels->trigger();
@@ -400,7 +401,7 @@ void TestMenus::shortcutFromFocusedField()
 
     showActive();
     frmMain->tbtnAddFieldClick();
-    auto *field = qobject_cast<QLineEdit *>(frmMain->VisibleItems().constLast());
+    auto *field = qobject_cast<QLineEdit *>(frmMain->Surface->itemWidgets().constLast());
     QVERIFY(field);
     SelectItem(field);
     frmMain->tmrMainTimer();
@@ -433,7 +434,7 @@ void TestMenus::disabledShortcutSwallowsKey()
 
     showActive();
     frmMain->tbtnAddFieldClick();
-    auto *field = qobject_cast<QLineEdit *>(frmMain->VisibleItems().constLast());
+    auto *field = qobject_cast<QLineEdit *>(frmMain->Surface->itemWidgets().constLast());
     QVERIFY(field);
     frmMain->selection().clear();
     frmMain->MarkUnsaved();

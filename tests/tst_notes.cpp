@@ -54,7 +54,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(ShowTestForms());
-        QVERIFY(frmMain->FirstActivationDone());
+        QVERIFY(frmMain->tmrMain->isActive());
     }
 
     void init()

@@ -1,6 +1,7 @@
 // The four property dialogs driven for real: what they show, what Ok writes back, the error
 // path, the number forms, Cancel and the keys, the tab order and the focus on opening.
 #include "AppWindows.h"
+#include "Surface.h"
 #include "Controls.h"
 #include "numberforms.h"
 #include "testenv.h"
@@ -90,8 +91,8 @@ QString stateOf(Kind kind)
         return QStringLiteral("%1x%2 %3 font %4 %5")
             .arg(frmMain->Width())
             .arg(frmMain->Height())
-            .arg(frmMain->Caption(), frmMain->FontName())
-            .arg(frmMain->FontSize());
+            .arg(frmMain->document().form().caption, frmMain->document().form().fontName)
+            .arg(frmMain->document().form().fontSize);
     const ItemValues &item = ValuesOf(frmMain->ActiveCtl());
     return QStringLiteral("%1,%2 %3x%4 [%5] align %6 ro %7")
         .arg(item.geometry.left)
@@ -138,7 +139,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(ShowTestForms());
-        QVERIFY(frmMain->FirstActivationDone());
+        QVERIFY(frmMain->tmrMain->isActive());
     }
 
     void init()
@@ -438,7 +439,7 @@ private slots:
         QCOMPARE(shown, QStringList({"400", "300", "Customer", "/data/masks/customer.kvf"}));
         QCOMPARE(frmMain->Width(), 520);
         QCOMPARE(frmMain->Height(), 360);
-        QCOMPARE(frmMain->Caption(), QStringLiteral("Customer address"));
+        QCOMPARE(frmMain->document().form().caption, QStringLiteral("Customer address"));
         QVERIFY(!frmMain->Saved());
     }
 
@@ -466,7 +467,7 @@ private slots:
         QCOMPARE(frmMain->history().count(), steps + 1);
         QCOMPARE(frmMain->Surface->font().family(), QStringLiteral("Courier New"));
         QCOMPARE(frmMain->Surface->font().pointSize(), 14);
-        QCOMPARE(frmMain->VisibleItems().constFirst()->font().pointSize(), 14);
+        QCOMPARE(frmMain->Surface->itemWidgets().constFirst()->font().pointSize(), 14);
         QVERIFY(frmMain->MaskBytes().contains("FONT 14, \"Courier New\"\r\n"));
         frmMain->tbtnUndoClick();
         QCOMPARE(stateOf(Kind::Form), before);
@@ -485,8 +486,8 @@ private slots:
         });
         QVERIFY(!session.leftOpen);
         QVERIFY(m_prompt.texts().isEmpty());
-        QCOMPARE(frmMain->Caption(), QStringLiteral("Other"));
-        QCOMPARE(frmMain->FontSize(), 0);
+        QCOMPARE(frmMain->document().form().caption, QStringLiteral("Other"));
+        QCOMPARE(frmMain->document().form().fontSize, 0);
     }
 
     void okWithoutChangeClearsSaved_data() { addKindRows(); }
@@ -576,7 +577,7 @@ private slots:
             clickOk(kind);
         });
         QCOMPARE(pasted, QStringLiteral("First Second third fourth "));
-        const QString stored = kind == Kind::Form ? frmMain->Caption() : ValuesOf(frmMain->ActiveCtl()).text;
+        const QString stored = kind == Kind::Form ? frmMain->document().form().caption : ValuesOf(frmMain->ActiveCtl()).text;
         QCOMPARE(stored, QStringLiteral("First Second third fourth !"));
     }
 

@@ -222,7 +222,7 @@ private slots:
         const QStringList copies = filesIn(stateFolder()).filter(QStringLiteral(".kvf"));
         switch (answer) {
         case mrYes:
-            QCOMPARE(frmMain->Caption(), QStringLiteral("Mine"));
+            QCOMPARE(frmMain->document().form().caption, QStringLiteral("Mine"));
             QCOMPARE(frmMain->document().count(), 1);
             QCOMPARE(frmMain->FileName(), QStringLiteral("/data/masks/address.kvf"));
             QVERIFY(!frmMain->Saved());
@@ -318,7 +318,7 @@ private slots:
         otherProgramWrites(theirs, path);
         QTRY_COMPARE_WITH_TIMEOUT(prompt.questions().size(), answers.size(), 10000);
         QCOMPARE(prompt.questions().at(0), QStringLiteral("The file was changed by another program. Reload it?"));
-        QCOMPARE(frmMain->Caption(), reloaded ? QStringLiteral("Theirs") : QStringLiteral("Mine"));
+        QCOMPARE(frmMain->document().form().caption, reloaded ? QStringLiteral("Theirs") : QStringLiteral("Mine"));
         QCOMPARE(frmMain->Saved(), reloaded || !ownChanges);
         // Not asked again about the same change, also when the window is active anew.
         frmMain->CheckFileOnDisk();

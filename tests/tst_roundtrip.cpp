@@ -190,7 +190,7 @@ private:
             accepted = !frmPropForm->isVisible();
         });
         if (accepted) {
-            QCOMPARE(frmMain->Caption(), typed);
+            QCOMPARE(frmMain->document().form().caption, typed);
             QVERIFY(mask::Holds(frmMain->document().form()));
         } else {
             QCOMPARE(frmMain->document().form(), before);

@@ -113,6 +113,34 @@ private slots:
         QVERIFY(frmMain->shpPad1->isHidden());
     }
 
+    // The marks of the selected items follow every change, whatever made it: an alignment from
+    // the keyboard, its undo, a nudge.
+    void marksFollowTheItems()
+    {
+        frmMain->ShowRaster = false;
+        frmMain->selection().set({{a, b, c}, b});
+        frmMain->tmrMainTimer();
+        auto *marks = frmMain->Surface->findChild<QWidget *>(QStringLiteral("SurfaceMarks"));
+        QVERIFY(marks && marks->isVisible());
+        // The black frame of the handle at the top-left corner of an item's mark.
+        const auto markedAt = [&](int left, int top) {
+            const QImage picture = frmMain->Surface->grab().toImage();
+            return picture.pixelColor(left - 3, top - 3) == QColor(Qt::black);
+        };
+        QVERIFY(markedAt(40, 20));
+        QVERIFY(!markedAt(120, 20));
+        keyOnSurface(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(geometryOf(a).left, 120);
+        QVERIFY(markedAt(120, 20));
+        QVERIFY(!markedAt(40, 20));
+        frmMain->tbtnUndoClick();
+        QVERIFY(markedAt(40, 20));
+        QVERIFY(!markedAt(120, 20));
+        keyOnSurface(Qt::Key_Down);
+        QCOMPARE(geometryOf(a).top, 20 + frmMain->RasterStep);
+        QVERIFY(markedAt(40, 20 + frmMain->RasterStep));
+    }
+
     void band_data()
     {
         QTest::addColumn<QRect>("band");

@@ -1,5 +1,6 @@
 // The stored settings and window layout, and the Settings dialog.
 #include "AppWindows.h"
+#include "Surface.h"
 #include "Controls.h"
 #include "ToolWindow.h"
 #include "u_Settings.h"
@@ -238,7 +239,7 @@ private slots:
         QCOMPARE(frmMain->Saved(), true);
         // The labels take the marking at once.
         QList<TStaticText *> labels;
-        for (QWidget *item : frmMain->VisibleItems())
+        for (QWidget *item : frmMain->Surface->itemWidgets())
             if (auto *label = dynamic_cast<TStaticText *>(item))
                 labels << label;
         QCOMPARE(labels.size(), 1);

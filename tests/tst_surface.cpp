@@ -2,6 +2,7 @@
 #include "testenv.h"
 
 #include "AppWindows.h"
+#include "Surface.h"
 #include "testsupport.h"
 #include "uQZTools.h"
 
@@ -23,7 +24,7 @@ private:
         return order.isEmpty() ? nullptr : w->Surface->widgetOf(*std::max_element(order.begin(), order.end()));
     }
     Geometry geometryOf(QWidget *item) const { return w->document().item(ItemOf(item)).geometry; }
-    QList<QWidget *> items() const { return w->VisibleItems(); }
+    QList<QWidget *> items() const { return w->Surface->itemWidgets(); }
     // Presses, optionally moves (in the sender's own coordinates) and releases, as the
     // surface's handlers see it.
     // A resize of the window that the program did not ask for, once the window system's
@@ -150,7 +151,7 @@ private slots:
 
     void namesNeverRepeat()
     {
-        const int first = w->LabelCount() + 1;
+        const int first = w->editor().namedCount(ItemKind::Label) + 1;
         w->tbtnAddLabelClick();
         w->tbtnAddLabelClick();
         w->tbtnAddLabelClick();
@@ -158,7 +159,7 @@ private slots:
         w->tbtnAddLabelClick();
         QCOMPARE(items().size(), 1);
         QCOMPARE(items().constFirst()->objectName(), QStringLiteral("QZLabel%1").arg(first + 3));
-        const int field = w->EditCount() + 1;
+        const int field = w->editor().namedCount(ItemKind::Field) + 1;
         w->tbtnAddFieldClick();
         w->tbtnAddFieldClick();
         QCOMPARE(items().at(1)->objectName(), QStringLiteral("QZEdit%1").arg(field));
@@ -178,7 +179,7 @@ private slots:
         // Frames behind everything, the newest frame first.
         QCOMPARE(TagOf(order.at(0)), 3);
         QCOMPARE(TagOf(order.at(1)), 3);
-        QCOMPARE(order.at(0)->objectName(), QStringLiteral("QZFrame%1").arg(w->FrameCount()));
+        QCOMPARE(order.at(0)->objectName(), QStringLiteral("QZFrame%1").arg(w->editor().namedCount(ItemKind::Frame)));
         QCOMPARE(order.at(2), label1);
         QCOMPARE(order.at(3), field);
         // Where a frame and the newer items overlap, the front-most item gets the press.
@@ -431,7 +432,7 @@ private slots:
         w->CtlMouseUp(items().constFirst());
         w->ClearKVF();
         QVERIFY(items().isEmpty());
-        QCOMPARE(w->Caption(), QStringLiteral("New KVF"));
+        QCOMPARE(w->document().form().caption, QStringLiteral("New KVF"));
         QVERIFY(w->FileName().isEmpty());
         QVERIFY(w->Notes().isEmpty());
         QVERIFY(!w->history().canUndo()); // a new document starts a new history

@@ -4,6 +4,7 @@
 #include "testenv.h"
 
 #include "AppWindows.h"
+#include "Surface.h"
 #include "MRUFileList.h"
 #include "ToolWindow.h"
 #include "testsupport.h"
@@ -31,7 +32,7 @@ QByteArray written()
 
 QWidget *itemNamed(const QString &name)
 {
-    for (QWidget *item : frmMain->VisibleItems())
+    for (QWidget *item : frmMain->Surface->itemWidgets())
         if (item->objectName() == name)
             return item;
     return nullptr;
@@ -98,8 +99,8 @@ private slots:
         const std::function<void()> nothing = [] {};
         const auto selecting = [](const char *prefix, int fromLast) {
             return std::function<void()>([=] {
-                const int count = prefix[2] == 'L' ? frmMain->LabelCount() : prefix[2] == 'E' ? frmMain->EditCount()
-                                                                                          : frmMain->FrameCount();
+                const int count = prefix[2] == 'L' ? frmMain->editor().namedCount(ItemKind::Label) : prefix[2] == 'E' ? frmMain->editor().namedCount(ItemKind::Field)
+                                                                                          : frmMain->editor().namedCount(ItemKind::Frame);
                 SelectItem(itemNamed(QLatin1String(prefix) + QString::number(count - fromLast)));
                 frmMain->PlacePads();
             });
@@ -117,13 +118,13 @@ private slots:
         QTest::newRow("delete the frame")
             << "Delete frame" << selecting("QZFrame", 0) << std::function<void()>([] { frmMain->tbtnDeleteClick(); });
         QTest::newRow("drag a label at the back") << "Move label" << nothing << std::function<void()>([press] {
-            QWidget *label = press(qPrintable(QStringLiteral("QZLabel%1").arg(frmMain->LabelCount() - 1)));
+            QWidget *label = press(qPrintable(QStringLiteral("QZLabel%1").arg(frmMain->editor().namedCount(ItemKind::Label) - 1)));
             frmMain->CtlMouseMove(label, 30, 20);
             frmMain->CtlMouseUp(label);
         });
         QTest::newRow("press brings a label to the front")
             << "Bring label to front" << nothing << std::function<void()>([press] {
-                   QWidget *label = press(qPrintable(QStringLiteral("QZLabel%1").arg(frmMain->LabelCount() - 1)));
+                   QWidget *label = press(qPrintable(QStringLiteral("QZLabel%1").arg(frmMain->editor().namedCount(ItemKind::Label) - 1)));
                    frmMain->CtlMouseUp(label);
                });
         QTest::newRow("pad resize") << "Resize field" << selecting("QZEdit", 0) << std::function<void()>([] {
@@ -133,7 +134,7 @@ private slots:
             frmMain->CtlMouseUp(frmMain->shpPad2);
         });
         QTest::newRow("label properties") << "Edit label" << nothing << std::function<void()>([] {
-            QWidget *label = itemNamed(QStringLiteral("QZLabel%1").arg(frmMain->LabelCount()));
+            QWidget *label = itemNamed(QStringLiteral("QZLabel%1").arg(frmMain->editor().namedCount(ItemKind::Label)));
             ItemValues values = ValuesOf(label);
             values.text = QStringLiteral("Town");
             values.alignment = taCenter;
@@ -141,7 +142,7 @@ private slots:
             frmMain->EditItem(ItemOf(label), values);
         });
         QTest::newRow("field properties") << "Edit field" << nothing << std::function<void()>([] {
-            QWidget *field = itemNamed(QStringLiteral("QZEdit%1").arg(frmMain->EditCount()));
+            QWidget *field = itemNamed(QStringLiteral("QZEdit%1").arg(frmMain->editor().namedCount(ItemKind::Field)));
             ItemValues values = ValuesOf(field);
             values.readOnly = true;
             values.text = QStringLiteral("ROAD");
@@ -201,7 +202,7 @@ private slots:
         QCOMPARE(frmMain->Saved(), step == QLatin1String("Bring label to front"));
         QCOMPARE(frmMain->selection().state(), selectionAfter);
         // The window shows what the document holds again.
-        for (QWidget *item : frmMain->VisibleItems())
+        for (QWidget *item : frmMain->Surface->itemWidgets())
             QCOMPARE(item->geometry(), TSurface::shownRect(ValuesOf(item).geometry));
     }
 
@@ -224,7 +225,7 @@ private slots:
         QCOMPARE(frmMain->document().order(), order);
         QCOMPARE(written(), before);
         // The controls stack as the document does.
-        QCOMPARE(StackedItemWidgets(), frmMain->VisibleItems());
+        QCOMPARE(StackedItemWidgets(), frmMain->Surface->itemWidgets());
         QCOMPARE(frmMain->ActiveCtl(), frmMain->Surface->widgetOf(order.at(2500)));
     }
 
@@ -241,7 +242,7 @@ private slots:
         // Undo works across the save; undoing past it is unsaved, coming back is saved.
         frmMain->tbtnUndoClick();
         QVERIFY(!frmMain->Saved());
-        QCOMPARE(frmMain->VisibleItems().size(), 5);
+        QCOMPARE(frmMain->Surface->itemWidgets().size(), 5);
         frmMain->tbtnRedoClick();
         QVERIFY(frmMain->Saved());
         QCOMPARE(written(), saved);
@@ -315,15 +316,15 @@ private slots:
         frmMain->tbtnUndoClick();
         frmMain->tbtnAddLabelClick();
         // ... and an undone name is never given again.
-        QCOMPARE(frmMain->ActiveCtl()->objectName(), QStringLiteral("QZLabel%1").arg(frmMain->LabelCount()));
+        QCOMPARE(frmMain->ActiveCtl()->objectName(), QStringLiteral("QZLabel%1").arg(frmMain->editor().namedCount(ItemKind::Label)));
         QVERIFY(frmMain->ActiveCtl()->objectName() != first);
     }
 
     // A drag ends when what it drags goes away, and with the release of any button anywhere.
     void dragsEnd()
     {
-        QWidget *street = itemNamed(QStringLiteral("QZLabel%1").arg(frmMain->LabelCount() - 1));
-        QWidget *field = itemNamed(QStringLiteral("QZEdit%1").arg(frmMain->EditCount()));
+        QWidget *street = itemNamed(QStringLiteral("QZLabel%1").arg(frmMain->editor().namedCount(ItemKind::Label) - 1));
+        QWidget *field = itemNamed(QStringLiteral("QZEdit%1").arg(frmMain->editor().namedCount(ItemKind::Field)));
         const QRect fieldPlace = field->geometry();
         QTest::mousePress(street, Qt::LeftButton, {}, QPoint(3, 3));
         QVERIFY(frmMain->Dragging());
@@ -350,7 +351,7 @@ private slots:
     // Each gesture is a step of its own: a drag, then a resize with a pad of the same item.
     void gesturesAreStepsOfTheirOwn()
     {
-        QWidget *label = itemNamed(QStringLiteral("QZLabel%1").arg(frmMain->LabelCount() - 1));
+        QWidget *label = itemNamed(QStringLiteral("QZLabel%1").arg(frmMain->editor().namedCount(ItemKind::Label) - 1));
         frmMain->CtlMouseDown(label, Qt::LeftButton, 3, 3);
         frmMain->CtlMouseMove(label, 20, 3);
         frmMain->CtlMouseUp(label);
@@ -364,7 +365,7 @@ private slots:
 
     void otherButtonsDoNothing()
     {
-        QWidget *field = itemNamed(QStringLiteral("QZEdit%1").arg(frmMain->EditCount()));
+        QWidget *field = itemNamed(QStringLiteral("QZEdit%1").arg(frmMain->editor().namedCount(ItemKind::Field)));
         frmMain->selection().clear();
         for (Qt::MouseButton button : {Qt::BackButton, Qt::ForwardButton, Qt::ExtraButton3}) {
             QTest::mousePress(field, button, {}, QPoint(3, 3));
@@ -398,7 +399,7 @@ private slots:
     {
         ChangeForm([](FormValues &form) { form.caption = QStringLiteral("Order [*] form"); });
         QCOMPARE(frmMain->windowHandle()->title(), QStringLiteral("Order [*] form"));
-        QCOMPARE(frmMain->Caption(), QStringLiteral("Order [*] form"));
+        QCOMPARE(frmMain->document().form().caption, QStringLiteral("Order [*] form"));
     }
 
     void windowResizesMergeIntoOneStep()

@@ -241,7 +241,7 @@ private slots:
         frmMain->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frmMain));
         QTest::keyClick(frmMain->Surface, Qt::Key_K, Qt::ControlModifier);
-        CheckMaskWindow *window = frmMain->CheckWindow();
+        CheckMaskWindow *window = frmMain->findChild<CheckMaskWindow *>();
         QVERIFY(window);
         QTRY_VERIFY(window->isVisible());
         const auto rows = [window] {
@@ -279,7 +279,7 @@ private slots:
         frmMain->AddEdit(100, 20, 60, 20, QStringLiteral("STREET"), false);
         const ItemId label = frmMain->document().order().constFirst();
         frmMain->optCheckMaskClick();
-        CheckMaskWindow *window = frmMain->CheckWindow();
+        CheckMaskWindow *window = frmMain->findChild<CheckMaskWindow *>();
         QVERIFY(window);
         const auto kinds = [window] {
             QStringList list;

@@ -150,11 +150,6 @@ void TfrmMain::activateWhenOnScreen()
     CallWhenExposed(this, [this] { Guarded([this] { FormActivate(); }); });
 }
 
-bool TfrmMain::FirstActivationDone() const
-{
-    return !FirstActivate;
-}
-
 void TfrmMain::FormActivate()
 {
     if (!FirstActivate)
@@ -209,21 +204,6 @@ int TfrmMain::Height() const
     return document().form().height;
 }
 
-QString TfrmMain::Caption() const
-{
-    return document().form().caption;
-}
-
-int TfrmMain::FontSize() const
-{
-    return document().form().fontSize;
-}
-
-QString TfrmMain::FontName() const
-{
-    return document().form().fontName;
-}
-
 // The window shows the form: its caption, its size as far as the screen can show it, its font
 // on the surface (and so on every item).
 void TfrmMain::showForm(const FormValues &before)
@@ -234,37 +214,33 @@ void TfrmMain::showForm(const FormValues &before)
     // Setting a font on the surface restyles every item: only when it changed.
     if (form.fontName != before.fontName || form.fontSize != before.fontSize)
         Surface->setFont(MaskFont(form));
+    if (wantedSize() != size())
+        requestWindowSize(wantedSize());
+    showReadout();
+}
+
+// The document's size as the window can take it: within the screen.
+QSize TfrmMain::wantedSize() const
+{
+    const FormValues &form = document().form();
     QSize wanted(std::max(form.width, 1), std::max(form.height, 1));
     if (const QScreen *where = screen())
         wanted = wanted.boundedTo(where->availableGeometry().size());
-    wanted = wanted.boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-    if (wanted != size())
-        requestWindowSize(wanted);
-    else
-        m_requestedSize = wanted;
-    showReadout();
+    return wanted.boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }
 
 void TfrmMain::requestWindowSize(const QSize &size)
 {
-    m_requestedSize = size;
     m_sinceRequest.start();
     resize(size);
-    m_lastSize = this->size();
 }
 
 void TfrmMain::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    Guarded([this] { noteSize(); });
-}
-
-void TfrmMain::noteSize()
-{
-    if (size() == m_lastSize)
-        return;
-    m_lastSize = size();
-    FormResize();
+    // One resize counts once.
+    if (event->size() != event->oldSize())
+        Guarded([this] { FormResize(); });
 }
 
 // A change of the window's size that the program did not ask for: the user resized the
@@ -272,11 +248,10 @@ void TfrmMain::noteSize()
 // the window system is only placing the window; that changes nothing.
 void TfrmMain::FormResize()
 {
-    if (size() == m_requestedSize || !MouseMoved)
+    if (size() == wantedSize() || !MouseMoved)
         return;
     if (m_sinceRequest.isValid() && m_sinceRequest.elapsed() < kSizeAnswerMs)
         return;
-    m_requestedSize = size();
     FormValues form = document().form();
     form.width = width();
     form.height = height();

@@ -1,15 +1,19 @@
 #pragma once
 // The main window, which is at the same time the dialog being designed: it shows the document's
 // caption, outer size and font; its central widget is the design surface on which the labels,
-// fields and frames are shown. It owns the document, the selection and the history of
-// changes for the whole run. Every change of the document is a command on the history
-// (Execute); the windows show the document's values and never read them back.
+// fields and frames are shown. The document, the selection, the history and the file are the
+// editor's (MaskEditor, src/editor/); the window shows them, turns the user's input into the
+// editor's commands, and never reads a value back from a widget. Its public names are the
+// program's own vocabulary (handlers, Saved, FileName, the settings); most forward to the
+// editor.
 //
 // The implementation is split by concern: u_Main.cpp (life cycle, the window as the form),
-// u_Main_Surface.cpp (items, pads, mouse editing), u_Main_File.cpp (reading and writing layout
-// files), u_Main_Commands.cpp (New, Open, Save), u_Main_Edit.cpp (undo, redo, the commands that
-// change items and the form), u_Main_Menus.cpp (menus, toolbar, timer), u_Main_Settings.cpp
-// (stored settings and layout), u_Main_Dialogs.cpp (the commands that open dialogs).
+// u_Main_Surface.cpp (items, pads, the surface's input: one mode at a time), u_Main_Arrange.cpp
+// (many items at once, the keys), u_Main_Clipboard.cpp, u_Main_Commands.cpp (New, Open, Save
+// and their questions), u_Main_Import.cpp (the import list), u_Main_Recovery.cpp (the recovery
+// copy, the file on disk), u_Main_View.cpp (raster, order, test run, check), u_Main_Menus.cpp
+// (the command table, toolbar, timer), u_Main_Settings.cpp (stored settings and layout),
+// u_Main_Dialogs.cpp (the commands that open dialogs).
 #include "Arrange.h"
 #include "Commands.h"
 #include "Controls.h"
@@ -147,25 +151,16 @@ public:
     Raster raster() const { return {RasterOn, RasterStep}; }
     // The path of the document's file, empty for a new document.
     const QString &FileName() const { return m_editor->fileName(); }
-    // The numbers of labels, fields and frames named so far in this run.
-    int LabelCount() const { return m_editor->namedCount(ItemKind::Label); }
-    int EditCount() const { return m_editor->namedCount(ItemKind::Field); }
-    int FrameCount() const { return m_editor->namedCount(ItemKind::Frame); }
 
     // The dialog being designed, as the document holds it: the outer size (menu bar
     // included), the caption and the font.
     int Width() const;
     int Height() const;
-    QString Caption() const;
-    int FontSize() const;
-    QString FontName() const;
     int Left() const { return x(); }
     int Top() const { return y(); }
     void SetLeft(int left) { move(left, y()); }
     void SetTop(int top) { move(x(), top); }
 
-    // The encoding the document was read in (new documents: Windows-1252 when it fits).
-    TextEncoding DocumentEncoding() const { return m_editor->encoding(); }
 
     // ---- Changes: the editor's (MaskEditor) ---------------------------------------------------
     bool Execute(std::unique_ptr<DocumentCommand> command) { return m_editor->execute(std::move(command)); }
@@ -185,7 +180,6 @@ public:
     void FormCloseQuery(bool &CanClose);
     void FormDestroy();
     void optExitClick();
-    bool FirstActivationDone() const;
 
     // ---- Items and surface (u_Main_Surface.cpp) ---------------------------------------------
     // Each adds one item at the given pixel place (one step of the history; the document is
@@ -211,9 +205,6 @@ public:
     // Checks whether the mask works for the people who fill it in, and lists what it finds in a
     // window that follows the document while it is open.
     void optCheckMaskClick();
-    CheckMaskWindow *CheckWindow() const { return m_checkWindow; }
-    // The items' controls in stacking order, back-most first.
-    QList<QWidget *> VisibleItems() const;
 
     // ---- Many items at once (u_Main_Arrange.cpp, u_Main_Clipboard.cpp) ---------------------------
     void optSelectAllClick();
@@ -280,17 +271,6 @@ public:
     void ReportDroppedLines();
 
     // ---- Importing dialogs of a resource script (u_Main_Import.cpp) -------------------------
-    // Makes the named dialog of a resource script (the only one, when no name is given) a new
-    // document without a file name. Included files are looked for in the script's folder, then
-    // in includeFolders. Returns the summary: what it took, what it left out, and each warning
-    // as "file:line: message". A script that cannot be read or a dialog it does not hold
-    // raises its error.
-    QString ImportDialog(const QString &fileName, const QString &dialogName, const QStringList &includeFolders = {});
-    // Every dialog of a script as a mask file in folder (made when missing), named after the
-    // dialog; the document is left as the last mask written. Returns the summary;
-    // *allWritten is false when a file could not be written.
-    QString ImportAllDialogs(const QString &fileName, const QString &folder, const QStringList &includeFolders,
-                             bool *allWritten);
     // File, Import dialog: asks the unsaved-changes question, then for a script and, when it
     // holds several dialogs or has warnings, for the dialogs and the folders of included files
     // (kept in the settings). One dialog becomes the document; several become files in a folder.
@@ -429,8 +409,8 @@ private:
 
     // The window follows the document's form.
     void showForm(const FormValues &before);
+    QSize wantedSize() const;
     void requestWindowSize(const QSize &size);
-    void noteSize();
 
     // The order mode: the items clicked so far come first.
     void pickForOrder(ItemId id);
@@ -445,8 +425,8 @@ private:
     quint64 m_gestureSerial = 0;
     CheckMaskWindow *m_checkWindow = nullptr;
     QRubberBand *m_band = nullptr; // shown while a band is drawn
-    QSize m_lastSize;      // the size FormResize last saw, so that one resize counts once
-    QSize m_requestedSize; // the size the program last asked the window system for
+    // Since the program last asked the window system for a size: a window manager may adjust
+    // what it was asked for, and its answers are not the user's.
     QElapsedTimer m_sinceRequest;
     bool m_closing = false;
     // The recovery copy (only for a window that keeps its settings), written a few seconds

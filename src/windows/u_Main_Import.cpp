@@ -56,21 +56,6 @@ MessageRequest reportOf(const QString &summary)
 
 } // namespace
 
-QString TfrmMain::ImportDialog(const QString &fileName, const QString &dialogName, const QStringList &includeFolders)
-{
-    const QString summary = m_editor->importDialog(fileName, dialogName, includeFolders);
-    RedrawAll();
-    return summary;
-}
-
-QString TfrmMain::ImportAllDialogs(const QString &fileName, const QString &folder, const QStringList &includeFolders,
-                                   bool *allWritten)
-{
-    const QString summary = m_editor->importAllDialogs(fileName, folder, includeFolders, MakeBAK, allWritten);
-    RedrawAll();
-    return summary;
-}
-
 void TfrmMain::optImportClick()
 {
     if (!QuerySavedContinue())

@@ -51,11 +51,6 @@ QWidget *TfrmMain::ActiveCtl() const
     return Surface->widgetOf(selection().current());
 }
 
-QList<QWidget *> TfrmMain::VisibleItems() const
-{
-    return Surface->itemWidgets();
-}
-
 // ---- Items ----------------------------------------------------------------------------------
 
 // Each kind counts its names on for the whole run: QZLabel1, QZLabel2, ...
