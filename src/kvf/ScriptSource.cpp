@@ -184,32 +184,52 @@ int utf16WithoutMark(std::string_view bytes)
     return zeros[1] > zeros[0] ? 1 : 0;
 }
 
+
+ScriptEncoding encodingOf(std::string_view bytes)
+{
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        return ScriptEncoding::Utf8WithMark;
+    if (bytes.substr(0, 2) == "\xFF\xFE")
+        return ScriptEncoding::Utf16LE;
+    if (bytes.substr(0, 2) == "\xFE\xFF")
+        return ScriptEncoding::Utf16BE;
+    if (const int zero = utf16WithoutMark(bytes); zero >= 0)
+        return zero == 1 ? ScriptEncoding::Utf16LEWithoutMark : ScriptEncoding::Utf16BEWithoutMark;
+    return validUtf8(bytes) ? ScriptEncoding::Utf8 : ScriptEncoding::Windows1252;
+}
+
+std::string decodedAs(std::string_view bytes, ScriptEncoding encoding)
+{
+    switch (encoding) {
+    case ScriptEncoding::Utf8WithMark:
+        return repairedUtf8(bytes.substr(3));
+    case ScriptEncoding::Utf16LE:
+        return fromUtf16(bytes.substr(2), false);
+    case ScriptEncoding::Utf16BE:
+        return fromUtf16(bytes.substr(2), true);
+    case ScriptEncoding::Utf16LEWithoutMark:
+        return fromUtf16(bytes, false);
+    case ScriptEncoding::Utf16BEWithoutMark:
+        return fromUtf16(bytes, true);
+    case ScriptEncoding::Utf8:
+        return std::string(bytes);
+    case ScriptEncoding::Windows1252:
+        break;
+    }
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 4);
+    for (char c : bytes)
+        appendUtf8(text, fromWindows1252(static_cast<unsigned char>(c)));
+    return text;
+}
+
 } // namespace
 
 DecodedScript DecodeScript(std::string_view bytes)
 {
     DecodedScript decoded;
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-        decoded.encoding = ScriptEncoding::Utf8WithMark;
-        decoded.text = repairedUtf8(bytes.substr(3));
-    } else if (bytes.substr(0, 2) == "\xFF\xFE") {
-        decoded.encoding = ScriptEncoding::Utf16LE;
-        decoded.text = fromUtf16(bytes.substr(2), false);
-    } else if (bytes.substr(0, 2) == "\xFE\xFF") {
-        decoded.encoding = ScriptEncoding::Utf16BE;
-        decoded.text = fromUtf16(bytes.substr(2), true);
-    } else if (const int zero = utf16WithoutMark(bytes); zero >= 0) {
-        decoded.encoding = zero == 1 ? ScriptEncoding::Utf16LEWithoutMark : ScriptEncoding::Utf16BEWithoutMark;
-        decoded.text = fromUtf16(bytes, zero == 0);
-    } else if (validUtf8(bytes)) {
-        decoded.encoding = ScriptEncoding::Utf8;
-        decoded.text = bytes;
-    } else {
-        decoded.encoding = ScriptEncoding::Windows1252;
-        decoded.text.reserve(bytes.size() + bytes.size() / 4);
-        for (char c : bytes)
-            appendUtf8(decoded.text, fromWindows1252(static_cast<unsigned char>(c)));
-    }
+    decoded.encoding = encodingOf(bytes);
+    decoded.text = decodedAs(bytes, decoded.encoding);
     return decoded;
 }
 
@@ -225,7 +245,9 @@ constexpr size_t kMaxSteps = 20'000'000;   // #define body tokens worked out by 
 constexpr size_t kDescribeLimit = 40;      // bytes of a token named in a message
 
 // The classes of the characters the lexer tells apart, one table lookup each.
-enum CharClass : unsigned char { kWordStart = 1, kWord = 2, kDigit = 4, kLineEnd = 8, kBlank = 16, kLineTurn = 32 };
+enum CharClass : unsigned char {
+    kWordStart = 1, kWord = 2, kDigit = 4, kLineEnd = 8, kBlank = 16, kLineTurn = 32, kMarkStop = 64
+};
 
 constexpr std::array<unsigned char, 256> makeClasses()
 {
@@ -245,6 +267,11 @@ constexpr std::array<unsigned char, 256> makeClasses()
         // Where a preprocessor line may go on, or hold a comment or a string.
         if (c == '\\' || c == '/' || c == '"')
             bits |= kLineTurn;
+        // Where the passing over of what lies between block marks must look closer: a line end, a
+        // string, a comment, a brace, and the first letters of BEGIN and END.
+        if (c == '\r' || c == '\n' || c == '"' || c == '/' || c == '{' || c == '}' || c == 'B' || c == 'b' ||
+            c == 'E' || c == 'e')
+            bits |= kMarkStop;
         classes[size_t(c)] = bits;
     }
     return classes;
@@ -594,15 +621,12 @@ uint32_t nameHash(std::string_view name)
 
 } // namespace
 
-size_t Defines::slotOf(std::string_view name, uint32_t hash) const
+size_t Defines::slotOf(std::string_view name) const
 {
     const size_t mask = m_slots.size() - 1;
-    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    for (size_t slot = nameHash(name) & mask;; slot = (slot + 1) & mask) {
         const uint32_t held = m_slots[slot];
-        if (held == 0)
-            return slot;
-        const NameEntry &entry = m_names[held - 1];
-        if (entry.hash == hash && entry.name == name)
+        if (held == 0 || m_all[held - 1].name == name)
             return slot;
     }
 }
@@ -614,51 +638,52 @@ void Defines::growSlots(size_t names)
     size_t size = 16;
     while (size < names * 2)
         size *= 2;
-    if (size <= m_slots.size())
-        return;
-    m_slots.assign(size, 0);
-    for (size_t i = 0; i < m_names.size(); ++i)
-        m_slots[slotOf(m_names[i].name, m_names[i].hash)] = static_cast<uint32_t>(i + 1);
+    std::vector<uint32_t> old(size, 0);
+    m_slots.swap(old);
+    for (const uint32_t held : old)
+        if (held != 0)
+            m_slots[slotOf(m_all[held - 1].name)] = held;
 }
 
 void Defines::Reserve(size_t more)
 {
     m_all.reserve(m_all.size() + more);
-    m_names.reserve(m_names.size() + more);
-    growSlots(m_names.size() + more);
+    growSlots(m_names + more);
 }
 
 void Defines::Add(Definition definition)
 {
-    growSlots(m_names.size() + 1);
-    const uint32_t hash = nameHash(definition.name);
-    const size_t slot = slotOf(definition.name, hash);
+    growSlots(m_names + 1);
+    const size_t slot = slotOf(definition.name);
     if (m_slots[slot] == 0) {
-        m_names.push_back({definition.name, hash, m_all.size(), {}});
-        m_slots[slot] = static_cast<uint32_t>(m_names.size());
+        m_slots[slot] = static_cast<uint32_t>(m_all.size() + 1);
+        ++m_names;
     } else {
-        NameEntry &entry = m_names[m_slots[slot] - 1];
-        if (entry.all.empty())
-            entry.all.push_back(entry.first);
-        entry.all.push_back(m_all.size());
+        const size_t first = m_slots[slot] - 1;
+        std::vector<size_t> &all = m_redefined[first];
+        if (all.empty())
+            all.push_back(first);
+        all.push_back(m_all.size());
     }
-    m_all.push_back(std::move(definition));
+    m_all.push_back(definition);
 }
 
 const Definition *Defines::Find(std::string_view name, size_t offset) const
 {
     if (m_slots.empty())
         return nullptr;
-    const uint32_t held = m_slots[slotOf(name, nameHash(name))];
+    const uint32_t held = m_slots[slotOf(name)];
     if (held == 0)
         return nullptr;
-    const NameEntry &entry = m_names[held - 1];
-    if (entry.all.empty())
-        return m_all[entry.first].offset < offset ? &m_all[entry.first] : nullptr;
+    const size_t first = held - 1;
+    const auto redefined = m_redefined.find(first);
+    if (redefined == m_redefined.end())
+        return m_all[first].offset < offset ? &m_all[first] : nullptr;
     // The last definition before offset.
-    const auto after = std::partition_point(entry.all.begin(), entry.all.end(),
-                                            [&](size_t i) { return m_all[i].offset < offset; });
-    if (after == entry.all.begin())
+    const std::vector<size_t> &all = redefined->second;
+    const auto after =
+        std::partition_point(all.begin(), all.end(), [&](size_t i) { return m_all[i].offset < offset; });
+    if (after == all.begin())
         return nullptr;
     return &m_all[*(after - 1)];
 }
@@ -794,7 +819,6 @@ Token Lexer::next(bool marksOnly)
         }
         m_lineStart = false;
         if (marksOnly && !isMark()) {
-            passToken();
             skipToPossibleMark();
             continue;
         }
@@ -804,38 +828,51 @@ Token Lexer::next(bool marksOnly)
     }
 }
 
-// Between marks, on one line: passes over blanks, words, numbers and punctuation in one run,
-// and stops where a mark, a string, a comment or the line's end may begin.
+// Between marks, on one line: from the start of a token that is no mark, passes over words,
+// numbers, punctuation and strings in one run, and stops where a mark, a comment or the line's
+// end may begin. Most bytes are looked at once, by one table lookup.
 void Lexer::skipToPossibleMark()
 {
-    const size_t size = m_text.size();
-    while (m_pos < size) {
-        const char c = m_text[m_pos];
-        const unsigned char classes = kClasses[static_cast<unsigned char>(c)];
-        if (classes & kBlank) {
-            ++m_pos;
-        } else if (classes & kWordStart) {
-            // A word that may be BEGIN or END, and the L of L"...", are for the caller to look
-            // at; every other word is passed here.
-            const size_t start = m_pos;
-            while (m_pos < size && isWordChar(m_text[m_pos]))
-                ++m_pos;
-            const size_t length = m_pos - start;
-            const char folded = static_cast<char>(c | 0x20);
-            if ((folded == 'b' && length == 5) || (folded == 'e' && length == 3) ||
-                (folded == 'l' && length == 1 && m_pos < size && m_text[m_pos] == '"')) {
-                m_pos = start;
+    const char *const text = m_text.data();
+    const char *const end = text + m_text.size();
+    const char *const start = text + m_pos;
+    const char *p = start;
+    for (;;) {
+        while (p < end && !(kClasses[static_cast<unsigned char>(*p)] & kMarkStop))
+            ++p;
+        if (p == end)
+            break;
+        const char c = *p;
+        if (c == '"') {
+            m_pos = static_cast<size_t>(p - text);
+            passString(m_pos + 1);
+            p = text + m_pos;
+            continue;
+        }
+        if (c == '/') {
+            if (p + 1 < end && (p[1] == '/' || p[1] == '*'))
+                break;
+            ++p;
+            continue;
+        }
+        if (!isWordChar(c))
+            break; // a line end or a brace
+        // B or E: within a word it is a letter like any other; at a word's start the word may be BEGIN or END.
+        if (p != start && isWordChar(p[-1])) {
+            ++p;
+            continue;
+        }
+        const char *word = p;
+        while (p < end && isWordChar(*p))
+            ++p;
+        const size_t length = static_cast<size_t>(p - word);
+        if (length == 3 || length == 5) {
+            m_pos = static_cast<size_t>(word - text);
+            if (isMark())
                 return;
-            }
-        } else if (classes & kDigit) {
-            while (m_pos < size && isWordChar(m_text[m_pos]))
-                ++m_pos;
-        } else if (classes & kLineEnd || c == '"' || c == '/' || c == '{' || c == '}') {
-            return;
-        } else {
-            ++m_pos;
         }
     }
+    m_pos = static_cast<size_t>(p - text);
 }
 
 bool Lexer::isMark() const
@@ -858,20 +895,11 @@ bool Lexer::isMark() const
     return true;
 }
 
-// Moves past the token at m_pos as scanToken would, without making it.
-void Lexer::passToken()
+// Moves past a string whose characters begin at from, as scanToken would, without making it.
+void Lexer::passString(size_t from)
 {
-    const char c = m_text[m_pos];
-    const bool wide = (c == 'L' || c == 'l') && m_pos + 1 < m_text.size() && m_text[m_pos + 1] == '"';
-    if (c != '"' && !wide) {
-        ++m_pos;
-        if (isWordChar(c))
-            while (m_pos < m_text.size() && isWordChar(m_text[m_pos]))
-                ++m_pos;
-        return;
-    }
     const size_t line = m_line;
-    m_pos += wide ? 2 : 1;
+    m_pos = from;
     for (;;) {
         if (m_pos >= m_text.size() || isLineEnd(m_text[m_pos]))
             throw SourceError("unterminated string", line);
@@ -1000,7 +1028,7 @@ void Lexer::directive()
             const std::string_view removed = trimmed(kept);
             removal.name = removed.substr(0, removed.find_first_of(" \t"));
             removal.offset = recordedOffset(offset);
-            removal.file = m_file;
+            removal.file = static_cast<uint32_t>(m_file);
             removal.line = line;
             removal.removed = true;
             m_defines->Add(std::move(removal));
@@ -1031,17 +1059,17 @@ void Lexer::define(std::string_view text, size_t offset, size_t line)
     definition.name = text.substr(nameStart, pos - nameStart);
     definition.text = text.substr(pos);
     definition.offset = recordedOffset(offset);
-    definition.file = m_file;
+    definition.file = static_cast<uint32_t>(m_file);
     definition.line = line;
     m_defines->Add(std::move(definition));
 }
 
 const Definition::Prepared &Defines::Prepare(const Definition &definition) const
 {
-    if (definition.value)
-        return *definition.value;
-    definition.value = std::make_unique<Definition::Prepared>();
-    Definition::Prepared &value = *definition.value;
+    const auto [place, added] = m_prepared.try_emplace(IndexOf(&definition));
+    Definition::Prepared &value = place->second;
+    if (!added)
+        return value;
     const std::string_view text = definition.text;
     // A parenthesis right after the name makes a macro with arguments, which numbers do not use.
     if (!text.empty() && text[0] == '(') {
@@ -1445,7 +1473,10 @@ void IncludeReader::include(const Scope &from, std::string_view target, size_t l
     }
     m_read.insert(identity);
     m_bytes += file.bytes.size();
-    const std::string_view text = m_defines.Keep(DecodeScript(file.bytes).text);
+    // Most headers are UTF-8: their bytes are kept as they were read, not copied.
+    const ScriptEncoding encoding = encodingOf(file.bytes);
+    const std::string_view text = m_defines.Keep(encoding == ScriptEncoding::Utf8 ? std::move(file.bytes)
+                                                                                 : decodedAs(file.bytes, encoding));
     file.bytes = std::string();
     const size_t index = m_defines.AddFile(path);
     // Its own includes are looked for next to the file itself, as found.

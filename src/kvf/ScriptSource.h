@@ -49,16 +49,17 @@ public:
     using ScriptError::ScriptError;
 };
 
-// One #define or #undef, in the order of reading. Its value's tokens are made when the name is
-// first used (most names of a header never are).
+// One #define or #undef, in the order of reading. Kept small, as a header may hold tens of
+// thousands: its value's tokens are made when the name is first used (most names of a header
+// never are), and kept by Defines.
 struct Definition
 {
     std::string_view name;
     std::string_view text; // what follows the name
     size_t offset = 0; // of its '#' in the script, or of the #include that read it: it counts for what comes after
-    size_t file = 0;   // 0: the script; else the included file of that number
     size_t line = 0;   // in its file
-    bool removed = false;  // #undef
+    uint32_t file = 0; // 0: the script; else the included file of that number
+    bool removed = false; // #undef
 
     // Worked out on first use (Defines::Prepare).
     struct Prepared
@@ -68,7 +69,6 @@ struct Definition
         std::string unusable;
         std::vector<Token> body;
     };
-    mutable std::unique_ptr<Prepared> value;
 };
 
 // The definitions point into the texts they were read from: those texts live as long as the
@@ -96,24 +96,19 @@ public:
     std::string Named(const Definition &definition) const;
 
 private:
-    // The definitions of one name: most names have one, and need no list.
-    struct NameEntry
-    {
-        std::string_view name;
-        uint32_t hash;
-        size_t first;
-        std::vector<size_t> all; // empty while there is only the first
-    };
     // The slot of name in m_slots: the one that holds it, or the empty one where it belongs.
-    size_t slotOf(std::string_view name, uint32_t hash) const;
+    size_t slotOf(std::string_view name) const;
     void growSlots(size_t names);
 
     std::vector<Definition> m_all;
     std::vector<std::string> m_files{std::string()};
-    // The names, found by an open-addressing table of their numbers plus one (0: empty), kept at
-    // most half full: a header of thousands of names costs no allocation for each.
-    std::vector<NameEntry> m_names;
+    // Each name's first definition (its index plus one; 0: empty), found by an open-addressing
+    // table kept at most half full: a header of thousands of names costs no allocation for each.
     std::vector<uint32_t> m_slots;
+    size_t m_names = 0;
+    // The names defined more than once, by their first definition: all their definitions in order.
+    std::unordered_map<size_t, std::vector<size_t>> m_redefined;
+    mutable std::unordered_map<size_t, Definition::Prepared> m_prepared; // by definition
     std::deque<std::string> m_kept;
 };
 
@@ -156,7 +151,7 @@ private:
     bool parentActive() const { return m_ifs.size() < 2 || m_ifs[m_ifs.size() - 2].active; }
     Token next(bool marksOnly);
     bool isMark() const;
-    void passToken();
+    void passString(size_t from);
     void lineEnd();
     void skipLine();
     void blockComment(std::string *into);
