@@ -668,7 +668,9 @@ struct ResourceScript::Data
         std::vector<std::string> notes;
     };
 
-    std::string text;
+    std::shared_ptr<const void> keeper; // holds the bytes when the text is them
+    std::string decoded;                 // else the text
+    std::string_view text;
     ScriptEncoding encoding = ScriptEncoding::Utf8;
     rc::Defines defines;
     std::vector<ScriptWarning> warnings;
@@ -679,11 +681,21 @@ struct ResourceScript::Data
 };
 
 ResourceScript::ResourceScript(std::string_view bytes, const IncludeOptions &includes)
+    : ResourceScript(bytes, nullptr, includes)
+{
+}
+
+ResourceScript::ResourceScript(std::string_view bytes, std::shared_ptr<const void> keeper, const IncludeOptions &includes)
 {
     auto data = std::make_shared<Data>();
-    DecodedScript decoded = DecodeScript(bytes);
-    data->text = std::move(decoded.text);
-    data->encoding = decoded.encoding;
+    data->encoding = rc::EncodingOf(bytes);
+    if (keeper && data->encoding == ScriptEncoding::Utf8) {
+        data->keeper = std::move(keeper);
+        data->text = bytes;
+    } else {
+        data->decoded = rc::DecodedAs(bytes, data->encoding);
+        data->text = data->decoded;
+    }
 
     // One walk over the whole file: block depth is followed so that only statements at the top
     // level count as dialogs (DESIGNINFO blocks name dialogs too); inside blocks only their

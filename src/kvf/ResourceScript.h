@@ -169,6 +169,9 @@ class ResourceScript
 {
 public:
     explicit ResourceScript(std::string_view bytes, const IncludeOptions &includes = {});
+    // For bytes that stay as they are while keeper lives: a script in UTF-8 is read where it
+    // is, not copied (a large script's copy costs more than reading it).
+    ResourceScript(std::string_view bytes, std::shared_ptr<const void> keeper, const IncludeOptions &includes = {});
 
     ScriptEncoding Encoding() const;
     const std::vector<ScriptDialog> &Dialogs() const;

@@ -184,8 +184,9 @@ int utf16WithoutMark(std::string_view bytes)
     return zeros[1] > zeros[0] ? 1 : 0;
 }
 
+} // namespace
 
-ScriptEncoding encodingOf(std::string_view bytes)
+ScriptEncoding rc::EncodingOf(std::string_view bytes)
 {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         return ScriptEncoding::Utf8WithMark;
@@ -198,7 +199,7 @@ ScriptEncoding encodingOf(std::string_view bytes)
     return validUtf8(bytes) ? ScriptEncoding::Utf8 : ScriptEncoding::Windows1252;
 }
 
-std::string decodedAs(std::string_view bytes, ScriptEncoding encoding)
+std::string rc::DecodedAs(std::string_view bytes, ScriptEncoding encoding)
 {
     switch (encoding) {
     case ScriptEncoding::Utf8WithMark:
@@ -223,13 +224,11 @@ std::string decodedAs(std::string_view bytes, ScriptEncoding encoding)
     return text;
 }
 
-} // namespace
-
 DecodedScript DecodeScript(std::string_view bytes)
 {
     DecodedScript decoded;
-    decoded.encoding = encodingOf(bytes);
-    decoded.text = decodedAs(bytes, decoded.encoding);
+    decoded.encoding = rc::EncodingOf(bytes);
+    decoded.text = rc::DecodedAs(bytes, decoded.encoding);
     return decoded;
 }
 
@@ -1474,9 +1473,9 @@ void IncludeReader::include(const Scope &from, std::string_view target, size_t l
     m_read.insert(identity);
     m_bytes += file.bytes.size();
     // Most headers are UTF-8: their bytes are kept as they were read, not copied.
-    const ScriptEncoding encoding = encodingOf(file.bytes);
+    const ScriptEncoding encoding = EncodingOf(file.bytes);
     const std::string_view text = m_defines.Keep(encoding == ScriptEncoding::Utf8 ? std::move(file.bytes)
-                                                                                 : decodedAs(file.bytes, encoding));
+                                                                                 : DecodedAs(file.bytes, encoding));
     file.bytes = std::string();
     const size_t index = m_defines.AddFile(path);
     // Its own includes are looked for next to the file itself, as found.

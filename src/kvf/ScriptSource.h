@@ -16,6 +16,10 @@
 
 namespace kvf::rc {
 
+// What DecodeScript finds the encoding of bytes to be, and their text in that encoding.
+ScriptEncoding EncodingOf(std::string_view bytes);
+std::string DecodedAs(std::string_view bytes, ScriptEncoding encoding);
+
 enum class TokenType { End, Word, Number, String, Punct };
 
 struct Token
