@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <memory>
 #include <numeric>
 
 namespace {
@@ -29,13 +30,14 @@ QString text(const std::string &utf8)
 
 kvf::ResourceScript ReadScript(const QString &fileName, const QStringList &folders)
 {
-    const QByteArray bytes = ReadTextFile(fileName);
+    // The script reads the bytes where they are, as long as it lives.
+    const auto bytes = std::make_shared<const QByteArray>(ReadTextFile(fileName));
     kvf::IncludeOptions includes;
     includes.scriptPath = QFile::encodeName(fileName).toStdString();
     for (const QString &folder : folders)
         includes.folders.push_back(QFile::encodeName(folder).toStdString());
     try {
-        return kvf::ResourceScript(BytesView(bytes), includes);
+        return kvf::ResourceScript(BytesView(*bytes), bytes, includes);
     } catch (const kvf::ScriptError &error) {
         raiseScriptError(fileName, error);
     }
