@@ -40,7 +40,7 @@ struct Command
     TToolButton *TfrmMain::*button;
     const char *buttonName;
     const char *hint;
-    std::optional<Arrangement> arrangement;
+    std::optional<Arrangement> arrangement = std::nullopt;
 };
 
 QAction *actionOf(const TfrmMain &window, const Command &command)
