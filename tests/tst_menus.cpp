@@ -110,6 +110,8 @@ private slots:
     void commandTable();
     void itemAndButtonShareHandler_data();
     void itemAndButtonShareHandler();
+    void buttonShowsItsItem_data();
+    void buttonShowsItsItem();
 
     void everythingEnabledBeforeTimer();
     void timerStates_data();
@@ -293,6 +295,43 @@ void TestMenus::itemAndButtonShareHandler()
     QCOMPARE(frmMain->Surface->itemWidgets().size(), 2);
 }
 
+void TestMenus::buttonShowsItsItem_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("button");
+    const char *const pairs[][2] = {{"optNew", "tbtnNew"},           {"optOpen", "tbtnOpen"},
+                                    {"optSave", "tbtnSave"},         {"optSaveAs1", "tbtnSaveAs"},
+                                    {"optUndo", "tbtnUndo"},         {"optRedo", "tbtnRedo"},
+                                    {"optProperties", "tbtnProperties"}, {"optNotes", "tbtnNotes"},
+                                    {"optAddLabel", "tbtnAddLabel"}, {"optAddField", "tbtnAddField"},
+                                    {"optAddFrame", "tbtnAddFrame"}, {"optDelete", "tbtnDelete"}};
+    for (const auto &pair : pairs)
+        QTest::newRow(pair[1]) << QString::fromLatin1(pair[0]) << QString::fromLatin1(pair[1]);
+}
+
+// A button is its menu item's command: it is enabled and disabled with it, and shows its hint
+// as it changes, with no timer in between.
+void TestMenus::buttonShowsItsItem()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, button);
+    auto *command = frmMain->findChild<QAction *>(item);
+    auto *toolButton = frmMain->tlbTools->findChild<TToolButton *>(button);
+    QVERIFY(command && toolButton);
+    QCOMPARE(toolButton->defaultAction(), command);
+    for (const bool enabled : {false, true, false}) {
+        command->setEnabled(enabled);
+        QCOMPARE(toolButton->isEnabled(), enabled);
+    }
+    command->setToolTip(QStringLiteral("Hint"));
+    QCOMPARE(toolButton->toolTip(), QStringLiteral("Hint"));
+    // The menu does not show the hint.
+    QVERIFY(!command->associatedObjects().isEmpty());
+    for (QObject *shown : command->associatedObjects())
+        if (auto *menu = qobject_cast<QMenu *>(shown))
+            QVERIFY(!menu->toolTipsVisible());
+}
+
 // Undo and Redo have nothing to take back in a new document; everything else is enabled.
 void TestMenus::everythingEnabledBeforeTimer()
 {
@@ -364,7 +403,7 @@ void TestMenus::timerStates()
         if (action != frmMain->optSave && action != frmMain->optDelete && !isStateCommand(action))
             QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
     QCOMPARE(frmMain->optCopy->isEnabled(), selected);
-    QCOMPARE(frmMain->optAlignLeft->isEnabled(), false); // one item: nothing to align it with
+    QCOMPARE(frmMain->ArrangeAction(Arrangement::LeftEdges)->isEnabled(), false); // one item: nothing to align it with
     for (TToolButton *button : frmMain->tlbTools->findChildren<TToolButton *>())
         if (button != frmMain->tbtnSave && button != frmMain->tbtnDelete && !isHistoryCommand(button))
             QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));

@@ -306,8 +306,8 @@ private slots:
         QFETCH(QString, step);
         QFETCH(QList<Geometry>, expected);
         frmMain->selection().set({{a, b, c}, b});
-        frmMain->tmrMainTimer();
-        frmMain->ArrangeSelection(arrangement);
+        // The Align menu's item of the arrangement runs it.
+        trigger(frmMain->ArrangeAction(arrangement));
         QCOMPARE((QList<Geometry>{geometryOf(a), geometryOf(b), geometryOf(c)}), expected);
         QCOMPARE(frmMain->history().count(), 1);
         QCOMPARE(frmMain->history().undoText(), step);
@@ -435,14 +435,14 @@ private slots:
     {
         // With no current item the first selected in the file's order is the reference.
         frmMain->selection().set({{c, a}, 0});
-        trigger(frmMain->optAlignLeft);
+        trigger(frmMain->ArrangeAction(Arrangement::LeftEdges));
         QCOMPARE(geometryOf(c).left, 40);
         frmMain->tmrMainTimer();
-        QVERIFY(frmMain->optAlignLeft->isEnabled());
-        QVERIFY(!frmMain->optSpaceAcross->isEnabled());
+        QVERIFY(frmMain->ArrangeAction(Arrangement::LeftEdges)->isEnabled());
+        QVERIFY(!frmMain->ArrangeAction(Arrangement::SpaceAcross)->isEnabled());
         frmMain->selection().select(a);
         frmMain->tmrMainTimer();
-        QVERIFY(!frmMain->optAlignLeft->isEnabled());
+        QVERIFY(!frmMain->ArrangeAction(Arrangement::LeftEdges)->isEnabled());
         // One item alone can still be centred in the form or sized to its text.
         QVERIFY(frmMain->optAlign->isEnabled());
         QVERIFY(frmMain->optCentreInForm->isEnabled());

@@ -4,6 +4,7 @@
 
 #include "WindowSystem.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -15,15 +16,17 @@
 #include <QWindow>
 #include <qdrawutil.h>
 
-TToolButton::TToolButton(QWidget *parent, const QIcon &picture, const QString &hint) : QToolButton(parent)
+TToolButton::TToolButton(QWidget *parent, QAction *command) : QToolButton(parent)
 {
     setFixedSize(23, 22);
     setIconSize(QSize(16, 16));
-    setIcon(picture);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setAutoRaise(true);
-    setToolTip(hint);
     setFocusPolicy(Qt::NoFocus);
+    setDefaultAction(command);
+    // A screen reader names the button as the menu names its command, without the step that
+    // Undo and Redo add to their captions.
+    setAccessibleName(command->iconText());
 }
 
 TToolSeparator::TToolSeparator(QWidget *parent) : QWidget(parent)
@@ -134,9 +137,9 @@ TToolWindow::TToolWindow(QWidget *owner, const QString &caption)
     hide();
 }
 
-TToolButton *TToolWindow::AddButton(const QString &name, const QIcon &picture, const QString &hint)
+TToolButton *TToolWindow::AddButton(const QString &name, QAction *command)
 {
-    auto *button = new TToolButton(this, picture, hint);
+    auto *button = new TToolButton(this, command);
     button->setObjectName(name);
     m_row->addWidget(button);
     fixSize();

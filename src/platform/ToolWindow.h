@@ -15,13 +15,15 @@ class QHBoxLayout;
 class QLabel;
 class TWindowManagerWatch;
 
-// A toolbar button: 23 × 22 pixels, a 16 × 16 picture, no text, the hint as its tooltip.
-// Disabled, it shows the picture greyed and ignores clicks.
+// A toolbar button: 23 × 22 pixels, a 16 × 16 picture, no text. It shows its command, the
+// action that the menu shows too: the action's picture, its tool tip as the hint and its
+// enabled state, whenever they change; a click triggers it. A screen reader reads the
+// command's name. Disabled, it shows the picture greyed and ignores clicks.
 class TToolButton : public QToolButton
 {
     Q_OBJECT
 public:
-    TToolButton(QWidget *parent, const QIcon &picture, const QString &hint);
+    TToolButton(QWidget *parent, QAction *command);
 };
 
 // A gap of 6 pixels between groups of buttons, with a divider line in its middle.
@@ -64,7 +66,7 @@ class TToolWindow : public QWidget
 public:
     TToolWindow(QWidget *owner, const QString &caption);
 
-    TToolButton *AddButton(const QString &name, const QIcon &picture, const QString &hint);
+    TToolButton *AddButton(const QString &name, QAction *command);
     TToolSeparator *AddSeparator(const QString &name);
     // A line of text at the end of the row, as wide as widest needs, so that the window keeps
     // its size whatever the text shows.

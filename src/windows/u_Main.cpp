@@ -62,6 +62,8 @@ TfrmMain::TfrmMain(TMainOptions options)
     createMenus();
     createToolbar();
     createTimer();
+    // The commands start as the empty document has them.
+    updateCommands();
     connectSessionManager();
     connectRecovery();
     connect(&document(), &Document::formChanged, this, [this](const FormValues &before) { showForm(before); });

@@ -30,10 +30,12 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -68,6 +70,19 @@ struct TMainOptions
     // The command-line arguments after the program's name.
     QStringList arguments;
 };
+
+// The arrangements as commands, in the order of the Align menu, which shows them first: the
+// menu item's name, its caption with the access key, its shortcut, and the name of the step
+// that it makes.
+struct ArrangeCommand
+{
+    Arrangement arrangement;
+    const char *name;
+    const char *caption;
+    QKeySequence shortcut;
+    const char *step;
+};
+const std::vector<ArrangeCommand> &ArrangeCommands();
 
 class TfrmMain : public QMainWindow
 {
@@ -116,7 +131,8 @@ public:
     TFileDialog savDlg;
     TFileDialog impDlg;
 
-    // Menus and commands (menu items; their toolbar buttons share the handler).
+    // Menus and commands: each command is one action, which its menu item and its toolbar
+    // button show; the timer sets the actions' states.
     QMenu *mnuFile = nullptr, *mnuView = nullptr, *mnuEdit = nullptr, *mnuTools = nullptr, *mnuHelp = nullptr;
     QAction *optImport = nullptr;
     QAction *optNew = nullptr, *optOpen = nullptr, *N3 = nullptr, *optSave = nullptr, *optSaveAs1 = nullptr,
@@ -130,10 +146,8 @@ public:
             *optDelete = nullptr, *optSelectAll = nullptr, *N8 = nullptr;
     QMenu *mnuAlign = nullptr; // the Edit menu's "Align" submenu
     QAction *optAlign = nullptr;
-    QAction *optAlignLeft = nullptr, *optAlignRight = nullptr, *optAlignTop = nullptr, *optAlignBottom = nullptr,
-            *optCentreHorizontally = nullptr, *optCentreVertically = nullptr, *optSameWidth = nullptr,
-            *optSameHeight = nullptr, *optSameSize = nullptr, *optSpaceAcross = nullptr, *optSpaceDown = nullptr,
-            *N10 = nullptr, *optSizeToText = nullptr, *optCentreInForm = nullptr;
+    // The arrangements' items come first in it (ArrangeAction).
+    QAction *N10 = nullptr, *optSizeToText = nullptr, *optCentreInForm = nullptr;
     QAction *optSetOrder = nullptr;
     QAction *optSettings = nullptr, *optAbout = nullptr;
     TToolButton *tbtnNew = nullptr, *tbtnOpen = nullptr, *tbtnSave = nullptr, *tbtnSaveAs = nullptr,
@@ -211,17 +225,8 @@ public:
     // Lines up the selected items on the current one (with none current, the first selected
     // in the file's order), gives them its size, or spaces them evenly: one step.
     void ArrangeSelection(Arrangement arrangement);
-    void optAlignLeftClick() { ArrangeSelection(Arrangement::LeftEdges); }
-    void optAlignRightClick() { ArrangeSelection(Arrangement::RightEdges); }
-    void optAlignTopClick() { ArrangeSelection(Arrangement::TopEdges); }
-    void optAlignBottomClick() { ArrangeSelection(Arrangement::BottomEdges); }
-    void optCentreHorizontallyClick() { ArrangeSelection(Arrangement::CentreHorizontally); }
-    void optCentreVerticallyClick() { ArrangeSelection(Arrangement::CentreVertically); }
-    void optSameWidthClick() { ArrangeSelection(Arrangement::SameWidth); }
-    void optSameHeightClick() { ArrangeSelection(Arrangement::SameHeight); }
-    void optSameSizeClick() { ArrangeSelection(Arrangement::SameSize); }
-    void optSpaceAcrossClick() { ArrangeSelection(Arrangement::SpaceAcross); }
-    void optSpaceDownClick() { ArrangeSelection(Arrangement::SpaceDown); }
+    // The Align menu's item that runs ArrangeSelection(arrangement).
+    QAction *ArrangeAction(Arrangement arrangement) const { return m_arrangeActions.at(arrangement); }
     // Moves the selection as one block to the middle of the form, both ways: one step.
     void optCentreInFormClick();
     // Gives each selected label with a text the size of its text in the mask's font, on the
@@ -311,6 +316,7 @@ public:
     void optAboutClick();
 
     // ---- Menus, toolbar, timer (u_Main_Menus.cpp) --------------------------------------------
+    // Every 100 ms: the commands' states, and the raster's points as the settings ask for them.
     void tmrMainTimer();
 
     // ---- Settings (u_Main_Settings.cpp) --------------------------------------------------------
@@ -366,6 +372,9 @@ private:
     void createMenus();
     void createToolbar();
     void createTimer();
+    // Sets every command's state (its action's) from the document, the selection, the
+    // history and the view.
+    void updateCommands();
     void loadRecentFiles();
     void storeRecentFiles();
     void readSettings();
@@ -441,6 +450,8 @@ private:
     FileFingerprint m_changeAskedAbout;
     QFileSystemWatcher *m_fileWatcher = nullptr;
     bool m_askingAboutFile = false;
+    // The Align menu's items of the arrangements.
+    std::map<Arrangement, QAction *> m_arrangeActions;
 };
 
 // ---- Variables of the unit ----------------------------------------------------------------

@@ -10,6 +10,30 @@
 #include <QSet>
 #include <QRubberBand>
 
+#include <algorithm>
+
+const std::vector<ArrangeCommand> &ArrangeCommands()
+{
+    static const std::vector<ArrangeCommand> commands{
+        {Arrangement::LeftEdges, "optAlignLeft", "&Left edges", Qt::CTRL | Qt::SHIFT | Qt::Key_Left,
+         "Align left edges"},
+        {Arrangement::RightEdges, "optAlignRight", "&Right edges", Qt::CTRL | Qt::SHIFT | Qt::Key_Right,
+         "Align right edges"},
+        {Arrangement::TopEdges, "optAlignTop", "&Top edges", Qt::CTRL | Qt::SHIFT | Qt::Key_Up, "Align top edges"},
+        {Arrangement::BottomEdges, "optAlignBottom", "&Bottom edges", Qt::CTRL | Qt::SHIFT | Qt::Key_Down,
+         "Align bottom edges"},
+        {Arrangement::CentreHorizontally, "optCentreHorizontally", "Centre &horizontally", {},
+         "Centre horizontally"},
+        {Arrangement::CentreVertically, "optCentreVertically", "Centre &vertically", {}, "Centre vertically"},
+        {Arrangement::SameWidth, "optSameWidth", "Same &width", {}, "Same width"},
+        {Arrangement::SameHeight, "optSameHeight", "Same h&eight", {}, "Same height"},
+        {Arrangement::SameSize, "optSameSize", "Same &size", {}, "Same size"},
+        {Arrangement::SpaceAcross, "optSpaceAcross", "Space &across", {}, "Space across"},
+        {Arrangement::SpaceDown, "optSpaceDown", "Space &down", {}, "Space down"},
+    };
+    return commands;
+}
+
 QList<ItemId> TfrmMain::selectedInOrder() const
 {
     const QList<ItemId> &selected = selection().items();
@@ -69,10 +93,10 @@ void TfrmMain::ArrangeSelection(Arrangement arrangement)
     for (ItemId id : items)
         places << document().item(id).geometry;
     const QList<Geometry> arranged = Arranged(arrangement, places, std::max(reference, 0));
-    static const char *const names[] = {"Align left edges", "Align right edges", "Align top edges",
-                                        "Align bottom edges", "Centre horizontally", "Centre vertically",
-                                        "Same width", "Same height", "Same size", "Space across", "Space down"};
-    std::unique_ptr<DocumentCommand> command = NewCommand(QString::fromLatin1(names[int(arrangement)]));
+    const auto &commands = ArrangeCommands();
+    const auto named = std::find_if(commands.begin(), commands.end(),
+                                    [&](const ArrangeCommand &c) { return c.arrangement == arrangement; });
+    std::unique_ptr<DocumentCommand> command = NewCommand(QString::fromLatin1(named->step));
     for (int i = 0; i < items.size(); ++i) {
         ItemValues values = document().item(items[i]);
         values.geometry = arranged[i];

@@ -17,18 +17,21 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
 
-using Handler = void (TfrmMain::*)();
+// A command's handler; a menu item and its toolbar button share it.
+using Handler = std::function<void(TfrmMain &)>;
 
 // One row of the command table: a menu item (or a separator, without handler), its shortcut,
-// its picture and the toolbar button that runs the same handler.
+// its picture, and the toolbar button that shows it with the button's hint.
 struct Command
 {
     QMenu *TfrmMain::*menu;
-    QAction *TfrmMain::*item;
+    QAction *TfrmMain::*item; // none for an arrangement's item, which ArrangeAction finds
     const char *name;
     const char *caption;
     QKeySequence shortcut;
@@ -37,102 +40,98 @@ struct Command
     TToolButton *TfrmMain::*button;
     const char *buttonName;
     const char *hint;
+    std::optional<Arrangement> arrangement = std::nullopt;
 };
+
+QAction *actionOf(const TfrmMain &window, const Command &command)
+{
+    return command.arrangement ? window.ArrangeAction(*command.arrangement) : window.*(command.item);
+}
 
 const std::vector<Command> &commandTable()
 {
     using M = TfrmMain;
-    static const std::vector<Command> table{
-        {&M::mnuFile, &M::optNew, "optNew", "&New", Qt::CTRL | Qt::Key_N, &M::tbtnNewClick, "new",
-         &M::tbtnNew, "tbtnNew", "New KVF file"},
-        {&M::mnuFile, &M::optOpen, "optOpen", "&Open", Qt::CTRL | Qt::Key_O, &M::tbtnOpenClick, "open",
-         &M::tbtnOpen, "tbtnOpen", "Open KVF file"},
-        {&M::mnuFile, &M::optImport, "optImport", "&Import dialog...", Qt::CTRL | Qt::Key_I, &M::optImportClick,
-         nullptr, nullptr, nullptr, nullptr},
-        {&M::mnuFile, &M::N3, "N3", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
-        {&M::mnuFile, &M::optSave, "optSave", "&Save", Qt::CTRL | Qt::Key_S, &M::tbtnSaveClick, "save",
-         &M::tbtnSave, "tbtnSave", "Save KVF file"},
-        {&M::mnuFile, &M::optSaveAs1, "optSaveAs1", "&Save as...", {}, &M::tbtnSaveAsClick, "saveas",
-         &M::tbtnSaveAs, "tbtnSaveAs", "Save as..."},
-        {&M::mnuFile, &M::N5, "N5", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
-        {&M::mnuFile, &M::N1, "N1", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
-        {&M::mnuFile, &M::optExit, "optExit", "E&xit", {}, &M::optExitClick, nullptr, nullptr, nullptr, nullptr},
-        {&M::mnuView, &M::optProperties, "optProperties", "&Properties", Qt::SHIFT | Qt::Key_F10,
-         &M::tbtnPropertiesClick, "properties", &M::tbtnProperties, "tbtnProperties", "View / Edit properties"},
-        {&M::mnuView, &M::optNotes, "optNotes", "&Notes", Qt::Key_F10, &M::tbtnNotesClick, "notes", &M::tbtnNotes,
-         "tbtnNotes", "Notes / remarks"},
-        {&M::mnuView, &M::N2, "N2", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
-        {&M::mnuView, &M::optMarkLabels, "optMarkLabels", "&Mark labels", Qt::CTRL | Qt::Key_M,
-         &M::optMarkLabelsClick, nullptr, nullptr, nullptr, nullptr},
-        {&M::mnuView, &M::optShowRaster, "optShowRaster", "Show ra&ster", {}, &M::optShowRasterClick, nullptr,
-         nullptr, nullptr, nullptr},
-        {&M::mnuView, &M::optShowOrder, "optShowOrder", "Show &order", {}, &M::optShowOrderClick, nullptr, nullptr,
-         nullptr, nullptr},
-        {&M::mnuView, &M::N9, "N9", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
-        {&M::mnuView, &M::optTestMask, "optTestMask", "&Test mask", Qt::CTRL | Qt::Key_T, &M::optTestMaskClick,
-         nullptr, nullptr, nullptr, nullptr},
-        {&M::mnuView, &M::optCheckMask, "optCheckMask", "Chec&k mask", Qt::CTRL | Qt::Key_K, &M::optCheckMaskClick,
-         nullptr, nullptr, nullptr, nullptr},
-        {&M::mnuEdit, &M::optUndo, "optUndo", "&Undo", Qt::CTRL | Qt::Key_Z, &M::tbtnUndoClick, "undo", &M::tbtnUndo,
-         "tbtnUndo", "Undo"},
-        {&M::mnuEdit, &M::optRedo, "optRedo", "R&edo", Qt::CTRL | Qt::Key_Y, &M::tbtnRedoClick, "redo", &M::tbtnRedo,
-         "tbtnRedo", "Redo"},
-        {&M::mnuEdit, &M::N6, "N6", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
-        {&M::mnuEdit, &M::optCut, "optCut", "Cu&t", Qt::CTRL | Qt::Key_X, &M::tbtnCutClick, nullptr, nullptr,
-         nullptr, nullptr},
-        {&M::mnuEdit, &M::optCopy, "optCopy", "&Copy", Qt::CTRL | Qt::Key_C, &M::tbtnCopyClick, nullptr, nullptr,
-         nullptr, nullptr},
-        {&M::mnuEdit, &M::optPaste, "optPaste", "&Paste", Qt::CTRL | Qt::Key_V, &M::tbtnPasteClick, nullptr,
-         nullptr, nullptr, nullptr},
-        {&M::mnuEdit, &M::optDuplicate, "optDuplicate", "Dupl&icate", Qt::CTRL | Qt::Key_D, &M::optDuplicateClick,
-         nullptr, nullptr, nullptr, nullptr},
-        {&M::mnuEdit, &M::N7, "N7", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
-        {&M::mnuEdit, &M::optAddLabel, "optAddLabel", "Add a &label", Qt::CTRL | Qt::Key_L, &M::tbtnAddLabelClick,
-         "label", &M::tbtnAddLabel, "tbtnAddLabel", "Add a label"},
-        {&M::mnuEdit, &M::optAddField, "optAddField", "Add a &field", Qt::CTRL | Qt::Key_F, &M::tbtnAddFieldClick,
-         "field", &M::tbtnAddField, "tbtnAddField", "Add a field"},
-        {&M::mnuEdit, &M::optAddFrame, "optAddFrame", "Add a f&rame", Qt::CTRL | Qt::Key_R, &M::tbtnAddFrameClick,
-         "frame", &M::tbtnAddFrame, "tbtnAddFrame", "Add a frame"},
-        {&M::mnuEdit, &M::N4, "N4", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
-        {&M::mnuEdit, &M::optDelete, "optDelete", "&Delete", Qt::Key_Delete, &M::tbtnDeleteClick, "delete",
-         &M::tbtnDelete, "tbtnDelete", "Delete the control"},
-        {&M::mnuEdit, &M::optSelectAll, "optSelectAll", "Select &all", Qt::CTRL | Qt::Key_A, &M::optSelectAllClick,
-         nullptr, nullptr, nullptr, nullptr},
-        {&M::mnuEdit, &M::optSetOrder, "optSetOrder", "Set &order", Qt::CTRL | Qt::SHIFT | Qt::Key_O,
-         &M::optSetOrderClick, nullptr, nullptr, nullptr, nullptr},
-        {&M::mnuEdit, &M::N8, "N8", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
-        {&M::mnuAlign, &M::optAlignLeft, "optAlignLeft", "&Left edges", Qt::CTRL | Qt::SHIFT | Qt::Key_Left,
-         &M::optAlignLeftClick, nullptr, nullptr, nullptr, nullptr},
-        {&M::mnuAlign, &M::optAlignRight, "optAlignRight", "&Right edges", Qt::CTRL | Qt::SHIFT | Qt::Key_Right,
-         &M::optAlignRightClick, nullptr, nullptr, nullptr, nullptr},
-        {&M::mnuAlign, &M::optAlignTop, "optAlignTop", "&Top edges", Qt::CTRL | Qt::SHIFT | Qt::Key_Up,
-         &M::optAlignTopClick, nullptr, nullptr, nullptr, nullptr},
-        {&M::mnuAlign, &M::optAlignBottom, "optAlignBottom", "&Bottom edges", Qt::CTRL | Qt::SHIFT | Qt::Key_Down,
-         &M::optAlignBottomClick, nullptr, nullptr, nullptr, nullptr},
-        {&M::mnuAlign, &M::optCentreHorizontally, "optCentreHorizontally", "Centre &horizontally", {},
-         &M::optCentreHorizontallyClick, nullptr, nullptr, nullptr, nullptr},
-        {&M::mnuAlign, &M::optCentreVertically, "optCentreVertically", "Centre &vertically", {},
-         &M::optCentreVerticallyClick, nullptr, nullptr, nullptr, nullptr},
-        {&M::mnuAlign, &M::optSameWidth, "optSameWidth", "Same &width", {}, &M::optSameWidthClick, nullptr, nullptr,
-         nullptr, nullptr},
-        {&M::mnuAlign, &M::optSameHeight, "optSameHeight", "Same h&eight", {}, &M::optSameHeightClick, nullptr,
-         nullptr, nullptr, nullptr},
-        {&M::mnuAlign, &M::optSameSize, "optSameSize", "Same &size", {}, &M::optSameSizeClick, nullptr, nullptr,
-         nullptr, nullptr},
-        {&M::mnuAlign, &M::optSpaceAcross, "optSpaceAcross", "Space &across", {}, &M::optSpaceAcrossClick, nullptr,
-         nullptr, nullptr, nullptr},
-        {&M::mnuAlign, &M::optSpaceDown, "optSpaceDown", "Space &down", {}, &M::optSpaceDownClick, nullptr, nullptr,
-         nullptr, nullptr},
-        {&M::mnuAlign, &M::N10, "N10", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
-        {&M::mnuAlign, &M::optSizeToText, "optSizeToText", "Size to te&xt", {}, &M::optSizeToTextClick, nullptr,
-         nullptr, nullptr, nullptr},
-        {&M::mnuAlign, &M::optCentreInForm, "optCentreInForm", "Centre in &form", {}, &M::optCentreInFormClick,
-         nullptr, nullptr, nullptr, nullptr},
-        {&M::mnuTools, &M::optSettings, "optSettings", "&Settings", Qt::Key_F12, &M::optSettingsClick, "settings",
-         nullptr, nullptr, nullptr},
-        {&M::mnuHelp, &M::optAbout, "optAbout", "&About...", Qt::Key_F1, &M::optAboutClick, nullptr, nullptr, nullptr,
-         nullptr},
-    };
+    static const std::vector<Command> table = [] {
+        std::vector<Command> rows{
+            {&M::mnuFile, &M::optNew, "optNew", "&New", Qt::CTRL | Qt::Key_N, &M::tbtnNewClick, "new",
+             &M::tbtnNew, "tbtnNew", "New KVF file"},
+            {&M::mnuFile, &M::optOpen, "optOpen", "&Open", Qt::CTRL | Qt::Key_O, &M::tbtnOpenClick, "open",
+             &M::tbtnOpen, "tbtnOpen", "Open KVF file"},
+            {&M::mnuFile, &M::optImport, "optImport", "&Import dialog...", Qt::CTRL | Qt::Key_I, &M::optImportClick,
+             nullptr, nullptr, nullptr, nullptr},
+            {&M::mnuFile, &M::N3, "N3", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
+            {&M::mnuFile, &M::optSave, "optSave", "&Save", Qt::CTRL | Qt::Key_S, &M::tbtnSaveClick, "save",
+             &M::tbtnSave, "tbtnSave", "Save KVF file"},
+            {&M::mnuFile, &M::optSaveAs1, "optSaveAs1", "&Save as...", {}, &M::tbtnSaveAsClick, "saveas",
+             &M::tbtnSaveAs, "tbtnSaveAs", "Save as..."},
+            {&M::mnuFile, &M::N5, "N5", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
+            {&M::mnuFile, &M::N1, "N1", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
+            {&M::mnuFile, &M::optExit, "optExit", "E&xit", {}, &M::optExitClick, nullptr, nullptr, nullptr, nullptr},
+            {&M::mnuView, &M::optProperties, "optProperties", "&Properties", Qt::SHIFT | Qt::Key_F10,
+             &M::tbtnPropertiesClick, "properties", &M::tbtnProperties, "tbtnProperties", "View / Edit properties"},
+            {&M::mnuView, &M::optNotes, "optNotes", "&Notes", Qt::Key_F10, &M::tbtnNotesClick, "notes", &M::tbtnNotes,
+             "tbtnNotes", "Notes / remarks"},
+            {&M::mnuView, &M::N2, "N2", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
+            {&M::mnuView, &M::optMarkLabels, "optMarkLabels", "&Mark labels", Qt::CTRL | Qt::Key_M,
+             &M::optMarkLabelsClick, nullptr, nullptr, nullptr, nullptr},
+            {&M::mnuView, &M::optShowRaster, "optShowRaster", "Show ra&ster", {}, &M::optShowRasterClick, nullptr,
+             nullptr, nullptr, nullptr},
+            {&M::mnuView, &M::optShowOrder, "optShowOrder", "Show &order", {}, &M::optShowOrderClick, nullptr, nullptr,
+             nullptr, nullptr},
+            {&M::mnuView, &M::N9, "N9", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
+            {&M::mnuView, &M::optTestMask, "optTestMask", "&Test mask", Qt::CTRL | Qt::Key_T, &M::optTestMaskClick,
+             nullptr, nullptr, nullptr, nullptr},
+            {&M::mnuView, &M::optCheckMask, "optCheckMask", "Chec&k mask", Qt::CTRL | Qt::Key_K, &M::optCheckMaskClick,
+             nullptr, nullptr, nullptr, nullptr},
+            {&M::mnuEdit, &M::optUndo, "optUndo", "&Undo", Qt::CTRL | Qt::Key_Z, &M::tbtnUndoClick, "undo",
+             &M::tbtnUndo, "tbtnUndo", "Undo"},
+            {&M::mnuEdit, &M::optRedo, "optRedo", "R&edo", Qt::CTRL | Qt::Key_Y, &M::tbtnRedoClick, "redo",
+             &M::tbtnRedo, "tbtnRedo", "Redo"},
+            {&M::mnuEdit, &M::N6, "N6", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
+            {&M::mnuEdit, &M::optCut, "optCut", "Cu&t", Qt::CTRL | Qt::Key_X, &M::tbtnCutClick, nullptr, nullptr,
+             nullptr, nullptr},
+            {&M::mnuEdit, &M::optCopy, "optCopy", "&Copy", Qt::CTRL | Qt::Key_C, &M::tbtnCopyClick, nullptr, nullptr,
+             nullptr, nullptr},
+            {&M::mnuEdit, &M::optPaste, "optPaste", "&Paste", Qt::CTRL | Qt::Key_V, &M::tbtnPasteClick, nullptr,
+             nullptr, nullptr, nullptr},
+            {&M::mnuEdit, &M::optDuplicate, "optDuplicate", "Dupl&icate", Qt::CTRL | Qt::Key_D, &M::optDuplicateClick,
+             nullptr, nullptr, nullptr, nullptr},
+            {&M::mnuEdit, &M::N7, "N7", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
+            {&M::mnuEdit, &M::optAddLabel, "optAddLabel", "Add a &label", Qt::CTRL | Qt::Key_L, &M::tbtnAddLabelClick,
+             "label", &M::tbtnAddLabel, "tbtnAddLabel", "Add a label"},
+            {&M::mnuEdit, &M::optAddField, "optAddField", "Add a &field", Qt::CTRL | Qt::Key_F, &M::tbtnAddFieldClick,
+             "field", &M::tbtnAddField, "tbtnAddField", "Add a field"},
+            {&M::mnuEdit, &M::optAddFrame, "optAddFrame", "Add a f&rame", Qt::CTRL | Qt::Key_R, &M::tbtnAddFrameClick,
+             "frame", &M::tbtnAddFrame, "tbtnAddFrame", "Add a frame"},
+            {&M::mnuEdit, &M::N4, "N4", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
+            {&M::mnuEdit, &M::optDelete, "optDelete", "&Delete", Qt::Key_Delete, &M::tbtnDeleteClick, "delete",
+             &M::tbtnDelete, "tbtnDelete", "Delete the control"},
+            {&M::mnuEdit, &M::optSelectAll, "optSelectAll", "Select &all", Qt::CTRL | Qt::Key_A, &M::optSelectAllClick,
+             nullptr, nullptr, nullptr, nullptr},
+            {&M::mnuEdit, &M::optSetOrder, "optSetOrder", "Set &order", Qt::CTRL | Qt::SHIFT | Qt::Key_O,
+             &M::optSetOrderClick, nullptr, nullptr, nullptr, nullptr},
+            {&M::mnuEdit, &M::N8, "N8", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
+        };
+        // The arrangements open the Align menu.
+        for (const ArrangeCommand &a : ArrangeCommands()) {
+            const Arrangement arrangement = a.arrangement;
+            rows.push_back({&M::mnuAlign, nullptr, a.name, a.caption, a.shortcut,
+                            [arrangement](TfrmMain &window) { window.ArrangeSelection(arrangement); }, nullptr,
+                            nullptr, nullptr, nullptr, arrangement});
+        }
+        rows.insert(rows.end(), {
+            {&M::mnuAlign, &M::N10, "N10", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
+            {&M::mnuAlign, &M::optSizeToText, "optSizeToText", "Size to te&xt", {}, &M::optSizeToTextClick, nullptr,
+             nullptr, nullptr, nullptr},
+            {&M::mnuAlign, &M::optCentreInForm, "optCentreInForm", "Centre in &form", {}, &M::optCentreInFormClick,
+             nullptr, nullptr, nullptr, nullptr},
+            {&M::mnuTools, &M::optSettings, "optSettings", "&Settings", Qt::Key_F12, &M::optSettingsClick, "settings",
+             nullptr, nullptr, nullptr},
+            {&M::mnuHelp, &M::optAbout, "optAbout", "&About...", Qt::Key_F1, &M::optAboutClick, nullptr, nullptr,
+             nullptr, nullptr},
+        });
+        return rows;
+    }();
     return table;
 }
 
@@ -151,16 +150,17 @@ const ToolbarSlot toolbarLayout[] = {
 };
 
 // A command's handler as a slot: run inside the guard, after a drag in progress has ended
-// and, for any other command than itself, after the order mode has ended.
-auto guardedCall(TfrmMain *window, Handler handler)
+// and, for any other command than Set order itself, after the order mode has ended.
+auto guardedCall(TfrmMain *window, const Command &command)
 {
-    return [window, handler] {
+    const bool setsOrder = command.item == &TfrmMain::optSetOrder;
+    return [window, setsOrder, handler = command.handler] {
         Guarded([&] {
             if (window->Dragging())
                 window->CtlMouseUp(nullptr);
-            if (window->OrderMode() && handler != &TfrmMain::optSetOrderClick)
+            if (window->OrderMode() && !setsOrder)
                 window->optSetOrderClick();
-            (window->*handler)();
+            handler(*window);
         });
     };
 }
@@ -277,10 +277,16 @@ void TfrmMain::createMenus()
             action->setShortcut(c.shortcut);
             if (c.picture)
                 action->setIcon(picture(c.picture));
-            connect(action, &QAction::triggered, this, guardedCall(this, c.handler));
+            // The toolbar button's hint; menus show no tool tips.
+            if (c.hint)
+                action->setToolTip(QString::fromLatin1(c.hint));
+            connect(action, &QAction::triggered, this, guardedCall(this, c));
         }
         action->setObjectName(QLatin1String(c.name));
-        this->*(c.item) = action;
+        if (c.arrangement)
+            m_arrangeActions[*c.arrangement] = action;
+        else
+            this->*(c.item) = action;
     }
     // The Align submenu ends the Edit menu.
     optAlign = mnuEdit->addMenu(mnuAlign);
@@ -288,12 +294,6 @@ void TfrmMain::createMenus()
     for (QAction *item : {optMarkLabels, optShowRaster, optShowOrder, optSetOrder})
         item->setCheckable(true);
     optRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    // Nothing to undo or redo yet, and no item to cut, copy or line up; the timer keeps these
-    // current from now on.
-    for (QAction *item : {optUndo, optRedo, optCut, optCopy, optDuplicate, optSelectAll, optSetOrder, optAlign})
-        item->setEnabled(false);
-    for (QAction *item : mnuAlign->actions())
-        item->setEnabled(false);
     for (const auto &m : menus)
         tidyMenu(this->*(m.menu));
     tidyMenu(mnuAlign);
@@ -317,15 +317,8 @@ void TfrmMain::createToolbar()
             continue;
         }
         for (const Command &c : commandTable()) {
-            if (!c.buttonName || qstrcmp(c.buttonName, slot.name) != 0)
-                continue;
-            TToolButton *button = tlbTools->AddButton(QLatin1String(c.buttonName), picture(c.picture),
-                                                      QString::fromLatin1(c.hint));
-            // A screen reader names the button as the menu names its command.
-            button->setAccessibleName((this->*(c.item))->iconText());
-            connect(button, &QToolButton::clicked, this, guardedCall(this, c.handler));
-            button->setEnabled((this->*(c.item))->isEnabled());
-            this->*(c.button) = button;
+            if (c.buttonName && qstrcmp(c.buttonName, slot.name) == 0)
+                this->*(c.button) = tlbTools->AddButton(QLatin1String(c.buttonName), this->*(c.item));
         }
     }
     lblReadout = tlbTools->AddReadout(QStringLiteral("lblReadout"), QStringLiteral("-00000, -00000  00000 \u00D7 00000"));
@@ -347,7 +340,7 @@ bool TfrmMain::handleShortcutKey(QObject *watched, QEvent *event)
         key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(key->key())));
     for (const Command &c : commandTable()) {
-        QAction *action = this->*(c.item);
+        QAction *action = actionOf(*this, c);
         if (!c.handler || !action->shortcuts().contains(pressed))
             continue;
         event->accept();
@@ -358,45 +351,37 @@ bool TfrmMain::handleShortcutKey(QObject *watched, QEvent *event)
     return false;
 }
 
-// The command states that change; everything else stays enabled. Undo and Redo name the step
-// they would take.
 void TfrmMain::tmrMainTimer()
 {
-    const auto showStep = [](QAction *item, TToolButton *button, const QString &verb, const QString &key,
-                             bool enabled, const QString &step) {
-        item->setEnabled(enabled);
-        item->setText(enabled && !step.isEmpty() ? QStringLiteral("%1 %2").arg(key, step) : key);
-        button->setEnabled(enabled);
-        button->setToolTip(enabled && !step.isEmpty() ? QStringLiteral("%1 %2").arg(verb, step) : verb);
+    updateCommands();
+    // The raster's points follow the settings however they were changed.
+    showRasterDots();
+}
+
+// The command states that change; everything else stays enabled. Until the timer runs (the
+// first activation starts it), Save and Delete stay enabled as the menus were made. Undo and
+// Redo name the step they would take: the menu in its caption, the toolbar in its hint.
+void TfrmMain::updateCommands()
+{
+    const auto showStep = [](QAction *command, const QString &caption, const QString &hint, bool enabled,
+                             const QString &step) {
+        command->setEnabled(enabled);
+        const bool named = enabled && !step.isEmpty();
+        command->setText(named ? QStringLiteral("%1 %2").arg(caption, step) : caption);
+        command->setToolTip(named ? QStringLiteral("%1 %2").arg(hint, step) : hint);
     };
-    showStep(optUndo, tbtnUndo, QStringLiteral("Undo"), QStringLiteral("&Undo"), history().canUndo(),
-             history().undoText());
-    showStep(optRedo, tbtnRedo, QStringLiteral("Redo"), QStringLiteral("R&edo"), history().canRedo(),
-             history().redoText());
-    tbtnSave->setEnabled(!Saved() && !FileName().isEmpty());
-    optSave->setEnabled(tbtnSave->isEnabled());
+    showStep(optUndo, QStringLiteral("&Undo"), QStringLiteral("Undo"), history().canUndo(), history().undoText());
+    showStep(optRedo, QStringLiteral("R&edo"), QStringLiteral("Redo"), history().canRedo(), history().redoText());
     const qsizetype selected = selection().items().size();
-    tbtnDelete->setEnabled(selected > 0);
-    optDelete->setEnabled(tbtnDelete->isEnabled());
-    for (QAction *item : {optCut, optCopy, optDuplicate})
-        item->setEnabled(selected > 0);
+    if (tmrMain->isActive()) {
+        optSave->setEnabled(!Saved() && !FileName().isEmpty());
+        optDelete->setEnabled(selected > 0);
+    }
+    for (QAction *command : {optCut, optCopy, optDuplicate})
+        command->setEnabled(selected > 0);
     optSelectAll->setEnabled(document().count() > 0);
-    const struct {
-        QAction *item;
-        Arrangement arrangement;
-    } arrangements[] = {{optAlignLeft, Arrangement::LeftEdges},
-                        {optAlignRight, Arrangement::RightEdges},
-                        {optAlignTop, Arrangement::TopEdges},
-                        {optAlignBottom, Arrangement::BottomEdges},
-                        {optCentreHorizontally, Arrangement::CentreHorizontally},
-                        {optCentreVertically, Arrangement::CentreVertically},
-                        {optSameWidth, Arrangement::SameWidth},
-                        {optSameHeight, Arrangement::SameHeight},
-                        {optSameSize, Arrangement::SameSize},
-                        {optSpaceAcross, Arrangement::SpaceAcross},
-                        {optSpaceDown, Arrangement::SpaceDown}};
-    for (const auto &a : arrangements)
-        a.item->setEnabled(selected >= MinimumItems(a.arrangement));
+    for (const ArrangeCommand &a : ArrangeCommands())
+        ArrangeAction(a.arrangement)->setEnabled(selected >= MinimumItems(a.arrangement));
     optSizeToText->setEnabled(std::any_of(selection().items().begin(), selection().items().end(), [this](ItemId id) {
         return document().item(id).kind == ItemKind::Label && !document().item(id).text.isEmpty();
     }));
@@ -407,8 +392,6 @@ void TfrmMain::tmrMainTimer()
     optShowOrder->setChecked(ShowOrder);
     optSetOrder->setChecked(OrderMode());
     optSetOrder->setEnabled(document().count() > 1 || OrderMode());
-    // The raster's points follow the settings however they were changed.
-    showRasterDots();
 }
 
 // The list is read while the window is created, before FormCreate opens IniSettings.
