@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUiLoader>
 #include <QUndoStack>
 #include <QWidget>

@@ -534,6 +534,35 @@ private slots:
 
     // ---- The list of dialogs ----------------------------------------------------------------
 
+    // The list reads only what it shows (size and caption) and passes over the rest of a header
+    // without working it out; what it shows is what an import of the dialog takes.
+    void listEntryAgreesWithImport_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addRow("caption first") << QByteArray("D DIALOG 0,0,10,20\nCAPTION \"Cap\"\nFONT 8, \"X\"\n");
+        QTest::addRow("after style and font")
+            << QByteArray("D DIALOGEX 0,0,10,20\nSTYLE DS_SETFONT | WS_POPUP\nFONT 8, \"X\", 400, 0, 0x1\nCAPTION \"Cap\"\n");
+        QTest::addRow("style over two lines")
+            << QByteArray("D DIALOG 0,0,10,20\nSTYLE WS_POPUP |\n    WS_CAPTION\nCAPTION \"Cap\"\n");
+        QTest::addRow("vendor statement") << QByteArray("D DIALOG 0,0,10,20\nDLGINIT 1, 2\nCAPTION \"Cap\"\n");
+        QTest::addRow("no caption") << QByteArray("D DIALOG 0,0,10,20\nSTYLE WS_POPUP\n");
+        QTest::addRow("bad font") << QByteArray("D DIALOG 0,0,10,20\nFONT\nCAPTION \"Cap\"\n");
+        QTest::addRow("size from symbols") << QByteArray("#define W 14\nD DIALOG 0,0,W,(W+1)\nCAPTION \"A\" \"B\"\n");
+    }
+    void listEntryAgreesWithImport()
+    {
+        QFETCH(QByteArray, header);
+        const QByteArray script = header + "BEGIN\n  LTEXT \"x\",1,1,1,1,1\nEND\n";
+        const kvf::ResourceScript rc(BytesView(script));
+        const kvf::ScriptDialog &entry = rc.Dialogs().at(0);
+        const kvf::ImportedDialog imported = rc.Import(size_t(0));
+        QCOMPARE(text(entry.caption), text(imported.caption.value_or(std::string())));
+        QCOMPARE(entry.size.width, imported.size.width);
+        QCOMPARE(entry.size.height, imported.size.height);
+        QCOMPARE(imported.items.size(), size_t(1));
+        QVERIFY(entry.size.width > 0);
+    }
+
     void dialogList()
     {
         const QByteArray script("A DIALOG 0,0,10,20\nCAPTION \"First\"\nBEGIN\nEND\n"
