@@ -534,8 +534,7 @@ private slots:
 
     // ---- The list of dialogs ----------------------------------------------------------------
 
-    // The list reads only what it shows (size and caption) and passes over the rest of a header
-    // without working it out; what it shows is what an import of the dialog takes.
+    // What the list shows of a dialog (its size and caption) is what an import of it takes.
     void listEntryAgreesWithImport_data()
     {
         QTest::addColumn<QByteArray>("header");
@@ -546,6 +545,7 @@ private slots:
             << QByteArray("D DIALOG 0,0,10,20\nSTYLE WS_POPUP |\n    WS_CAPTION\nCAPTION \"Cap\"\n");
         QTest::addRow("vendor statement") << QByteArray("D DIALOG 0,0,10,20\nDLGINIT 1, 2\nCAPTION \"Cap\"\n");
         QTest::addRow("no caption") << QByteArray("D DIALOG 0,0,10,20\nSTYLE WS_POPUP\n");
+        QTest::addRow("two captions") << QByteArray("D DIALOG 0,0,10,20\nCAPTION \"One\"\nCAPTION \"Two\"\n");
         QTest::addRow("bad font") << QByteArray("D DIALOG 0,0,10,20\nFONT\nCAPTION \"Cap\"\n");
         QTest::addRow("size from symbols") << QByteArray("#define W 14\nD DIALOG 0,0,W,(W+1)\nCAPTION \"A\" \"B\"\n");
     }

@@ -323,10 +323,7 @@ public:
     }
 
     // The header and its option statements, up to BEGIN; false when the dialog has none.
-    // The dialog's name, size and statements up to its BEGIN. For an entry of the list of
-    // dialogs (listEntry) only the name, the size and the caption count: the reading stops at
-    // the caption, and a font is passed over without working out its values.
-    bool ReadHeader(Header &header, bool listEntry = false)
+    bool ReadHeader(Header &header)
     {
         const Token name = m_stream.Take();
         header.name = maskText(name.type == TokenType::String ? std::string_view(name.value) : name.text);
@@ -362,10 +359,6 @@ public:
                     if (!caption[0].IsString())
                         throw ScriptError("CAPTION needs a text in double quotes", caption[0].Line());
                     header.caption = maskText(caption[0].tokens[0].value);
-                    if (listEntry)
-                        return true;
-                } else if (word == "FONT" && listEntry) {
-                    passArguments(5, word);
                 } else if (word == "FONT") {
                     const std::vector<Argument> font = arguments(5, word);
                     if (font.size() < 2 || !font[1].IsString())
@@ -772,7 +765,7 @@ const std::vector<ScriptDialog> &ResourceScript::Dialogs() const
             std::vector<ScriptWarning> warnings;
             DialogReader reader(stream, evaluator, warnings);
             Header header;
-            reader.ReadHeader(header, true);
+            reader.ReadHeader(header);
             ScriptDialog &dialog = m_data->dialogs[i];
             dialog.caption = header.caption.value_or(std::string());
             dialog.size = header.size;
