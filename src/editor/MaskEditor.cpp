@@ -7,6 +7,7 @@
 #include "MaskFile.h"
 #include "TextFile.h"
 
+#include <QSet>
 #include <QUndoStack>
 
 #include <set>
@@ -74,6 +75,55 @@ void MaskEditor::redo()
     emit aboutToChange();
     if (m_history->canRedo())
         m_history->redo();
+}
+
+QList<ItemId> MaskEditor::selectedInOrder() const
+{
+    const QList<ItemId> &selected = m_selection->items();
+    if (selected.size() == 1)
+        return selected;
+    const QSet<ItemId> wanted(selected.begin(), selected.end());
+    QList<ItemId> items;
+    items.reserve(selected.size());
+    for (ItemId id : m_document->order())
+        if (wanted.contains(id))
+            items << id;
+    return items;
+}
+
+void MaskEditor::place(const QList<ItemId> &items, const QList<Geometry> &places, const QString &text,
+                       DocumentCommand::Merge merge, quint64 key)
+{
+    if (items.isEmpty())
+        return;
+    std::unique_ptr<DocumentCommand> command = newCommand(text);
+    for (int i = 0; i < items.size(); ++i) {
+        ItemValues values = m_document->item(items[i]);
+        values.geometry = places.at(i);
+        command->setItem(items[i], values);
+    }
+    command->setMerge(merge, key);
+    execute(std::move(command));
+}
+
+void MaskEditor::remove(const QList<ItemId> &items, const QString &text)
+{
+    if (items.isEmpty())
+        return;
+    std::unique_ptr<DocumentCommand> command = newCommand(text);
+    // From the front-most back, so that each recorded place is where the item stood.
+    for (auto it = items.crbegin(); it != items.crend(); ++it)
+        command->removeItem(*it);
+    command->setSelectionAfter({});
+    execute(std::move(command));
+}
+
+void MaskEditor::setOrder(const QList<ItemId> &order)
+{
+    std::unique_ptr<DocumentCommand> command = newCommand(QStringLiteral("Set order"));
+    for (int i = 0; i < order.size(); ++i)
+        command->moveItem(order[i], i);
+    execute(std::move(command));
 }
 
 bool MaskEditor::saved() const

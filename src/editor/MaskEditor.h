@@ -50,6 +50,19 @@ public:
     void undo();
     void redo();
 
+    // ---- Verbs on items --------------------------------------------------------------------------
+    // The selected items in the file's order.
+    QList<ItemId> selectedInOrder() const;
+    // The items take the places (one for each, in the same order) as one step named text; steps
+    // of one merge kind and key in a row become one.
+    void place(const QList<ItemId> &items, const QList<Geometry> &places, const QString &text,
+               DocumentCommand::Merge merge = DocumentCommand::Merge::Never, quint64 key = 0);
+    // The items (in the file's order) go, as one step named text; nothing stays selected. The
+    // items keep their names for an undo.
+    void remove(const QList<ItemId> &items, const QString &text);
+    // The items take the places 1, 2, 3 ... of the file in the order given, as one step.
+    void setOrder(const QList<ItemId> &order);
+
     // ---- The saved state -----------------------------------------------------------------------
     // Whether the document has no unsaved changes: the history stands where it stood at the
     // last save (steps that only brought an item to the front do not count), and nothing

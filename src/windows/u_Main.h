@@ -389,7 +389,7 @@ private:
     // Ends a band without selecting.
     void dropBand();
     // The selected items in the file's order; the first of items in the file's order, or 0.
-    QList<ItemId> selectedInOrder() const;
+    QList<ItemId> selectedInOrder() const { return m_editor->selectedInOrder(); }
     ItemId selectedIn(const QList<ItemId> &items) const;
     // The selected labels that have a text, in the file's order.
     QList<ItemId> selectedLabels() const;
@@ -397,9 +397,6 @@ private:
     void showReadout();
     // The raster's points as the settings ask for them.
     void showRasterDots();
-    // Changes the geometry of the selected items as one step.
-    void changeSelectedGeometry(const QString &text, const std::function<Geometry(const Geometry &)> &change,
-                                DocumentCommand::Merge merge, quint64 key);
     void connectSessionManager();
     void connectRecovery();
     void keepRecoveryCopy();

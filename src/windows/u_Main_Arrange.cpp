@@ -34,20 +34,6 @@ const std::vector<ArrangeCommand> &ArrangeCommands()
     return commands;
 }
 
-QList<ItemId> TfrmMain::selectedInOrder() const
-{
-    const QList<ItemId> &selected = selection().items();
-    if (selected.size() == 1)
-        return selected;
-    const QSet<ItemId> wanted(selected.begin(), selected.end());
-    QList<ItemId> items;
-    items.reserve(selected.size());
-    for (ItemId id : document().order())
-        if (wanted.contains(id))
-            items << id;
-    return items;
-}
-
 ItemId TfrmMain::selectedIn(const QList<ItemId> &items) const
 {
     for (ItemId id : document().order())
@@ -66,22 +52,6 @@ void TfrmMain::optSelectAllClick()
     selection().set(state);
 }
 
-void TfrmMain::changeSelectedGeometry(const QString &text, const std::function<Geometry(const Geometry &)> &change,
-                                      DocumentCommand::Merge merge, quint64 key)
-{
-    const QList<ItemId> items = selectedInOrder();
-    if (items.isEmpty())
-        return;
-    std::unique_ptr<DocumentCommand> command = NewCommand(text.arg(ItemsText(document(), items)));
-    for (ItemId id : items) {
-        ItemValues values = document().item(id);
-        values.geometry = change(values.geometry);
-        command->setItem(id, values);
-    }
-    command->setMerge(merge, key);
-    Execute(std::move(command));
-}
-
 void TfrmMain::ArrangeSelection(Arrangement arrangement)
 {
     const QList<ItemId> items = selectedInOrder();
@@ -96,13 +66,7 @@ void TfrmMain::ArrangeSelection(Arrangement arrangement)
     const auto &commands = ArrangeCommands();
     const auto named = std::find_if(commands.begin(), commands.end(),
                                     [&](const ArrangeCommand &c) { return c.arrangement == arrangement; });
-    std::unique_ptr<DocumentCommand> command = NewCommand(QString::fromLatin1(named->step));
-    for (int i = 0; i < items.size(); ++i) {
-        ItemValues values = document().item(items[i]);
-        values.geometry = arranged[i];
-        command->setItem(items[i], values);
-    }
-    Execute(std::move(command));
+    m_editor->place(items, arranged, QString::fromLatin1(named->step));
 }
 
 void TfrmMain::optCentreInFormClick()
@@ -113,14 +77,8 @@ void TfrmMain::optCentreInFormClick()
     QList<Geometry> places;
     for (ItemId id : items)
         places << document().item(id).geometry;
-    const QList<Geometry> centred = CentredIn(places, document().form().width, document().form().height);
-    std::unique_ptr<DocumentCommand> command = NewCommand(QStringLiteral("Centre in form"));
-    for (int i = 0; i < items.size(); ++i) {
-        ItemValues values = document().item(items[i]);
-        values.geometry = centred[i];
-        command->setItem(items[i], values);
-    }
-    Execute(std::move(command));
+    m_editor->place(items, CentredIn(places, document().form().width, document().form().height),
+                    QStringLiteral("Centre in form"));
 }
 
 QList<ItemId> TfrmMain::selectedLabels() const
@@ -139,15 +97,13 @@ void TfrmMain::optSizeToTextClick()
         return;
     // The font as the surface shows it.
     const QFont font = MaskFont(document().form());
-    std::unique_ptr<DocumentCommand> command =
-        NewCommand(QStringLiteral("Size %1 to text").arg(ItemsText(document(), labels)));
+    QList<Geometry> places;
     for (ItemId id : labels) {
-        ItemValues values = document().item(id);
+        const ItemValues &values = document().item(id);
         const QSize text = StaticTextSize(font, values.text);
-        values.geometry = SizedToText(values.geometry, values.alignment, text.width(), text.height(), raster());
-        command->setItem(id, values);
+        places << SizedToText(values.geometry, values.alignment, text.width(), text.height(), raster());
     }
-    Execute(std::move(command));
+    m_editor->place(labels, places, QStringLiteral("Size %1 to text").arg(ItemsText(document(), labels)));
 }
 
 // The key of a run of nudges: the same items, the same kind of step.
@@ -158,14 +114,22 @@ static quint64 nudgeKey(const QList<ItemId> &items, bool sizing)
 
 void TfrmMain::NudgeSelection(int dx, int dy)
 {
-    changeSelectedGeometry(QStringLiteral("Move %1"), [&](const Geometry &g) { return Nudged(g, dx, dy); },
-                           DocumentCommand::Merge::Nudge, nudgeKey(selectedInOrder(), false));
+    const QList<ItemId> items = selectedInOrder();
+    QList<Geometry> places;
+    for (ItemId id : items)
+        places << Nudged(document().item(id).geometry, dx, dy);
+    m_editor->place(items, places, QStringLiteral("Move %1").arg(ItemsText(document(), items)),
+                    DocumentCommand::Merge::Nudge, nudgeKey(items, false));
 }
 
 void TfrmMain::GrowSelection(int dw, int dh)
 {
-    changeSelectedGeometry(QStringLiteral("Resize %1"), [&](const Geometry &g) { return Grown(g, dw, dh); },
-                           DocumentCommand::Merge::Nudge, nudgeKey(selectedInOrder(), true));
+    const QList<ItemId> items = selectedInOrder();
+    QList<Geometry> places;
+    for (ItemId id : items)
+        places << Grown(document().item(id).geometry, dw, dh);
+    m_editor->place(items, places, QStringLiteral("Resize %1").arg(ItemsText(document(), items)),
+                    DocumentCommand::Merge::Nudge, nudgeKey(items, true));
 }
 
 void TfrmMain::SelectNextItem(bool forward)

@@ -32,11 +32,7 @@ void TfrmMain::tbtnCutClick()
     if (selected.isEmpty())
         return;
     QGuiApplication::clipboard()->setText(SelectionText());
-    std::unique_ptr<DocumentCommand> command = NewCommand(QStringLiteral("Cut %1").arg(ItemsText(document(), selected)));
-    for (auto it = selected.crbegin(); it != selected.crend(); ++it)
-        command->removeItem(*it);
-    command->setSelectionAfter({});
-    Execute(std::move(command));
+    m_editor->remove(selected, QStringLiteral("Cut %1").arg(ItemsText(document(), selected)));
 }
 
 void TfrmMain::tbtnPasteClick()

@@ -100,18 +100,8 @@ void TfrmMain::tbtnAddFrameClick()
 // Deletes every selected item, as one step; the items keep their names for an undo.
 void TfrmMain::tbtnDeleteClick()
 {
-    commitGesture();
-    const QList<ItemId> selected = selection().items();
-    if (!selected.isEmpty()) {
-        std::unique_ptr<DocumentCommand> command =
-            NewCommand(QStringLiteral("Delete %1").arg(ItemsText(document(), selected)));
-        // From the front-most back, so that each recorded place is where the item stood.
-        const QList<ItemId> inOrder = selectedInOrder();
-        for (auto it = inOrder.crbegin(); it != inOrder.crend(); ++it)
-            command->removeItem(*it);
-        command->setSelectionAfter({});
-        Execute(std::move(command));
-    }
+    const QList<ItemId> selected = m_editor->selectedInOrder();
+    m_editor->remove(selected, QStringLiteral("Delete %1").arg(ItemsText(document(), selected)));
     PlacePads();
 }
 

@@ -74,10 +74,7 @@ void TfrmMain::endOrderMode()
     const QList<ItemId> order = provisionalOrder();
     m_input = {};
     Surface->unsetCursor();
-    std::unique_ptr<DocumentCommand> command = NewCommand(QStringLiteral("Set order"));
-    for (int i = 0; i < order.size(); ++i)
-        command->moveItem(order[i], i);
-    Execute(std::move(command));
+    m_editor->setOrder(order);
     showOrder();
 }
 
