@@ -363,15 +363,20 @@ void TfrmMain::tmrMainTimer()
 // Redo name the step they would take: the menu in its caption, the toolbar in its hint.
 void TfrmMain::updateCommands()
 {
-    const auto showStep = [](QAction *command, const QString &caption, const QString &hint, bool enabled,
-                             const QString &step) {
+    // Undo and Redo name the step they would take after their table caption and hint.
+    const auto showStep = [](QAction *command, bool enabled, const QString &step) {
+        const auto row = std::find_if(commandTable().begin(), commandTable().end(), [&](const Command &c) {
+            return command->objectName() == QLatin1String(c.name);
+        });
+        const QString caption = QString::fromLatin1(row->caption);
+        const QString hint = QString::fromLatin1(row->hint);
         command->setEnabled(enabled);
         const bool named = enabled && !step.isEmpty();
         command->setText(named ? QStringLiteral("%1 %2").arg(caption, step) : caption);
         command->setToolTip(named ? QStringLiteral("%1 %2").arg(hint, step) : hint);
     };
-    showStep(optUndo, QStringLiteral("&Undo"), QStringLiteral("Undo"), history().canUndo(), history().undoText());
-    showStep(optRedo, QStringLiteral("R&edo"), QStringLiteral("Redo"), history().canRedo(), history().redoText());
+    showStep(optUndo, history().canUndo(), history().undoText());
+    showStep(optRedo, history().canRedo(), history().redoText());
     const qsizetype selected = selection().items().size();
     if (tmrMain->isActive()) {
         optSave->setEnabled(!Saved() && !FileName().isEmpty());
