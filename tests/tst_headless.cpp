@@ -133,6 +133,21 @@ private slots:
         QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("out.kvf"))));
     }
 
+    // Importing runs without a window too: under a platform that needs a display it cannot
+    // reach, one dialog and every dialog become masks.
+    void importMakesNoWindow()
+    {
+        const QString script = fixture(QStringLiteral("rc/address.rc"));
+        const QString mask = m_dir.filePath(QStringLiteral("imported.kvf"));
+        const Run one = runProgram({QStringLiteral("--import"), script, QStringLiteral("IDD_ADDRESS"), mask});
+        QCOMPARE(one.exitCode, 0);
+        QVERIFY(contentOf(mask).contains("DIALOG"));
+        const QString folder = m_dir.filePath(QStringLiteral("all"));
+        const Run all = runProgram({QStringLiteral("--import"), script, QStringLiteral("--all"), folder});
+        QCOMPARE(all.exitCode, 0);
+        QVERIFY(!QDir(folder).entryList({QStringLiteral("*.kvf")}, QDir::Files).isEmpty());
+    }
+
     void usage_data()
     {
         QTest::addColumn<QStringList>("arguments");

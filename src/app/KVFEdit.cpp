@@ -1,5 +1,5 @@
-// Program entry: the editor, or one of the modes that run without a display and use the same
-// main window code to check or convert layout files.
+// Program entry: the editor, or one of the modes that run without a display: they use the
+// reader and the editor alone, and make no window.
 #include "AppWindows.h"
 #include "BuildInfo.h"
 #include "Guard.h"
@@ -251,8 +251,7 @@ int runConvert(const QString &input, const QString &output, ConsolePrompt &promp
     if (!reading)
         return 1;
     Guarded([&] {
-        SaveTextFile(output, MaskText(reading->form, reading->items, EncodingFor(reading->encoding, reading->form, reading->items)),
-                     false);
+        SaveTextFile(output, SavedMaskText(reading->form, reading->items, reading->encoding), false);
     });
     return prompt.report(output) ? 0 : 1;
 }
@@ -293,8 +292,6 @@ void dropQtNotices(QtMsgType type, const QMessageLogContext &, const QString &me
 // made.
 int runHeadless(Mode mode, int argc, char *argv[])
 {
-    // No display is needed, and none is touched.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(dropQtNotices);
     const QStringList arguments = userArguments(argc, argv).mid(1);
     QtArguments qtArguments(argv[0]);

@@ -133,6 +133,11 @@ QByteArray MaskText(const FormValues &form, const QList<ItemValues> &items, Text
     return file.text();
 }
 
+QByteArray SavedMaskText(const FormValues &form, const QList<ItemValues> &items, TextEncoding readIn)
+{
+    return MaskText(form, items, EncodingFor(readIn, form, items));
+}
+
 QByteArray ItemLinesText(const QList<ItemValues> &items, TextEncoding encoding)
 {
     FileText file(encoding);

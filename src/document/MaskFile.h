@@ -17,6 +17,9 @@ TextEncoding EncodingFor(TextEncoding preferred, const FormValues &form, const Q
 
 // The whole file: notes, header, style, caption, font, the items in the given order, END.
 QByteArray MaskText(const FormValues &form, const QList<ItemValues> &items, TextEncoding encoding);
+// The file as Save writes it: in the encoding the document was read in, unless its texts need
+// UTF-8 (EncodingFor).
+QByteArray SavedMaskText(const FormValues &form, const QList<ItemValues> &items, TextEncoding readIn);
 // The item lines alone, as the file holds them.
 QByteArray ItemLinesText(const QList<ItemValues> &items, TextEncoding encoding);
 

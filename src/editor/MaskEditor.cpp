@@ -303,7 +303,7 @@ QByteArray MaskEditor::maskBytes() const
     for (ItemId id : m_document->order())
         items << m_document->item(id);
     const FormValues &form = m_document->form();
-    return MaskText(form, items, EncodingFor(m_encoding, form, items));
+    return SavedMaskText(form, items, m_encoding);
 }
 
 void MaskEditor::write(const QString &fileName, bool makeBackup) const

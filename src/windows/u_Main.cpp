@@ -98,6 +98,10 @@ TfrmMain::~TfrmMain()
 {
     Guarded([this] { FormDestroy(); });
     Guarded([this] { storeRecentFiles(); });
+    // The editor goes with the window's children; its history's last signals (it empties itself
+    // as it goes) must not reach the window's handlers once the window is no longer whole.
+    QObject::disconnect(&history(), nullptr, this, nullptr);
+    QObject::disconnect(m_editor, nullptr, this, nullptr);
     if (frmMain == this)
         frmMain = nullptr;
 }

@@ -309,17 +309,17 @@ void TfrmMain::CtlMouseMove(QWidget *Sender, int X, int Y, Qt::KeyboardModifiers
                     const int padLeft = ClampedSum(pads[which].left, dx);
                     const int padTop = ClampedSum(pads[which].top, dy);
                     DraggedEdges edge;
-                    switch (which) {
-                    case 0:
+                    switch (*gesture.pad) {
+                    case PadSide::Left:
                         edge.left = ClampedSum(padLeft, kPadSize);
                         break;
-                    case 1:
+                    case PadSide::Right:
                         edge.right = padLeft;
                         break;
-                    case 2:
+                    case PadSide::Top:
                         edge.top = ClampedSum(padTop, kPadSize);
                         break;
-                    default:
+                    case PadSide::Bottom:
                         edge.bottom = padTop;
                         break;
                     }
