@@ -93,8 +93,8 @@ QString MaskEditor::importFrom(const kvf::ImportedDialog &dialog)
 // others are written with it); what a dialog does not say is what the document said before
 // the first, for every dialog alike. The document is left as the last mask written.
 QString MaskEditor::writeMasks(const kvf::ResourceScript &script, const QString &fileName,
-                             const std::vector<size_t> &indices, const QString &folder, bool makeBackup,
-                              bool *allWritten)
+                               const std::vector<size_t> &indices, const QString &folder, bool makeBackup,
+                               bool *allWritten)
 {
     *allWritten = true;
     QDir().mkpath(folder);

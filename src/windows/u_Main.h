@@ -24,9 +24,7 @@
 #include "MaskReader.h"
 #include "RecoveryStore.h"
 #include "Registry.h"
-#include "TextCodec.h"
 #include "UserPrompt.h"
-#include "kvf/MaskDrops.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -34,11 +32,9 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -54,10 +50,6 @@ class TMRUFileList;
 class TToolButton;
 class TToolWindow;
 class TSurface;
-namespace kvf {
-class ResourceScript;
-struct ImportedDialog;
-}
 
 // How the main window is started.
 struct TMainOptions
