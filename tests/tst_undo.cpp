@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(frmMain->selection().state(), selectionAfter);
         // The window shows what the document holds again.
         for (QWidget *item : frmMain->Surface->itemWidgets())
-            QCOMPARE(item->geometry(), TSurface::shownRect(ValuesOf(item).geometry));
+            QCOMPARE(item->geometry(), ShownRect(ValuesOf(item).geometry));
     }
 
     void deleteAmongManyRestoresTheOrder()

@@ -96,3 +96,9 @@ Geometry ItemFromPads(const std::array<Geometry, 4> &pads)
     item.height = std::max(ClampedSum(pads[3].top, -static_cast<long long>(item.top)), kMinDragHeight);
     return item;
 }
+
+QRect ShownRect(const Geometry &g)
+{
+    return QRect(std::clamp(g.left, -kShownLimit, kShownLimit), std::clamp(g.top, -kShownLimit, kShownLimit),
+                 std::clamp(g.width, 0, kShownLimit), std::clamp(g.height, 0, kShownLimit));
+}

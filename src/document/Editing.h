@@ -4,6 +4,8 @@
 #include "Document.h"
 #include "Snap.h"
 
+#include <QRect>
+
 #include <array>
 #include <vector>
 
@@ -56,6 +58,11 @@ enum class PadSide { Left, Right, Top, Bottom };
 std::array<Geometry, 4> PadPlaces(const Geometry &item);
 // The item rebuilt from the four pads after one of them was dragged; never below the minimum.
 Geometry ItemFromPads(const std::array<Geometry, 4> &pads);
+
+// What a control can show of an item's place and size: a negative size shows as empty, and
+// nothing lies beyond what a widget can hold.
+constexpr int kShownLimit = (1 << 24) - 1;
+QRect ShownRect(const Geometry &geometry);
 
 // Adds two values in 64 bits and brings the result back into the int range.
 int ClampedSum(long long a, long long b);

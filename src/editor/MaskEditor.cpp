@@ -126,6 +126,53 @@ void MaskEditor::setOrder(const QList<ItemId> &order)
     execute(std::move(command));
 }
 
+// The key of a run of nudges: the same items, the same kind of step.
+static quint64 nudgeKey(const QList<ItemId> &items, bool sizing)
+{
+    return (quint64(qHashRange(items.begin(), items.end())) << 1) | (sizing ? 1 : 0);
+}
+
+void MaskEditor::nudge(int dx, int dy)
+{
+    const QList<ItemId> items = selectedInOrder();
+    QList<Geometry> places;
+    for (ItemId id : items)
+        places << Nudged(m_document->item(id).geometry, dx, dy);
+    place(items, places, QStringLiteral("Move %1").arg(ItemsText(*m_document, items)), DocumentCommand::Merge::Nudge,
+          nudgeKey(items, false));
+}
+
+void MaskEditor::grow(int dw, int dh)
+{
+    const QList<ItemId> items = selectedInOrder();
+    QList<Geometry> places;
+    for (ItemId id : items)
+        places << Grown(m_document->item(id).geometry, dw, dh);
+    place(items, places, QStringLiteral("Resize %1").arg(ItemsText(*m_document, items)), DocumentCommand::Merge::Nudge,
+          nudgeKey(items, true));
+}
+
+void MaskEditor::selectAll()
+{
+    if (m_document->count() == 0)
+        return;
+    SelectionState state{m_document->order(), m_selection->current()};
+    if (!state.current)
+        state.current = m_document->order().constFirst();
+    m_selection->set(state);
+}
+
+void MaskEditor::selectNext(bool forward)
+{
+    const QList<ItemId> &order = m_document->order();
+    if (order.isEmpty())
+        return;
+    const int at = int(order.indexOf(m_selection->current()));
+    const int count = int(order.size());
+    const int next = at < 0 ? (forward ? 0 : count - 1) : (at + (forward ? 1 : count - 1)) % count;
+    m_selection->select(order.at(next));
+}
+
 bool MaskEditor::saved() const
 {
     return !m_unsavedMark && AtSavedState(*m_history);

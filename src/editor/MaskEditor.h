@@ -62,6 +62,14 @@ public:
     void remove(const QList<ItemId> &items, const QString &text);
     // The items take the places 1, 2, 3 ... of the file in the order given, as one step.
     void setOrder(const QList<ItemId> &order);
+    // Moves the selected items by dx, dy, or sizes them by dw, dh: consecutive steps of one
+    // kind on the same items become one step of the history.
+    void nudge(int dx, int dy);
+    void grow(int dw, int dh);
+    // Every item is selected; the current one stays, or the first in the file's order is.
+    void selectAll();
+    // Makes the next (or previous) item in the file's order the current one, alone.
+    void selectNext(bool forward);
 
     // ---- The saved state -----------------------------------------------------------------------
     // Whether the document has no unsaved changes: the history stands where it stood at the

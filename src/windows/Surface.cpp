@@ -17,8 +17,8 @@
 
 namespace {
 
-// The largest place or size a widget can hold.
-constexpr int kWidgetLimit = QWIDGETSIZE_MAX;
+// What ShownRect keeps an item's place and size within is what a widget can hold.
+static_assert(kShownLimit == QWIDGETSIZE_MAX);
 // Raster cells up to this side are painted as tiles, wider ones dot by dot.
 constexpr int kLargestTile = 256;
 const QColor kRasterDotColor(64, 64, 64);
@@ -30,7 +30,7 @@ constexpr int kPageItems = 512;
 
 void showItem(QWidget *widget, const ItemValues &values, const QColor &labelColor)
 {
-    widget->setGeometry(TSurface::shownRect(values.geometry));
+    widget->setGeometry(ShownRect(values.geometry));
     AsControl(widget)->SetText(values.text);
     if (auto *label = dynamic_cast<TStaticText *>(widget)) {
         label->SetAlignment(values.alignment);
@@ -181,12 +181,6 @@ void TSurface::setDocument(const Document *document)
     connect(document, &Document::itemRemoved, m_marks, qOverload<>(&QWidget::update));
     connect(document, &Document::wasReset, m_marks, qOverload<>(&QWidget::update));
     rebuild();
-}
-
-QRect TSurface::shownRect(const Geometry &g)
-{
-    return QRect(std::clamp(g.left, -kWidgetLimit, kWidgetLimit), std::clamp(g.top, -kWidgetLimit, kWidgetLimit),
-                 std::clamp(g.width, 0, kWidgetLimit), std::clamp(g.height, 0, kWidgetLimit));
 }
 
 QList<QWidget *> TSurface::itemWidgets() const
@@ -342,7 +336,7 @@ void TSurface::showValues(ItemId id)
 void TSurface::showGeometry(ItemId id, const Geometry &geometry)
 {
     if (QWidget *widget = m_widgets.value(id))
-        widget->setGeometry(shownRect(geometry));
+        widget->setGeometry(ShownRect(geometry));
 }
 
 // The control goes where its item now stands in the document's order, except that frames always

@@ -64,9 +64,6 @@ public:
     // A dot at every raster point of the bare surface; 0 shows none.
     void setRasterDots(int step);
 
-    // What a control can show of an item's place and size: a negative size shows as empty,
-    // and nothing lies beyond what a widget can hold.
-    static QRect shownRect(const Geometry &geometry);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

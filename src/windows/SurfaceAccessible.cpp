@@ -1,5 +1,6 @@
 #include "SurfaceAccessible.h"
 
+#include "Editing.h"
 #include "Surface.h"
 #include "kvf/Layout.h"
 
@@ -57,7 +58,7 @@ public:
     {
         if (!isValid())
             return {};
-        const QRect shown = TSurface::shownRect(m_surface->document()->item(m_id).geometry);
+        const QRect shown = ShownRect(m_surface->document()->item(m_id).geometry);
         return QRect(m_surface->mapToGlobal(shown.topLeft()), shown.size());
     }
 
@@ -149,7 +150,7 @@ public:
         const QPoint at = surface()->mapFromGlobal(QPoint(x, y));
         const QList<ItemId> &order = document()->order();
         for (auto it = order.crbegin(); it != order.crend(); ++it) {
-            if (TSurface::shownRect(document()->item(*it).geometry).contains(at))
+            if (ShownRect(document()->item(*it).geometry).contains(at))
                 return item(*it);
         }
         return nullptr;

@@ -1,6 +1,7 @@
 #include "TestRunDialog.h"
 
 #include "ClassicStyle.h"
+#include "Editing.h"
 #include "Surface.h"
 
 #include <QGroupBox>
@@ -29,7 +30,7 @@ TestRunDialog::TestRunDialog(const Document &document, QWidget *parent) : QDialo
             const ItemValues &item = document.item(id);
             if ((item.kind == ItemKind::Frame) != frames)
                 continue;
-            const QRect place = TSurface::shownRect(item.geometry);
+            const QRect place = ShownRect(item.geometry);
             switch (item.kind) {
             case ItemKind::Frame: {
                 auto *frame = new QGroupBox(item.text, this);

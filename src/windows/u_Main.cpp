@@ -1,4 +1,5 @@
 #include "u_Main.h"
+#include "u_Main_Input.h"
 
 #include "Guard.h"
 #include "MRUFileList.h"
@@ -54,7 +55,8 @@ TfrmMain::TfrmMain(TMainOptions options)
     setObjectName(QStringLiteral("frmMain"));
     m_editor = new MaskEditor(this);
     // A drag in progress is a step of its own, before whatever comes now.
-    connect(m_editor, &MaskEditor::aboutToChange, this, [this] { commitGesture(); });
+    createInput();
+    connect(m_editor, &MaskEditor::aboutToChange, m_input, &SurfaceInput::commit);
     // The window is the dialog being designed: it imposes no minimum size of its own.
     setMinimumSize(1, 1);
     createSurface();
@@ -76,11 +78,8 @@ TfrmMain::TfrmMain(TMainOptions options)
             PlacePads();
     });
     // A gesture ends with the items it drags.
-    connect(&document(), &Document::itemRemoved, this, [this](ItemId id) {
-        if (const Gesture *gesture = activeGesture(); gesture && gesture->shown.contains(id))
-            cancelGesture();
-    });
-    connect(&document(), &Document::wasReset, this, [this] { cancelGesture(); });
+    connect(&document(), &Document::itemRemoved, m_input, &SurfaceInput::itemRemoved);
+    connect(&document(), &Document::wasReset, m_input, &SurfaceInput::cancel);
     // The window starts showing the form as it is.
     setWindowTitle(titleText(document().form().caption));
     Surface->setFont(MaskFont(document().form()));
@@ -102,6 +101,9 @@ TfrmMain::~TfrmMain()
     // as it goes) must not reach the window's handlers once the window is no longer whole.
     QObject::disconnect(&history(), nullptr, this, nullptr);
     QObject::disconnect(m_editor, nullptr, this, nullptr);
+    // Nor may the document's reach the surface's input, whose view goes with the window.
+    QObject::disconnect(&document(), nullptr, m_input, nullptr);
+    QObject::disconnect(m_editor, nullptr, m_input, nullptr);
     if (frmMain == this)
         frmMain = nullptr;
 }

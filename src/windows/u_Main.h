@@ -23,19 +23,17 @@
 #include "MaskEditor.h"
 #include "MaskReader.h"
 #include "RecoveryStore.h"
+#include "SurfaceInput.h"
 #include "Registry.h"
 #include "UserPrompt.h"
 
 #include <QElapsedTimer>
-#include <QHash>
 #include <QKeySequence>
 #include <QMainWindow>
-#include <QPointer>
 #include <QStringList>
 #include <map>
 #include <memory>
 #include <optional>
-#include <variant>
 #include <vector>
 
 class CheckMaskWindow;
@@ -154,6 +152,8 @@ public:
     Selection &selection() { return m_editor->selection(); }
     const Selection &selection() const { return m_editor->selection(); }
     QUndoStack &history() { return m_editor->history(); }
+    // What the pointer and the keys do on the surface.
+    SurfaceInput &input() { return *m_input; }
     Raster raster() const { return {RasterOn, RasterStep}; }
     // The path of the document's file, empty for a new document.
     const QString &FileName() const { return m_editor->fileName(); }
@@ -205,7 +205,7 @@ public:
     // The order mode: the items clicked one after another take the places 1, 2, 3 ... of the
     // file; ending it (the command again, or Escape) makes the new order one step.
     void optSetOrderClick();
-    bool OrderMode() const { return std::holds_alternative<OrderPicking>(m_input); }
+    bool OrderMode() const { return m_input->ordering(); }
     // Opens the mask as its users will meet it: a real dialog to type into and tab through.
     void optTestMaskClick();
     // Checks whether the mask works for the people who fill it in, and lists what it finds in a
@@ -213,7 +213,7 @@ public:
     void optCheckMaskClick();
 
     // ---- Many items at once (u_Main_Arrange.cpp, u_Main_Clipboard.cpp) ---------------------------
-    void optSelectAllClick();
+    void optSelectAllClick() { m_editor->selectAll(); }
     // Lines up the selected items on the current one (with none current, the first selected
     // in the file's order), gives them its size, or spaces them evenly: one step.
     void ArrangeSelection(Arrangement arrangement);
@@ -226,10 +226,10 @@ public:
     void optSizeToTextClick();
     // Moves the selected items by dx, dy, or sizes them by dw, dh: consecutive steps of one
     // kind on the same items become one step of the history.
-    void NudgeSelection(int dx, int dy);
-    void GrowSelection(int dw, int dh);
+    void NudgeSelection(int dx, int dy) { m_editor->nudge(dx, dy); }
+    void GrowSelection(int dw, int dh) { m_editor->grow(dw, dh); }
     // Makes the next (or previous) item in the file's order the current one, alone.
-    void SelectNextItem(bool forward);
+    void SelectNextItem(bool forward) { m_editor->selectNext(forward); }
     void tbtnCutClick();
     void tbtnCopyClick();
     void tbtnPasteClick();
@@ -247,7 +247,7 @@ public:
 
     // ---- Mouse editing (u_Main_Surface.cpp) --------------------------------------------------
     // A left-button drag of items or of a pad is in progress.
-    bool Dragging() const { return activeGesture() != nullptr; }
+    bool Dragging() const { return m_input->dragging(); }
     // Shift or Ctrl with a press on an item adds it to the selection or takes it out; on the
     // bare surface they keep the selection that a rubber band adds to.
     void CtlMouseDown(QWidget *Sender, Qt::MouseButton Button, int X, int Y,
@@ -324,43 +324,11 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // What the pointer and the keys on the surface are doing, one mode at a time (m_input):
-    // nothing; a drag of items or of a pad (Gesture); a rubber band (BandGesture); picking the
-    // file's order by clicking the items in turn (OrderPicking).
-    //
-    // A drag in progress: what it moves, where the document has it and where it shows it now.
-    struct Gesture
-    {
-        QPointer<QWidget> sender;
-        // Where the press grabbed the item or the pad, in its own coordinates.
-        QPoint down;
-        quint64 serial = 0;
-        // A resize: the side of the current item the pressed pad moves.
-        std::optional<PadSide> pad;
-        bool collapse = false; // a click without a move selects the pressed item alone
-        QHash<ItemId, Geometry> start;
-        QHash<ItemId, Geometry> shown;
-        // What the dragged edges catch on: every other item and the form's margins.
-        std::optional<SnapTargets> targets;
-        // The baseline of a single dragged label's or field's text, below its top.
-        std::optional<int> baseline;
-    };
-    // A rubber band on the bare surface: every item it touches is selected on release, added to
-    // the selection it started from (empty unless Shift or Ctrl was held).
-    struct BandGesture
-    {
-        QPoint origin;
-        SelectionState base;
-    };
-    struct OrderPicking
-    {
-        QList<ItemId> picked; // the items clicked so far
-    };
-    Gesture *activeGesture() { return std::get_if<Gesture>(&m_input); }
-    const Gesture *activeGesture() const { return std::get_if<Gesture>(&m_input); }
-
     void createSurface();
     void createPads();
+    // The surface's input, and what it asks of the window (InputView).
+    void createInput();
+    class InputView;
     void createMenus();
     void createToolbar();
     void createTimer();
@@ -376,13 +344,11 @@ private:
     bool handleShortcutKey(QObject *watched, QEvent *event);
     // The keys that move, size and select items while the surface has the focus.
     bool handleSurfaceKey(QObject *watched, QEvent *event);
-    void updateBand(const QRect &rect);
-    void finishBand();
-    // Ends a band without selecting.
-    void dropBand();
-    // The selected items in the file's order; the first of items in the file's order, or 0.
+    // What a press or a move on one of the surface's widgets is on.
+    SurfaceHit hitOf(QWidget *sender) const;
+    void showBand(const std::optional<QRect> &rect);
+    // The selected items in the file's order.
     QList<ItemId> selectedInOrder() const { return m_editor->selectedInOrder(); }
-    ItemId selectedIn(const QList<ItemId> &items) const;
     // The selected labels that have a text, in the file's order.
     QList<ItemId> selectedLabels() const;
     void showSelectionMarks();
@@ -394,33 +360,18 @@ private:
     void keepRecoveryCopy();
     void activateWhenOnScreen();
 
-    // Where the gesture shows an item, or where the document has it.
-    Geometry shownGeometry(ItemId id) const;
-    // What a drag's edges catch on: the edges of every item it does not drag (and the
-    // baselines of the labels' and fields' text), and the form's margins.
-    SnapTargets snapTargets(const QHash<ItemId, Geometry> &dragged) const;
-    // Where an item's text stands below its top, for the items that show a line of text.
-    std::optional<int> baselineOf(ItemId id) const;
-    void commitGesture();
-    void cancelGesture();
-    void raisePads();
-
     // The window follows the document's form.
     void showForm(const FormValues &before);
     QSize wantedSize() const;
     void requestWindowSize(const QSize &size);
 
-    // The order mode: the items clicked so far come first.
-    void pickForOrder(ItemId id);
-    void endOrderMode();
-    QList<ItemId> provisionalOrder() const;
     void showOrder();
 
 
     TMainOptions m_options;
     MaskEditor *m_editor = nullptr;
-    std::variant<std::monostate, Gesture, BandGesture, OrderPicking> m_input;
-    quint64 m_gestureSerial = 0;
+    std::unique_ptr<InputView> m_inputView;
+    SurfaceInput *m_input = nullptr;
     CheckMaskWindow *m_checkWindow = nullptr;
     QRubberBand *m_band = nullptr; // shown while a band is drawn
     // Since the program last asked the window system for a size: a window manager may adjust

@@ -2,6 +2,7 @@
 // mouse editing. Every change of the document here is a command; a drag is shown on the
 // surface while it lasts and becomes one command when it ends.
 #include "u_Main.h"
+#include "u_Main_Input.h"
 
 #include "Guard.h"
 #include "MaskFile.h"
@@ -107,7 +108,7 @@ void TfrmMain::tbtnDeleteClick()
 
 void TfrmMain::ClearKVF()
 {
-    cancelGesture();
+    m_input->cancel();
     m_editor->clear();
     PlacePads();
 }
@@ -123,7 +124,60 @@ void TfrmMain::optMarkLabelsClick()
     RedrawAll();
 }
 
-// ---- Mouse editing --------------------------------------------------------------------------
+// ---- Mouse editing: the window's side of the surface's input ------------------------------------
+
+std::optional<int> TfrmMain::InputView::baselineOf(ItemId id) const
+{
+    const TControl *control = AsControl(m_window.Surface->widgetOf(id));
+    return control ? control->Baseline() : std::nullopt;
+}
+
+QSize TfrmMain::InputView::surfaceSize() const
+{
+    return m_window.Surface->size();
+}
+
+void TfrmMain::InputView::showPreview(ItemId id, const Geometry &geometry)
+{
+    m_window.Surface->showGeometry(id, geometry);
+}
+
+void TfrmMain::InputView::showValues(ItemId id)
+{
+    m_window.Surface->showValues(id);
+}
+
+void TfrmMain::InputView::showSnapLines(const std::optional<SnapLines> &lines)
+{
+    if (lines)
+        m_window.Surface->setSnapLines(*lines);
+    else
+        m_window.Surface->endSnapLines();
+}
+
+void TfrmMain::InputView::inputChanged()
+{
+    m_window.PlacePads();
+    // Pads to the front once a drag has ended, so that they lie above every item.
+    if (!m_window.Dragging())
+        for (TPanel *pad : {m_window.shpPad1, m_window.shpPad2, m_window.shpPad3, m_window.shpPad4})
+            pad->raise();
+}
+
+void TfrmMain::createInput()
+{
+    m_inputView = std::make_unique<InputView>(*this);
+    m_input = new SurfaceInput(*m_editor, *m_inputView, this);
+}
+
+SurfaceHit TfrmMain::hitOf(QWidget *sender) const
+{
+    if (const auto *pad = dynamic_cast<const TSizingPad *>(sender))
+        return SurfaceHit::onPad(pad->Side);
+    if (isItemTag(TagOf(sender)))
+        return SurfaceHit::onItem(ItemOf(sender));
+    return SurfaceHit::bare();
+}
 
 bool TfrmMain::handleMouseEvent(QWidget *sender, QEvent *event)
 {
@@ -150,7 +204,7 @@ bool TfrmMain::handleMouseEvent(QWidget *sender, QEvent *event)
     }
     case QEvent::MouseButtonRelease:
         // The bare surface reports no release, but a drag or a band ends wherever its button goes up.
-        if (sender != Surface || !std::holds_alternative<std::monostate>(m_input))
+        if (sender != Surface || !m_input->idle())
             Guarded([&] { CtlMouseUp(sender); });
         return true;
     case QEvent::ContextMenu:
@@ -163,329 +217,43 @@ bool TfrmMain::handleMouseEvent(QWidget *sender, QEvent *event)
     }
 }
 
+// The press, the moves and the release reach the surface's input as points of the surface and
+// what they are on.
 void TfrmMain::CtlMouseDown(QWidget *Sender, Qt::MouseButton Button, int X, int Y, Qt::KeyboardModifiers Shift)
 {
-    commitGesture();
-    // A press never comes in the middle of a band; one whose release went astray ends here.
-    dropBand();
     // The keys that move and select items go to the surface from now on.
     Surface->setFocus(Qt::MouseFocusReason);
-    const int tag = TagOf(Sender);
-    // In the order mode a click on an item gives it the next place, and does nothing else.
-    if (OrderMode()) {
-        if (Button == Qt::LeftButton && isItemTag(tag))
-            pickForOrder(ItemOf(Sender));
-        return;
-    }
-    const bool adding = Button == Qt::LeftButton && (Shift & (Qt::ShiftModifier | Qt::ControlModifier));
-    bool collapse = false;
-    if (tag == 0) {
-        if (!adding)
-            selection().clear();
-        if (Button == Qt::LeftButton)
-            m_input = BandGesture{QPoint(X, Y), selection().state()};
-    } else {
-        // Each press starts a gesture of its own: what it brings to the front and what it then
-        // drags are one step, never one with an earlier gesture.
-        ++m_gestureSerial;
-        if (isItemTag(tag)) {
-            const ItemId id = ItemOf(Sender);
-            if (adding) {
-                // In or out of the selection; an item added becomes the current one.
-                SelectionState state = selection().state();
-                if (state.items.removeAll(id)) {
-                    if (state.current == id)
-                        state.current = state.items.isEmpty() ? 0 : state.items.constLast();
-                } else {
-                    state.items << id;
-                    state.current = id;
-                }
-                selection().set(state);
-            } else {
-                // A press on one of several selected items keeps them for a drag of them all;
-                // a click without a move then selects it alone.
-                SelectionState after{{id}, id};
-                if (Button == Qt::LeftButton && selection().contains(id) && selection().items().size() > 1) {
-                    after = selection().state();
-                    after.current = id;
-                    collapse = true;
-                }
-                const int index = document().indexOf(id);
-                // A pressed label or field comes to the front, unless the settings keep the
-                // file's order; a frame keeps its place.
-                if (!KeepFileOrder && tag != int(ItemKind::Frame) && index >= 0 && index + 1 < document().count()) {
-                    std::unique_ptr<DocumentCommand> command =
-                        NewCommand(QStringLiteral("Bring %1 to front").arg(KindName(ItemKind(tag))));
-                    command->moveItem(id, document().count() - 1);
-                    command->setBringsToFront();
-                    command->setSelectionAfter(after);
-                    command->setMerge(DocumentCommand::Merge::Gesture, m_gestureSerial);
-                    Execute(std::move(command));
-                } else {
-                    selection().set(after);
-                }
-            }
-        }
-        const ItemId current = selection().current();
-        const auto *pad = dynamic_cast<const TSizingPad *>(Sender);
-        if (Button == Qt::LeftButton && current && (pad || selection().contains(ItemOf(Sender)))) {
-            Gesture gesture;
-            gesture.sender = Sender;
-            gesture.down = QPoint(X, Y);
-            gesture.serial = m_gestureSerial;
-            if (pad)
-                gesture.pad = pad->Side;
-            gesture.collapse = collapse;
-            const QList<ItemId> moving = pad ? QList<ItemId>{current} : selection().items();
-            for (ItemId id : moving) {
-                gesture.start.insert(id, document().item(id).geometry);
-                gesture.shown.insert(id, document().item(id).geometry);
-            }
-            // A single item moved catches with its text's baseline as well; a selection, with
-            // the edges of its box alone.
-            if (!pad && moving.size() == 1)
-                gesture.baseline = baselineOf(moving.constFirst());
-            m_input = std::move(gesture);
-        }
-    }
-    PlacePads();
-    if (Button != Qt::LeftButton)
+    m_input->press(hitOf(Sender), Sender->mapTo(Surface, QPoint(X, Y)), Button, Shift);
+    if (Button != Qt::LeftButton && !OrderMode())
         tbtnPropertiesClick();
-}
-
-Geometry TfrmMain::shownGeometry(ItemId id) const
-{
-    if (const Gesture *gesture = activeGesture()) {
-        const auto it = gesture->shown.constFind(id);
-        if (it != gesture->shown.constEnd())
-            return *it;
-    }
-    return document().contains(id) ? document().item(id).geometry : Geometry{};
-}
-
-std::optional<int> TfrmMain::baselineOf(ItemId id) const
-{
-    const TControl *control = AsControl(Surface->widgetOf(id));
-    return control ? control->Baseline() : std::nullopt;
-}
-
-SnapTargets TfrmMain::snapTargets(const QHash<ItemId, Geometry> &dragged) const
-{
-    std::vector<SnapItem> items;
-    items.reserve(document().count());
-    for (ItemId id : document().order())
-        if (!dragged.contains(id))
-            items.push_back({document().item(id).geometry, baselineOf(id)});
-    return SnapTargets(items, Surface->width(), Surface->height());
 }
 
 void TfrmMain::CtlMouseMove(QWidget *Sender, int X, int Y, Qt::KeyboardModifiers Shift)
 {
     MouseMoved = true;
-    const int tag = TagOf(Sender);
-    if (const auto *band = std::get_if<BandGesture>(&m_input); band && tag == 0)
-        updateBand(QRect(band->origin, Sender->mapTo(Surface, QPoint(X, Y))).normalized());
-    Gesture *active = activeGesture();
-    if (active && Sender == active->sender && tag != 0) {
-        Gesture &gesture = *active;
-        const ItemId current = selection().current();
-        const bool snapping = !(Shift & Qt::AltModifier);
-        const int downX = gesture.down.x();
-        const int downY = gesture.down.y();
-        // Where the pointer alone takes what is dragged.
-        const long long dx = static_cast<long long>(X) - downX;
-        const long long dy = static_cast<long long>(Y) - downY;
-        Snap snap;
-        // What the edges catch on is gathered at the first move, so that a click costs nothing.
-        if (snapping && !gesture.targets)
-            gesture.targets = snapTargets(gesture.start);
-        if (gesture.pad) {
-            if (gesture.shown.contains(current)) {
-                // The pad follows the pointer, and the item takes the rectangle of the pads; the
-                // edge the pad moves catches on its neighbours.
-                std::array<Geometry, 4> pads = PadPlaces(gesture.shown.value(current));
-                const int which = int(*gesture.pad);
-                if (snapping) {
-                    const int padLeft = ClampedSum(pads[which].left, dx);
-                    const int padTop = ClampedSum(pads[which].top, dy);
-                    DraggedEdges edge;
-                    switch (*gesture.pad) {
-                    case PadSide::Left:
-                        edge.left = ClampedSum(padLeft, kPadSize);
-                        break;
-                    case PadSide::Right:
-                        edge.right = padLeft;
-                        break;
-                    case PadSide::Top:
-                        edge.top = ClampedSum(padTop, kPadSize);
-                        break;
-                    case PadSide::Bottom:
-                        edge.bottom = padTop;
-                        break;
-                    }
-                    snap = FindSnap(edge, *gesture.targets);
-                }
-                const DragStep step =
-                    StepDragTogether({pads[which]}, X, Y, downX, downY, Width(), Height(), raster(), snap).front();
-                pads[which].left = step.left;
-                pads[which].top = step.top;
-                Geometry item = ItemFromPads(pads);
-                gesture.shown.insert(current, item);
-                Surface->showGeometry(current, item);
-                MarkUnsaved();
-            }
-        } else {
-            // Every item of the drag follows, each on the raster, or all of them by as much as
-            // brings the edges of their box (or a label's baseline) onto a neighbour's.
-            std::vector<ItemId> ids;
-            std::vector<Geometry> places;
-            ids.reserve(gesture.shown.size());
-            places.reserve(gesture.shown.size());
-            for (auto it = gesture.shown.cbegin(); it != gesture.shown.cend(); ++it) {
-                ids.push_back(it.key());
-                places.push_back(it.value());
-            }
-            if (snapping) {
-                Geometry box = BoundingBox(places);
-                box.left = ClampedSum(box.left, dx);
-                box.top = ClampedSum(box.top, dy);
-                snap = FindSnap(DraggedEdges::of(box, gesture.baseline), *gesture.targets);
-            }
-            const std::vector<DragStep> steps =
-                StepDragTogether(places, X, Y, downX, downY, Width(), Height(), raster(), snap);
-            for (size_t i = 0; i < ids.size(); ++i) {
-                Geometry g = places[i];
-                if (steps[i].leftOk)
-                    g.left = steps[i].left;
-                if (steps[i].topOk)
-                    g.top = steps[i].top;
-                if (g != places[i]) {
-                    gesture.shown.insert(ids[i], g);
-                    Surface->showGeometry(ids[i], g);
-                }
-            }
-            MarkUnsaved();
-        }
-        Surface->setSnapLines(snap.lines);
-    }
-    PlacePads();
+    m_input->move(hitOf(Sender), Sender->mapTo(Surface, QPoint(X, Y)), Shift);
 }
 
 void TfrmMain::CtlMouseUp(QWidget *)
 {
-    if (std::holds_alternative<BandGesture>(m_input))
-        finishBand();
-    if (Gesture *gesture = activeGesture()) {
-        // A click on one of several selected items, without a move, selects it alone.
-        if (gesture->collapse && gesture->shown == gesture->start) {
-            const ItemId pressed = ItemOf(gesture->sender);
-            m_input = {};
-            selection().select(pressed);
-        }
-        commitGesture();
-        raisePads();
-    }
+    m_input->release();
 }
 
-void TfrmMain::updateBand(const QRect &rect)
+void TfrmMain::showBand(const std::optional<QRect> &rect)
 {
+    if (!rect) {
+        if (m_band)
+            m_band->hide();
+        return;
+    }
     if (!m_band) {
         m_band = new QRubberBand(QRubberBand::Rectangle, Surface);
         m_band->setObjectName(QStringLiteral("Band"));
         m_band->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    m_band->setGeometry(rect);
+    m_band->setGeometry(*rect);
     m_band->show();
     m_band->raise();
-}
-
-void TfrmMain::dropBand()
-{
-    if (std::holds_alternative<BandGesture>(m_input))
-        m_input = {};
-    if (m_band)
-        m_band->hide();
-}
-
-// Every item the band touches is selected, added to the selection the band started from.
-void TfrmMain::finishBand()
-{
-    const auto *gesture = std::get_if<BandGesture>(&m_input);
-    if (!gesture)
-        return;
-    const SelectionState base = gesture->base;
-    const bool drawn = m_band && !m_band->isHidden();
-    dropBand();
-    if (!drawn)
-        return;
-    const QRect band = m_band->geometry();
-    SelectionState state = base;
-    for (ItemId id : document().order())
-        if (!state.items.contains(id) && TSurface::shownRect(document().item(id).geometry).intersects(band))
-            state.items << id;
-    if (!state.items.contains(state.current))
-        state.current = selectedIn(state.items);
-    selection().set(state);
-}
-
-void TfrmMain::raisePads()
-{
-    // Pads to the front, so that they lie above every item after a drag.
-    shpPad1->raise();
-    shpPad2->raise();
-    shpPad3->raise();
-    shpPad4->raise();
-}
-
-// The drag becomes one step: the moved or resized items take the places the drag showed.
-void TfrmMain::commitGesture()
-{
-    if (!activeGesture())
-        return;
-    Gesture gesture = std::move(*activeGesture());
-    m_input = {};
-    Surface->endSnapLines();
-    // In the document's order, so that the step lists them as the file does.
-    QList<ItemId> changed;
-    const auto moved = [&](ItemId id) {
-        const auto it = gesture.shown.constFind(id);
-        return it != gesture.shown.constEnd() && *it != document().item(id).geometry;
-    };
-    if (gesture.shown.size() == 1) {
-        const ItemId id = gesture.shown.constBegin().key();
-        if (document().contains(id) && moved(id))
-            changed << id;
-    } else {
-        for (ItemId id : document().order())
-            if (moved(id))
-                changed << id;
-    }
-    if (changed.isEmpty())
-        return;
-    const QString what = ItemsText(document(), changed);
-    std::unique_ptr<DocumentCommand> command =
-        NewCommand(gesture.pad ? QStringLiteral("Resize %1").arg(what) : QStringLiteral("Move %1").arg(what));
-    for (ItemId id : changed) {
-        ItemValues values = document().item(id);
-        values.geometry = gesture.shown.value(id);
-        command->setItem(id, values);
-    }
-    command->setMerge(DocumentCommand::Merge::Gesture, gesture.serial);
-    Execute(std::move(command));
-}
-
-// The drag is dropped: the items show the document's places again.
-void TfrmMain::cancelGesture()
-{
-    if (!activeGesture())
-        return;
-    const Gesture gesture = std::move(*activeGesture());
-    m_input = {};
-    Surface->endSnapLines();
-    for (auto it = gesture.shown.cbegin(); it != gesture.shown.cend(); ++it)
-        if (document().contains(it.key()))
-            Surface->showValues(it.key());
-    PlacePads();
 }
 
 void TfrmMain::PlacePads()
@@ -499,9 +267,9 @@ void TfrmMain::PlacePads()
             pad->hide();
         return;
     }
-    const std::array<Geometry, 4> places = PadPlaces(shownGeometry(current));
+    const std::array<Geometry, 4> places = PadPlaces(m_input->shownGeometry(current));
     for (int i = 0; i < 4; ++i) {
-        pads[i]->move(TSurface::shownRect(places[i]).topLeft());
+        pads[i]->move(ShownRect(places[i]).topLeft());
         pads[i]->show();
     }
 }
@@ -511,7 +279,7 @@ void TfrmMain::showReadout()
     const ItemId current = selection().current();
     QString text;
     if (current && document().contains(current)) {
-        const Geometry g = shownGeometry(current);
+        const Geometry g = m_input->shownGeometry(current);
         text = QStringLiteral("%1, %2  %3 \u00D7 %4")
                    .arg(kvf::ToUnits(g.left))
                    .arg(kvf::ToUnits(g.top))
@@ -529,6 +297,6 @@ void TfrmMain::showSelectionMarks()
     QList<QRect> marks;
     for (ItemId id : selection().items())
         if (id != selection().current() && document().contains(id))
-            marks << TSurface::shownRect(shownGeometry(id));
+            marks << ShownRect(m_input->shownGeometry(id));
     Surface->setSelectionMarks(marks);
 }

@@ -25,57 +25,21 @@ void TfrmMain::optShowOrderClick()
 
 void TfrmMain::showOrder()
 {
-    if (OrderMode())
-        Surface->showOrder(true, provisionalOrder());
-    else
+    if (OrderMode()) {
+        Surface->setCursor(Qt::PointingHandCursor);
+        Surface->showOrder(true, m_input->provisionalOrder());
+    } else {
+        Surface->unsetCursor();
         Surface->showOrder(ShowOrder);
-}
-
-// The items picked so far come first, in the order they were picked; the others follow in the
-// order they have.
-QList<ItemId> TfrmMain::provisionalOrder() const
-{
-    const auto *picking = std::get_if<OrderPicking>(&m_input);
-    QList<ItemId> order = picking ? picking->picked : QList<ItemId>();
-    for (ItemId id : document().order())
-        if (!picking || !picking->picked.contains(id))
-            order << id;
-    return order;
+    }
 }
 
 void TfrmMain::optSetOrderClick()
 {
-    if (OrderMode()) {
-        endOrderMode();
-        return;
-    }
-    if (Dragging())
-        CtlMouseUp(nullptr);
-    dropBand();
-    m_input = OrderPicking{};
-    Surface->setCursor(Qt::PointingHandCursor);
-    showOrder();
-}
-
-void TfrmMain::pickForOrder(ItemId id)
-{
-    auto *picking = std::get_if<OrderPicking>(&m_input);
-    if (!picking || !document().contains(id) || picking->picked.contains(id))
-        return;
-    picking->picked << id;
-    showOrder();
-}
-
-// The new order becomes one step: each item moved to its new place, front to back.
-void TfrmMain::endOrderMode()
-{
-    if (!OrderMode())
-        return;
-    const QList<ItemId> order = provisionalOrder();
-    m_input = {};
-    Surface->unsetCursor();
-    m_editor->setOrder(order);
-    showOrder();
+    if (OrderMode())
+        m_input->endOrdering();
+    else
+        m_input->startOrdering();
 }
 
 void TfrmMain::optTestMaskClick()
