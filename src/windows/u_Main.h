@@ -8,12 +8,13 @@
 // editor.
 //
 // The implementation is split by concern: u_Main.cpp (life cycle, the window as the form),
-// u_Main_Surface.cpp (items, pads, the surface's input: one mode at a time), u_Main_Arrange.cpp
-// (many items at once, the keys), u_Main_Clipboard.cpp, u_Main_Commands.cpp (New, Open, Save
-// and their questions), u_Main_Import.cpp (the import list), u_Main_Recovery.cpp (the recovery
-// copy, the file on disk), u_Main_View.cpp (raster, order, test run, check), u_Main_Menus.cpp
-// (the command table, toolbar, timer), u_Main_Settings.cpp (stored settings and layout),
-// u_Main_Dialogs.cpp (the commands that open dialogs).
+// u_Main_Surface.cpp (items, pads; the mouse events as calls of the surface's input, SurfaceInput
+// in src/editor/, and what it shows: u_Main_Input.h), u_Main_Arrange.cpp (many items at once,
+// the surface's keys), u_Main_Clipboard.cpp, u_Main_Commands.cpp (New, Open, Save and their
+// questions), u_Main_Import.cpp (the import list), u_Main_Recovery.cpp (the recovery copy, the
+// file on disk), u_Main_View.cpp (raster, order, test run, check), u_Main_Menus.cpp (the command
+// table, toolbar, timer), u_Main_Settings.cpp (stored settings and layout), u_Main_Dialogs.cpp
+// (the commands that open dialogs).
 #include "Arrange.h"
 #include "Commands.h"
 #include "Controls.h"
