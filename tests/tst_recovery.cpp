@@ -6,7 +6,9 @@
 // is active.
 #include "testenv.h"
 
+#include "Errors.h"
 #include "FileFingerprint.h"
+#include "MaskEditor.h"
 #include "RecoveryStore.h"
 #include "testsupport.h"
 
@@ -166,6 +168,36 @@ private slots:
         QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         QVERIFY(!FileFingerprint::of(pipe).exists);
         QVERIFY(!print.differsFrom(pipe, FileFingerprint::Reading::Always));
+    }
+
+    // The editor remembers its file as it opened or saved it, and tells another program's write
+    // only for that file: not after the document took another name or none.
+    void editorNoticesAnotherWrite()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("mine.kvf"));
+        writeFile(path, kMask);
+        MaskEditor editor;
+        editor.open(path, false);
+        QCOMPARE(editor.fileOnDisk(), path);
+        QVERIFY(!editor.fileChangedOnDisk(FileFingerprint::Reading::Always));
+        writeFile(path, kTheirs);
+        QVERIFY(editor.fileChangedOnDisk());
+        editor.save(path, false);
+        QVERIFY(editor.saved());
+        QVERIFY(!editor.fileChangedOnDisk(FileFingerprint::Reading::Always));
+        writeFile(path, kTheirs);
+        QVERIFY(editor.fileChangedOnDisk());
+        editor.setFileName(folder.filePath(QStringLiteral("other.kvf")));
+        QVERIFY(!editor.fileChangedOnDisk());
+        editor.clear();
+        QVERIFY(!editor.fileChangedOnDisk());
+        // A file that cannot be read leaves the document without a name, and nothing to compare.
+        const QString broken = folder.filePath(QStringLiteral("broken.kvf"));
+        writeFile(broken, "KVF_FORM DIALOG DISCARDABLE  0, 0, 180, 120\r\nBEGIN\r\n  LTEXT \"A\",ID_STATIC,x,1,2,3\r\n");
+        QVERIFY_THROWS_EXCEPTION(Exception, editor.open(broken, false));
+        QVERIFY(editor.fileName().isEmpty());
+        QVERIFY(!editor.fileChangedOnDisk());
     }
 
     // The window keeps a copy of its unsaved document a few seconds after the last change, in

@@ -357,3 +357,31 @@ void MaskEditor::write(const QString &fileName, bool makeBackup) const
 {
     SaveTextFile(fileName, maskBytes(), makeBackup);
 }
+
+void MaskEditor::open(const QString &fileName, bool sizeCounts)
+{
+    clear();
+    read(fileName, sizeCounts);
+    m_fileName = fileName;
+    markSaved();
+    rememberFileOnDisk();
+}
+
+void MaskEditor::save(const QString &fileName, bool makeBackup)
+{
+    write(fileName, makeBackup);
+    m_fileName = fileName;
+    markSaved();
+    rememberFileOnDisk();
+}
+
+void MaskEditor::rememberFileOnDisk()
+{
+    m_diskPath = m_fileName;
+    m_fileOnDisk = m_diskPath.isEmpty() ? FileFingerprint() : FileFingerprint::of(m_diskPath);
+}
+
+bool MaskEditor::fileChangedOnDisk(FileFingerprint::Reading reading) const
+{
+    return !m_fileName.isEmpty() && m_fileName == m_diskPath && m_fileOnDisk.differsFrom(m_diskPath, reading);
+}

@@ -5,6 +5,7 @@
 // it; the main window shows what it holds, and the headless modes use it alone.
 #include "Commands.h"
 #include "Document.h"
+#include "FileFingerprint.h"
 #include "MaskReader.h"
 #include "TextCodec.h"
 
@@ -116,6 +117,23 @@ public:
     QByteArray maskBytes() const;
     // Writes the mask to the file (the file name and the saved state are the caller's).
     void write(const QString &fileName, bool makeBackup) const;
+    // Open: a new document read from the file, which becomes the document's file, saved and
+    // remembered on disk. What was read before an error stays read, without a file name, and
+    // the error is raised.
+    void open(const QString &fileName, bool sizeCounts);
+    // Save: the mask written to the file, which becomes the document's file, saved and
+    // remembered on disk.
+    void save(const QString &fileName, bool makeBackup);
+
+    // ---- The document's file on disk -----------------------------------------------------------
+    // The document's file as it is now is the one the document was read from or saved to: what
+    // later checks compare with. A document without a file remembers none.
+    void rememberFileOnDisk();
+    // The file remembered; empty for none.
+    const QString &fileOnDisk() const { return m_diskPath; }
+    // Whether another program has written other content to the document's file since it was
+    // read or saved; never while the document's file is another than the one remembered.
+    bool fileChangedOnDisk(FileFingerprint::Reading reading = FileFingerprint::Reading::WhenTimeOrSizeDiffer) const;
 
     // ---- Importing dialogs of resource scripts -------------------------------------------------
     // Makes the dialog of the script a new document without a file name; returns the summary.
@@ -145,6 +163,8 @@ private:
     Selection *m_selection = nullptr;
     QUndoStack *m_history = nullptr;
     QString m_fileName;
+    QString m_diskPath;
+    FileFingerprint m_fileOnDisk;
     TextEncoding m_encoding = TextEncoding::Windows1252;
     bool m_unsavedMark = false;
     int m_labelCount = 0, m_editCount = 0, m_frameCount = 0;

@@ -180,14 +180,12 @@ void TfrmMain::FormActivate()
         // partly read copy of it.
         bool readWhole = false;
         Guarded([&] {
-            LoadKVFFile(argument);
+            m_editor->open(argument, MouseMoved);
             readWhole = true;
         });
         if (readWhole) {
-            m_editor->setFileName(argument);
             RedrawAll();
-            MarkSaved();
-            RememberFileOnDisk();
+            watchFileOnDisk();
             Guarded([this] { ReportDroppedLines(); });
         }
     } else {

@@ -294,11 +294,9 @@ public:
     void OfferRecovery();
     // The document is saved, or the user let its changes go: no recovery copy is kept.
     void DropRecoveryCopy();
-    // The document's file as read or saved just now: what later checks compare with.
-    void RememberFileOnDisk();
     // Before a save over the document's file: asks when another program changed it since it was
     // read or saved; false leaves the file alone.
-    bool ConfirmOverwrite(const QString &fileName);
+    bool ConfirmOverwrite();
     // Notices another program's change of the document's file and offers to read it again.
     void CheckFileOnDisk();
 
@@ -359,6 +357,8 @@ private:
     void connectSessionManager();
     void connectRecovery();
     void keepRecoveryCopy();
+    // Watches the file the editor remembers on disk (and its folder) for another program's write.
+    void watchFileOnDisk();
     void activateWhenOnScreen();
 
     // The window follows the document's form.
@@ -384,10 +384,7 @@ private:
     std::unique_ptr<RecoveryStore> m_recovery;
     QTimer *m_recoveryTimer = nullptr;
     bool m_recoveryFailed = false;
-    // The document's file as read or last saved, and the last change of it the user was asked
-    // about.
-    QString m_diskPath;
-    FileFingerprint m_fileOnDisk;
+    // The last change of the document's file the user was asked about.
     FileFingerprint m_changeAskedAbout;
     QFileSystemWatcher *m_fileWatcher = nullptr;
     bool m_askingAboutFile = false;

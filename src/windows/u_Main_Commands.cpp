@@ -59,13 +59,11 @@ void TfrmMain::tbtnOpenClick()
 
 void TfrmMain::OpenKVFFile(const QString &fileName)
 {
-    ClearKVF();
-    LoadKVFFile(fileName);
-    m_editor->setFileName(fileName);
+    m_input->cancel();
+    m_editor->open(fileName, MouseMoved);
     MRUFileList->AddItem(fileName);
     RedrawAll();
-    MarkSaved();
-    RememberFileOnDisk();
+    watchFileOnDisk();
     ReportDroppedLines();
 }
 
@@ -89,11 +87,10 @@ void TfrmMain::tbtnSaveClick()
         tbtnSaveAsClick();
         return;
     }
-    if (!ConfirmOverwrite(FileName()))
+    if (!ConfirmOverwrite())
         return;
-    SaveKVFFile(FileName());
-    MarkSaved();
-    RememberFileOnDisk();
+    m_editor->save(FileName(), MakeBAK);
+    watchFileOnDisk();
     DropRecoveryCopy();
 }
 
@@ -102,11 +99,9 @@ void TfrmMain::tbtnSaveAsClick()
     if (!savDlg.Execute(this))
         return;
     const QString chosen = savDlg.FileName;
-    SaveKVFFile(chosen);
-    m_editor->setFileName(chosen);
+    m_editor->save(chosen, MakeBAK);
     MRUFileList->AddItem(chosen);
-    MarkSaved();
-    RememberFileOnDisk();
+    watchFileOnDisk();
     DropRecoveryCopy();
 }
 

@@ -108,7 +108,8 @@ void TfrmMain::OfferRecovery()
         m_editor->setFileName(copy.document);
         RedrawAll();
         MarkUnsaved();
-        RememberFileOnDisk();
+        m_editor->rememberFileOnDisk();
+        watchFileOnDisk();
         // The document is this window's own from now on: its copy is written before the old
         // one goes.
         keepRecoveryCopy();
@@ -117,47 +118,47 @@ void TfrmMain::OfferRecovery()
     }
 }
 
-void TfrmMain::RememberFileOnDisk()
+void TfrmMain::watchFileOnDisk()
 {
-    m_diskPath = FileName();
-    m_fileOnDisk = m_diskPath.isEmpty() ? FileFingerprint() : FileFingerprint::of(m_diskPath);
-    m_changeAskedAbout = m_fileOnDisk;
+    m_changeAskedAbout = {};
     if (!m_fileWatcher->files().isEmpty())
         m_fileWatcher->removePaths(m_fileWatcher->files());
     if (!m_fileWatcher->directories().isEmpty())
         m_fileWatcher->removePaths(m_fileWatcher->directories());
-    if (m_diskPath.isEmpty())
+    const QString &path = m_editor->fileOnDisk();
+    if (path.isEmpty())
         return;
     // The folder too: a program that saves by renaming a new file over the old one leaves
     // the watch of the old one behind.
-    const QFileInfo file(m_diskPath);
+    const QFileInfo file(path);
     m_fileWatcher->addPath(file.absolutePath());
     if (file.isFile())
-        m_fileWatcher->addPath(m_diskPath);
+        m_fileWatcher->addPath(path);
 }
 
-bool TfrmMain::ConfirmOverwrite(const QString &fileName)
+bool TfrmMain::ConfirmOverwrite()
 {
-    if (fileName != m_diskPath || !m_fileOnDisk.differsFrom(fileName, FileFingerprint::Reading::Always))
+    if (!m_editor->fileChangedOnDisk(FileFingerprint::Reading::Always))
         return true;
     return askUser(this,
                    QStringLiteral("The file %1 was changed by another program since it was read or saved. "
                                   "Overwrite it?")
-                       .arg(fileName),
+                       .arg(FileName()),
                    MsgButtons::YesNo, mrNo) == mrYes;
 }
 
 void TfrmMain::CheckFileOnDisk()
 {
-    if (m_askingAboutFile || FirstActivate || FileName().isEmpty() || FileName() != m_diskPath || !isActiveWindow())
+    const QString path = m_editor->fileOnDisk();
+    if (m_askingAboutFile || FirstActivate || path.isEmpty() || FileName() != path || !isActiveWindow())
         return;
     // A file saved by renaming over the old one is watched anew.
-    if (!m_fileWatcher->files().contains(m_diskPath) && QFileInfo(m_diskPath).isFile())
-        m_fileWatcher->addPath(m_diskPath);
-    if (!m_fileOnDisk.differsFrom(m_diskPath))
+    if (!m_fileWatcher->files().contains(path) && QFileInfo(path).isFile())
+        m_fileWatcher->addPath(path);
+    if (!m_editor->fileChangedOnDisk())
         return;
     // Each change is asked about once.
-    const FileFingerprint now = FileFingerprint::of(m_diskPath);
+    const FileFingerprint now = FileFingerprint::of(path);
     if (now.sameContentAs(m_changeAskedAbout))
         return;
     m_changeAskedAbout = now;
@@ -171,5 +172,5 @@ void TfrmMain::CheckFileOnDisk()
                                          "file anyway?"),
                           MsgButtons::YesNo, mrNo) != mrYes)
         return;
-    OpenKVFFile(m_diskPath);
+    OpenKVFFile(path);
 }
