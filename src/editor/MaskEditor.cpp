@@ -126,6 +126,18 @@ void MaskEditor::setOrder(const QList<ItemId> &order)
     execute(std::move(command));
 }
 
+void MaskEditor::centreInForm()
+{
+    const QList<ItemId> items = selectedInOrder();
+    if (items.isEmpty())
+        return;
+    QList<Geometry> places;
+    for (ItemId id : items)
+        places << m_document->item(id).geometry;
+    place(items, CentredIn(places, m_document->form().width, m_document->form().height),
+          QStringLiteral("Centre in form"));
+}
+
 // The key of a run of nudges: the same items, the same kind of step.
 static quint64 nudgeKey(const QList<ItemId> &items, bool sizing)
 {

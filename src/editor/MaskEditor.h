@@ -63,6 +63,8 @@ public:
     void remove(const QList<ItemId> &items, const QString &text);
     // The items take the places 1, 2, 3 ... of the file in the order given, as one step.
     void setOrder(const QList<ItemId> &order);
+    // Moves the selection as one block to the middle of the form, both ways: one step.
+    void centreInForm();
     // Moves the selected items by dx, dy, or sizes them by dw, dh: consecutive steps of one
     // kind on the same items become one step of the history.
     void nudge(int dx, int dy);

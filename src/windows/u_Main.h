@@ -221,7 +221,7 @@ public:
     // The Align menu's item that runs ArrangeSelection(arrangement).
     QAction *ArrangeAction(Arrangement arrangement) const { return m_arrangeActions.at(arrangement); }
     // Moves the selection as one block to the middle of the form, both ways: one step.
-    void optCentreInFormClick();
+    void optCentreInFormClick() { m_editor->centreInForm(); }
     // Gives each selected label with a text the size of its text in the mask's font, on the
     // raster: one step. Fields, frames and empty labels stay as they are.
     void optSizeToTextClick();

@@ -51,18 +51,6 @@ void TfrmMain::ArrangeSelection(Arrangement arrangement)
     m_editor->place(items, arranged, QString::fromLatin1(named->step));
 }
 
-void TfrmMain::optCentreInFormClick()
-{
-    const QList<ItemId> items = selectedInOrder();
-    if (items.isEmpty())
-        return;
-    QList<Geometry> places;
-    for (ItemId id : items)
-        places << document().item(id).geometry;
-    m_editor->place(items, CentredIn(places, document().form().width, document().form().height),
-                    QStringLiteral("Centre in form"));
-}
-
 QList<ItemId> TfrmMain::selectedLabels() const
 {
     QList<ItemId> labels;
