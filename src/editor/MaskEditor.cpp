@@ -91,6 +91,23 @@ QList<ItemId> MaskEditor::selectedInOrder() const
     return items;
 }
 
+QString MaskEditor::selectionText() const
+{
+    QList<ItemValues> items;
+    for (ItemId id : selectedInOrder())
+        items << m_document->item(id);
+    return QString::fromUtf8(ItemLinesText(items, TextEncoding::Utf8));
+}
+
+void MaskEditor::duplicate(int rasterStep)
+{
+    QList<ItemValues> items;
+    for (ItemId id : selectedInOrder())
+        items << m_document->item(id);
+    if (!items.isEmpty())
+        addItems(items, QStringLiteral("Duplicate"), rasterStep);
+}
+
 void MaskEditor::place(const QList<ItemId> &items, const QList<Geometry> &places, const QString &text,
                        DocumentCommand::Merge merge, quint64 key)
 {

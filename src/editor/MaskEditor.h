@@ -54,6 +54,10 @@ public:
     // ---- Verbs on items --------------------------------------------------------------------------
     // The selected items in the file's order.
     QList<ItemId> selectedInOrder() const;
+    // The selected items' lines, as the file holds them (what Copy puts on the clipboard).
+    QString selectionText() const;
+    // Copies of the selected items, added as pasted ones are (see addItems).
+    void duplicate(int rasterStep);
     // The items take the places (one for each, in the same order) as one step named text; steps
     // of one merge kind and key in a row become one.
     void place(const QList<ItemId> &items, const QList<Geometry> &places, const QString &text,

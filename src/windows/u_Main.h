@@ -236,7 +236,7 @@ public:
     void tbtnPasteClick();
     void optDuplicateClick();
     // The selected items' lines, as the file holds them.
-    QString SelectionText() const;
+    QString SelectionText() const { return m_editor->selectionText(); }
     // Adds the items of text's item lines (as the reader takes them) on top, as one step named
     // what; a line that the reader stops at raises its error and nothing is added. Returns
     // what the user is told: texts that had to change to fit a mask, lines that are no

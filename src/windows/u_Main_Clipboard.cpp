@@ -3,22 +3,11 @@
 // travel between the editor, a text editor and a resource script.
 #include "u_Main.h"
 
-#include "Errors.h"
-#include "MaskFile.h"
-#include "MaskReader.h"
 #include "UserPrompt.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
-
-QString TfrmMain::SelectionText() const
-{
-    QList<ItemValues> items;
-    for (ItemId id : selectedInOrder())
-        items << document().item(id);
-    return QString::fromUtf8(ItemLinesText(items, TextEncoding::Utf8));
-}
 
 void TfrmMain::tbtnCopyClick()
 {
@@ -42,9 +31,5 @@ void TfrmMain::tbtnPasteClick()
 
 void TfrmMain::optDuplicateClick()
 {
-    QList<ItemValues> items;
-    for (ItemId id : selectedInOrder())
-        items << document().item(id);
-    if (!items.isEmpty())
-        m_editor->addItems(items, QStringLiteral("Duplicate"), RasterStep);
+    m_editor->duplicate(RasterStep);
 }
