@@ -256,9 +256,10 @@ void SurfaceInput::release()
         // A click on one of several selected items, without a move, selects it alone.
         if (g->collapse && g->shown == g->start) {
             const ItemId pressed = g->grip.item;
-            m_mode = {};
-            m_view.showSnapLines(std::nullopt);
+            endGesture();
             m_editor.selection().select(pressed);
+            m_view.inputChanged();
+            return;
         }
         commit();
     }
@@ -299,14 +300,23 @@ void SurfaceInput::dropBand()
     m_view.showBand(std::nullopt);
 }
 
-void SurfaceInput::commit()
+std::optional<SurfaceInput::Gesture> SurfaceInput::endGesture()
 {
     Gesture *active = gesture();
     if (!active)
-        return;
-    const Gesture g = std::move(*active);
+        return std::nullopt;
+    std::optional<Gesture> ended(std::move(*active));
     m_mode = {};
     m_view.showSnapLines(std::nullopt);
+    return ended;
+}
+
+void SurfaceInput::commit()
+{
+    const std::optional<Gesture> ended = endGesture();
+    if (!ended)
+        return;
+    const Gesture &g = *ended;
     const Document &document = m_editor.document();
     // In the document's order, so that the step lists them as the file does.
     QList<ItemId> changed;
@@ -338,13 +348,10 @@ void SurfaceInput::commit()
 
 void SurfaceInput::cancel()
 {
-    Gesture *active = gesture();
-    if (!active)
+    const std::optional<Gesture> ended = endGesture();
+    if (!ended)
         return;
-    const Gesture g = std::move(*active);
-    m_mode = {};
-    m_view.showSnapLines(std::nullopt);
-    for (auto it = g.shown.cbegin(); it != g.shown.cend(); ++it)
+    for (auto it = ended->shown.cbegin(); it != ended->shown.cend(); ++it)
         if (m_editor.document().contains(it.key()))
             m_view.showValues(it.key());
     m_view.inputChanged();

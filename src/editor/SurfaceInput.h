@@ -149,6 +149,8 @@ private:
     };
 
     Gesture *gesture() { return std::get_if<Gesture>(&m_mode); }
+    // The gesture under way ends without a step, and so do its snap lines.
+    std::optional<Gesture> endGesture();
     const Gesture *gesture() const { return std::get_if<Gesture>(&m_mode); }
     // Where the gripped item or pad shows its corner now.
     QPoint gripCorner(const Gesture &gesture) const;
