@@ -76,7 +76,7 @@ const struct
 {
     const char *name;
     QAction *M::*item;
-} separators[] = {{"N1", &M::N1}, {"N2", &M::N2}, {"N3", &M::N3}, {"N4", &M::N4},  {"N5", &M::N5},
+} separators[] = {{"N1", &M::N1}, {"N2", &M::N2}, {"N3", &M::N3}, {"N4", &M::N4}, {"N5", &M::N5},
                   {"N6", &M::N6}, {"N7", &M::N7}, {"N8", &M::N8}, {"N9", &M::N9}, {"N10", &M::N10}};
 
 // A command's handler as a slot: run inside the guard, after a drag in progress has ended
