@@ -12,9 +12,10 @@
 // in src/editor/, and what it shows: u_Main_Input.h), u_Main_Arrange.cpp (many items at once,
 // the surface's keys), u_Main_Clipboard.cpp, u_Main_Commands.cpp (New, Open, Save and their
 // questions), u_Main_Import.cpp (the import list), u_Main_Recovery.cpp (the recovery copy, the
-// file on disk), u_Main_View.cpp (raster, order, test run, check), u_Main_Menus.cpp (the command
-// table, toolbar, timer), u_Main_Settings.cpp (stored settings and layout), u_Main_Dialogs.cpp
-// (the commands that open dialogs).
+// file on disk), u_Main_View.cpp (raster, order, test run, check), u_Main_Menus.cpp (the menus
+// and the toolbar built from the editor's command table and actions, EditorCommands and
+// EditorActions in src/editor/; each command's handler; the timer), u_Main_Settings.cpp (stored
+// settings and layout), u_Main_Dialogs.cpp (the commands that open dialogs).
 #include "Arrange.h"
 #include "Commands.h"
 #include "Controls.h"
@@ -29,15 +30,13 @@
 #include "UserPrompt.h"
 
 #include <QElapsedTimer>
-#include <QKeySequence>
 #include <QMainWindow>
 #include <QStringList>
-#include <map>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class CheckMaskWindow;
+class EditorActions;
 class QAction;
 class QFileSystemWatcher;
 class QLabel;
@@ -61,19 +60,6 @@ struct TMainOptions
     // The command-line arguments after the program's name.
     QStringList arguments;
 };
-
-// The arrangements as commands, in the order of the Align menu, which shows them first: the
-// menu item's name, its caption with the access key, its shortcut, and the name of the step
-// that it makes.
-struct ArrangeCommand
-{
-    Arrangement arrangement;
-    const char *name;
-    const char *caption;
-    QKeySequence shortcut;
-    const char *step;
-};
-const std::vector<ArrangeCommand> &ArrangeCommands();
 
 class TfrmMain : public QMainWindow
 {
@@ -122,8 +108,8 @@ public:
     TFileDialog savDlg;
     TFileDialog impDlg;
 
-    // Menus and commands: each command is one action, which its menu item and its toolbar
-    // button show; the timer sets the actions' states.
+    // Menus and commands: each command is one of the editor's actions (EditorActions), which
+    // its menu item and its toolbar button show; the timer sets the actions' states.
     QMenu *mnuFile = nullptr, *mnuView = nullptr, *mnuEdit = nullptr, *mnuTools = nullptr, *mnuHelp = nullptr;
     QAction *optImport = nullptr;
     QAction *optNew = nullptr, *optOpen = nullptr, *N3 = nullptr, *optSave = nullptr, *optSaveAs1 = nullptr,
@@ -219,7 +205,7 @@ public:
     // in the file's order), gives them its size, or spaces them evenly: one step.
     void ArrangeSelection(Arrangement arrangement);
     // The Align menu's item that runs ArrangeSelection(arrangement).
-    QAction *ArrangeAction(Arrangement arrangement) const { return m_arrangeActions.at(arrangement); }
+    QAction *ArrangeAction(Arrangement arrangement) const;
     // Moves the selection as one block to the middle of the form, both ways: one step.
     void optCentreInFormClick() { m_editor->centreInForm(); }
     // Gives each selected label with a text the size of its text in the mask's font, on the
@@ -331,8 +317,7 @@ private:
     void createMenus();
     void createToolbar();
     void createTimer();
-    // Sets every command's state (its action's) from the document, the selection, the
-    // history and the view.
+    // Sets every command's state (its action's) from the editor and the view.
     void updateCommands();
     void loadRecentFiles();
     void storeRecentFiles();
@@ -388,8 +373,8 @@ private:
     FileFingerprint m_changeAskedAbout;
     QFileSystemWatcher *m_fileWatcher = nullptr;
     bool m_askingAboutFile = false;
-    // The Align menu's items of the arrangements.
-    std::map<Arrangement, QAction *> m_arrangeActions;
+    // The commands' actions, which the menus and the toolbar show.
+    EditorActions *m_actions = nullptr;
 };
 
 // ---- Variables of the unit ----------------------------------------------------------------

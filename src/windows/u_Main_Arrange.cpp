@@ -2,6 +2,7 @@
 // and the keys that move, size and select items on the surface.
 #include "u_Main.h"
 
+#include "EditorCommands.h"
 #include "Guard.h"
 #include "Surface.h"
 
@@ -11,28 +12,6 @@
 #include <QRubberBand>
 
 #include <algorithm>
-
-const std::vector<ArrangeCommand> &ArrangeCommands()
-{
-    static const std::vector<ArrangeCommand> commands{
-        {Arrangement::LeftEdges, "optAlignLeft", "&Left edges", Qt::CTRL | Qt::SHIFT | Qt::Key_Left,
-         "Align left edges"},
-        {Arrangement::RightEdges, "optAlignRight", "&Right edges", Qt::CTRL | Qt::SHIFT | Qt::Key_Right,
-         "Align right edges"},
-        {Arrangement::TopEdges, "optAlignTop", "&Top edges", Qt::CTRL | Qt::SHIFT | Qt::Key_Up, "Align top edges"},
-        {Arrangement::BottomEdges, "optAlignBottom", "&Bottom edges", Qt::CTRL | Qt::SHIFT | Qt::Key_Down,
-         "Align bottom edges"},
-        {Arrangement::CentreHorizontally, "optCentreHorizontally", "Centre &horizontally", {},
-         "Centre horizontally"},
-        {Arrangement::CentreVertically, "optCentreVertically", "Centre &vertically", {}, "Centre vertically"},
-        {Arrangement::SameWidth, "optSameWidth", "Same &width", {}, "Same width"},
-        {Arrangement::SameHeight, "optSameHeight", "Same h&eight", {}, "Same height"},
-        {Arrangement::SameSize, "optSameSize", "Same &size", {}, "Same size"},
-        {Arrangement::SpaceAcross, "optSpaceAcross", "Space &across", {}, "Space across"},
-        {Arrangement::SpaceDown, "optSpaceDown", "Space &down", {}, "Space down"},
-    };
-    return commands;
-}
 
 void TfrmMain::ArrangeSelection(Arrangement arrangement)
 {
@@ -45,10 +24,7 @@ void TfrmMain::ArrangeSelection(Arrangement arrangement)
     for (ItemId id : items)
         places << document().item(id).geometry;
     const QList<Geometry> arranged = Arranged(arrangement, places, std::max(reference, 0));
-    const auto &commands = ArrangeCommands();
-    const auto named = std::find_if(commands.begin(), commands.end(),
-                                    [&](const ArrangeCommand &c) { return c.arrangement == arrangement; });
-    m_editor->place(items, arranged, QString::fromLatin1(named->step));
+    m_editor->place(items, arranged, QString::fromLatin1(ArrangeCommandOf(arrangement).step));
 }
 
 QList<ItemId> TfrmMain::selectedLabels() const

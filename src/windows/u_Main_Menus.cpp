@@ -1,7 +1,8 @@
-// The menu bar, the shortcuts, the floating toolbar, the command-state timer and the
-// recent-files list.
+// The menu bar and the floating toolbar, built from the editor's command table; each command's
+// handler; the command keys; the timer and the recent-files list.
 #include "u_Main.h"
 
+#include "EditorActions.h"
 #include "Guard.h"
 #include "MRUFileList.h"
 #include "Surface.h"
@@ -14,163 +15,86 @@
 #include <QMenuBar>
 #include <QSet>
 #include <QTimer>
-#include <QUndoStack>
 
 #include <algorithm>
-#include <functional>
-#include <optional>
-#include <vector>
 
 namespace {
 
-// A command's handler; a menu item and its toolbar button share it.
-using Handler = std::function<void(TfrmMain &)>;
+using M = TfrmMain;
 
-// One row of the command table: a menu item (or a separator, without handler), its shortcut,
-// its picture, and the toolbar button that shows it with the button's hint.
-struct Command
+// The window's names of the commands' menu items and toolbar buttons, and the handler each
+// command runs (an arrangement's handler is ArrangeSelection; Align opens its menu).
+struct Binding
 {
-    QMenu *TfrmMain::*menu;
-    QAction *TfrmMain::*item; // none for an arrangement's item, which ArrangeAction finds
-    const char *name;
-    const char *caption;
-    QKeySequence shortcut;
-    Handler handler;
-    const char *picture;
-    TToolButton *TfrmMain::*button;
-    const char *buttonName;
-    const char *hint;
-    std::optional<Arrangement> arrangement = std::nullopt;
+    Command command;
+    QAction *M::*item;
+    void (M::*handler)();
+    TToolButton *M::*button = nullptr;
+};
+const Binding bindings[] = {
+    {Command::New, &M::optNew, &M::tbtnNewClick, &M::tbtnNew},
+    {Command::Open, &M::optOpen, &M::tbtnOpenClick, &M::tbtnOpen},
+    {Command::Import, &M::optImport, &M::optImportClick},
+    {Command::Save, &M::optSave, &M::tbtnSaveClick, &M::tbtnSave},
+    {Command::SaveAs, &M::optSaveAs1, &M::tbtnSaveAsClick, &M::tbtnSaveAs},
+    {Command::Exit, &M::optExit, &M::optExitClick},
+    {Command::Properties, &M::optProperties, &M::tbtnPropertiesClick, &M::tbtnProperties},
+    {Command::Notes, &M::optNotes, &M::tbtnNotesClick, &M::tbtnNotes},
+    {Command::MarkLabels, &M::optMarkLabels, &M::optMarkLabelsClick},
+    {Command::ShowRaster, &M::optShowRaster, &M::optShowRasterClick},
+    {Command::ShowOrder, &M::optShowOrder, &M::optShowOrderClick},
+    {Command::TestMask, &M::optTestMask, &M::optTestMaskClick},
+    {Command::CheckMask, &M::optCheckMask, &M::optCheckMaskClick},
+    {Command::Undo, &M::optUndo, &M::tbtnUndoClick, &M::tbtnUndo},
+    {Command::Redo, &M::optRedo, &M::tbtnRedoClick, &M::tbtnRedo},
+    {Command::Cut, &M::optCut, &M::tbtnCutClick},
+    {Command::Copy, &M::optCopy, &M::tbtnCopyClick},
+    {Command::Paste, &M::optPaste, &M::tbtnPasteClick},
+    {Command::Duplicate, &M::optDuplicate, &M::optDuplicateClick},
+    {Command::AddLabel, &M::optAddLabel, &M::tbtnAddLabelClick, &M::tbtnAddLabel},
+    {Command::AddField, &M::optAddField, &M::tbtnAddFieldClick, &M::tbtnAddField},
+    {Command::AddFrame, &M::optAddFrame, &M::tbtnAddFrameClick, &M::tbtnAddFrame},
+    {Command::Delete, &M::optDelete, &M::tbtnDeleteClick, &M::tbtnDelete},
+    {Command::SelectAll, &M::optSelectAll, &M::optSelectAllClick},
+    {Command::SetOrder, &M::optSetOrder, &M::optSetOrderClick},
+    {Command::Align, &M::optAlign, nullptr},
+    {Command::Arrange, nullptr, nullptr},
+    {Command::SizeToText, &M::optSizeToText, &M::optSizeToTextClick},
+    {Command::CentreInForm, &M::optCentreInForm, &M::optCentreInFormClick},
+    {Command::Settings, &M::optSettings, &M::optSettingsClick},
+    {Command::About, &M::optAbout, &M::optAboutClick},
 };
 
-QAction *actionOf(const TfrmMain &window, const Command &command)
+const Binding &bindingOf(Command command)
 {
-    return command.arrangement ? window.ArrangeAction(*command.arrangement) : window.*(command.item);
+    return *std::find_if(std::begin(bindings), std::end(bindings),
+                         [&](const Binding &b) { return b.command == command; });
 }
 
-const std::vector<Command> &commandTable()
-{
-    using M = TfrmMain;
-    static const std::vector<Command> table = [] {
-        std::vector<Command> rows{
-            {&M::mnuFile, &M::optNew, "optNew", "&New", Qt::CTRL | Qt::Key_N, &M::tbtnNewClick, "new",
-             &M::tbtnNew, "tbtnNew", "New KVF file"},
-            {&M::mnuFile, &M::optOpen, "optOpen", "&Open", Qt::CTRL | Qt::Key_O, &M::tbtnOpenClick, "open",
-             &M::tbtnOpen, "tbtnOpen", "Open KVF file"},
-            {&M::mnuFile, &M::optImport, "optImport", "&Import dialog...", Qt::CTRL | Qt::Key_I, &M::optImportClick,
-             nullptr, nullptr, nullptr, nullptr},
-            {&M::mnuFile, &M::N3, "N3", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
-            {&M::mnuFile, &M::optSave, "optSave", "&Save", Qt::CTRL | Qt::Key_S, &M::tbtnSaveClick, "save",
-             &M::tbtnSave, "tbtnSave", "Save KVF file"},
-            {&M::mnuFile, &M::optSaveAs1, "optSaveAs1", "&Save as...", {}, &M::tbtnSaveAsClick, "saveas",
-             &M::tbtnSaveAs, "tbtnSaveAs", "Save as..."},
-            {&M::mnuFile, &M::N5, "N5", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
-            {&M::mnuFile, &M::N1, "N1", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
-            {&M::mnuFile, &M::optExit, "optExit", "E&xit", {}, &M::optExitClick, nullptr, nullptr, nullptr, nullptr},
-            {&M::mnuView, &M::optProperties, "optProperties", "&Properties", Qt::SHIFT | Qt::Key_F10,
-             &M::tbtnPropertiesClick, "properties", &M::tbtnProperties, "tbtnProperties", "View / Edit properties"},
-            {&M::mnuView, &M::optNotes, "optNotes", "&Notes", Qt::Key_F10, &M::tbtnNotesClick, "notes", &M::tbtnNotes,
-             "tbtnNotes", "Notes / remarks"},
-            {&M::mnuView, &M::N2, "N2", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
-            {&M::mnuView, &M::optMarkLabels, "optMarkLabels", "&Mark labels", Qt::CTRL | Qt::Key_M,
-             &M::optMarkLabelsClick, nullptr, nullptr, nullptr, nullptr},
-            {&M::mnuView, &M::optShowRaster, "optShowRaster", "Show ra&ster", {}, &M::optShowRasterClick, nullptr,
-             nullptr, nullptr, nullptr},
-            {&M::mnuView, &M::optShowOrder, "optShowOrder", "Show &order", {}, &M::optShowOrderClick, nullptr, nullptr,
-             nullptr, nullptr},
-            {&M::mnuView, &M::N9, "N9", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
-            {&M::mnuView, &M::optTestMask, "optTestMask", "&Test mask", Qt::CTRL | Qt::Key_T, &M::optTestMaskClick,
-             nullptr, nullptr, nullptr, nullptr},
-            {&M::mnuView, &M::optCheckMask, "optCheckMask", "Chec&k mask", Qt::CTRL | Qt::Key_K, &M::optCheckMaskClick,
-             nullptr, nullptr, nullptr, nullptr},
-            {&M::mnuEdit, &M::optUndo, "optUndo", "&Undo", Qt::CTRL | Qt::Key_Z, &M::tbtnUndoClick, "undo",
-             &M::tbtnUndo, "tbtnUndo", "Undo"},
-            {&M::mnuEdit, &M::optRedo, "optRedo", "R&edo", Qt::CTRL | Qt::Key_Y, &M::tbtnRedoClick, "redo",
-             &M::tbtnRedo, "tbtnRedo", "Redo"},
-            {&M::mnuEdit, &M::N6, "N6", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
-            {&M::mnuEdit, &M::optCut, "optCut", "Cu&t", Qt::CTRL | Qt::Key_X, &M::tbtnCutClick, nullptr, nullptr,
-             nullptr, nullptr},
-            {&M::mnuEdit, &M::optCopy, "optCopy", "&Copy", Qt::CTRL | Qt::Key_C, &M::tbtnCopyClick, nullptr, nullptr,
-             nullptr, nullptr},
-            {&M::mnuEdit, &M::optPaste, "optPaste", "&Paste", Qt::CTRL | Qt::Key_V, &M::tbtnPasteClick, nullptr,
-             nullptr, nullptr, nullptr},
-            {&M::mnuEdit, &M::optDuplicate, "optDuplicate", "Dupl&icate", Qt::CTRL | Qt::Key_D, &M::optDuplicateClick,
-             nullptr, nullptr, nullptr, nullptr},
-            {&M::mnuEdit, &M::N7, "N7", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
-            {&M::mnuEdit, &M::optAddLabel, "optAddLabel", "Add a &label", Qt::CTRL | Qt::Key_L, &M::tbtnAddLabelClick,
-             "label", &M::tbtnAddLabel, "tbtnAddLabel", "Add a label"},
-            {&M::mnuEdit, &M::optAddField, "optAddField", "Add a &field", Qt::CTRL | Qt::Key_F, &M::tbtnAddFieldClick,
-             "field", &M::tbtnAddField, "tbtnAddField", "Add a field"},
-            {&M::mnuEdit, &M::optAddFrame, "optAddFrame", "Add a f&rame", Qt::CTRL | Qt::Key_R, &M::tbtnAddFrameClick,
-             "frame", &M::tbtnAddFrame, "tbtnAddFrame", "Add a frame"},
-            {&M::mnuEdit, &M::N4, "N4", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
-            {&M::mnuEdit, &M::optDelete, "optDelete", "&Delete", Qt::Key_Delete, &M::tbtnDeleteClick, "delete",
-             &M::tbtnDelete, "tbtnDelete", "Delete the control"},
-            {&M::mnuEdit, &M::optSelectAll, "optSelectAll", "Select &all", Qt::CTRL | Qt::Key_A, &M::optSelectAllClick,
-             nullptr, nullptr, nullptr, nullptr},
-            {&M::mnuEdit, &M::optSetOrder, "optSetOrder", "Set &order", Qt::CTRL | Qt::SHIFT | Qt::Key_O,
-             &M::optSetOrderClick, nullptr, nullptr, nullptr, nullptr},
-            {&M::mnuEdit, &M::N8, "N8", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
-        };
-        // The arrangements open the Align menu.
-        for (const ArrangeCommand &a : ArrangeCommands()) {
-            const Arrangement arrangement = a.arrangement;
-            rows.push_back({&M::mnuAlign, nullptr, a.name, a.caption, a.shortcut,
-                            [arrangement](TfrmMain &window) { window.ArrangeSelection(arrangement); }, nullptr,
-                            nullptr, nullptr, nullptr, arrangement});
-        }
-        rows.insert(rows.end(), {
-            {&M::mnuAlign, &M::N10, "N10", "-", {}, nullptr, nullptr, nullptr, nullptr, nullptr},
-            {&M::mnuAlign, &M::optSizeToText, "optSizeToText", "Size to te&xt", {}, &M::optSizeToTextClick, nullptr,
-             nullptr, nullptr, nullptr},
-            {&M::mnuAlign, &M::optCentreInForm, "optCentreInForm", "Centre in &form", {}, &M::optCentreInFormClick,
-             nullptr, nullptr, nullptr, nullptr},
-            {&M::mnuTools, &M::optSettings, "optSettings", "&Settings", Qt::Key_F12, &M::optSettingsClick, "settings",
-             nullptr, nullptr, nullptr},
-            {&M::mnuHelp, &M::optAbout, "optAbout", "&About...", Qt::Key_F1, &M::optAboutClick, nullptr, nullptr,
-             nullptr, nullptr},
-        });
-        return rows;
-    }();
-    return table;
-}
-
-// The toolbar, left to right: the buttons (by their names in the command table) and the
-// separators between their groups.
-struct ToolbarSlot
+// The separators of the menus by their names in the command table.
+const struct
 {
     const char *name;
-    bool separator;
-};
-const ToolbarSlot toolbarLayout[] = {
-    {"tbtnNew", false},      {"tbtnOpen", false},     {"tbtnSave", false},       {"tbtnSaveAs", false},
-    {"tbtnUndo", false},     {"tbtnRedo", false},     {"ToolbarSep972", true}, {"tbtnProperties", false}, {"tbtnNotes", false},
-    {"ToolbarSep973", true}, {"tbtnAddLabel", false}, {"tbtnAddField", false}, {"tbtnAddFrame", false},
-    {"ToolbarSep971", true}, {"tbtnDelete", false},
-};
+    QAction *M::*item;
+} separators[] = {{"N1", &M::N1}, {"N2", &M::N2}, {"N3", &M::N3}, {"N4", &M::N4}, {"N5", &M::N5},
+                  {"N6", &M::N6}, {"N7", &M::N7}, {"N8", &M::N8}, {"N9", &M::N9}, {"N10", &M::N10}};
 
 // A command's handler as a slot: run inside the guard, after a drag in progress has ended
 // and, for any other command than Set order itself, after the order mode has ended.
-auto guardedCall(TfrmMain *window, const Command &command)
+auto guardedCall(TfrmMain *window, const CommandRow &row)
 {
-    const bool setsOrder = command.item == &TfrmMain::optSetOrder;
-    return [window, setsOrder, handler = command.handler] {
+    return [window, &row] {
         Guarded([&] {
             if (window->Dragging())
                 window->CtlMouseUp(nullptr);
-            if (window->OrderMode() && !setsOrder)
+            if (window->OrderMode() && row.command != Command::SetOrder)
                 window->optSetOrderClick();
-            handler(*window);
+            if (row.arrangement)
+                window->ArrangeSelection(*row.arrangement);
+            else
+                (window->*(bindingOf(*row.command).handler))();
         });
     };
-}
-
-// The 16 x 16 picture, and one drawn at twice the size for screens that scale by 2.
-QIcon picture(const char *name)
-{
-    QIcon icon(QStringLiteral(":/icons/%1.xpm").arg(QLatin1String(name)));
-    icon.addFile(QStringLiteral(":/icons/%1@2x.png").arg(QLatin1String(name)));
-    return icon;
 }
 
 // The position of the character that "&" marks in a caption, or -1; "&&" is a plain "&".
@@ -251,52 +175,49 @@ void TfrmMain::createMenus()
     mnuMain = menuBar();
     mnuMain->setObjectName(QStringLiteral("mnuMain"));
     const struct {
+        CommandMenu id;
         QMenu *TfrmMain::*menu;
         const char *name;
         const char *caption;
-    } menus[] = {{&TfrmMain::mnuFile, "mnuFile", "&File"},
-                 {&TfrmMain::mnuView, "mnuView", "&View"},
-                 {&TfrmMain::mnuEdit, "mnuEdit", "&Edit"},
-                 {&TfrmMain::mnuTools, "mnuTools", "&Tools"},
-                 {&TfrmMain::mnuHelp, "mnuHelp", "&Help"}};
+    } menus[] = {{CommandMenu::File, &TfrmMain::mnuFile, "mnuFile", "&File"},
+                 {CommandMenu::View, &TfrmMain::mnuView, "mnuView", "&View"},
+                 {CommandMenu::Edit, &TfrmMain::mnuEdit, "mnuEdit", "&Edit"},
+                 {CommandMenu::Tools, &TfrmMain::mnuTools, "mnuTools", "&Tools"},
+                 {CommandMenu::Help, &TfrmMain::mnuHelp, "mnuHelp", "&Help"},
+                 {CommandMenu::Align, &TfrmMain::mnuAlign, "mnuAlign", "Ali&gn"}};
     for (const auto &m : menus) {
-        QMenu *menu = mnuMain->addMenu(QString::fromLatin1(m.caption));
+        // The Align menu is the Edit menu's submenu, not the menu bar's.
+        QMenu *menu = m.id == CommandMenu::Align ? new QMenu(QString::fromLatin1(m.caption), this)
+                                                 : mnuMain->addMenu(QString::fromLatin1(m.caption));
         menu->setObjectName(QLatin1String(m.name));
         this->*(m.menu) = menu;
     }
-    mnuAlign = new QMenu(QStringLiteral("Ali&gn"), this);
-    mnuAlign->setObjectName(QStringLiteral("mnuAlign"));
+    const auto menuOf = [&](CommandMenu id) {
+        return this->*(std::find_if(std::begin(menus), std::end(menus), [&](const auto &m) { return m.id == id; })->menu);
+    };
 
-    for (const Command &c : commandTable()) {
-        QMenu *menu = this->*(c.menu);
-        QAction *action = nullptr;
-        if (!c.handler) {
-            action = menu->addSeparator();
-        } else {
-            action = menu->addAction(QString::fromLatin1(c.caption));
-            action->setShortcut(c.shortcut);
-            if (c.picture)
-                action->setIcon(picture(c.picture));
-            // The toolbar button's hint; menus show no tool tips.
-            if (c.hint)
-                action->setToolTip(QString::fromLatin1(c.hint));
-            connect(action, &QAction::triggered, this, guardedCall(this, c));
+    m_actions = new EditorActions(this);
+    for (const CommandRow &row : CommandTable()) {
+        QMenu *menu = menuOf(row.menu);
+        if (!row.command) {
+            QAction *separator = menu->addSeparator();
+            separator->setObjectName(QLatin1String(row.name));
+            const auto named = std::find_if(std::begin(separators), std::end(separators),
+                                            [&](const auto &s) { return qstrcmp(s.name, row.name) == 0; });
+            this->*(named->item) = separator;
+            continue;
         }
-        action->setObjectName(QLatin1String(c.name));
-        if (c.arrangement)
-            m_arrangeActions[*c.arrangement] = action;
+        QAction *action = m_actions->action(row);
+        menu->addAction(action);
+        if (row.submenu)
+            action->setMenu(menuOf(*row.submenu));
         else
-            this->*(c.item) = action;
+            connect(action, &QAction::triggered, this, guardedCall(this, row));
+        if (QAction *TfrmMain::*item = bindingOf(*row.command).item)
+            this->*item = action;
     }
-    // The Align submenu ends the Edit menu.
-    optAlign = mnuEdit->addMenu(mnuAlign);
-    optAlign->setObjectName(QStringLiteral("optAlign"));
-    for (QAction *item : {optMarkLabels, optShowRaster, optShowOrder, optSetOrder})
-        item->setCheckable(true);
-    optRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     for (const auto &m : menus)
         tidyMenu(this->*(m.menu));
-    tidyMenu(mnuAlign);
 
     MRUFileList = new TMRUFileList(this);
     MRUFileList->setObjectName(QStringLiteral("MRUFileList"));
@@ -311,17 +232,21 @@ void TfrmMain::createToolbar()
 {
     tlbTools = new TToolWindow(this, QStringLiteral("Brixon KVF Editor"));
     tlbTools->setObjectName(QStringLiteral("tlbTools"));
-    for (const ToolbarSlot &slot : toolbarLayout) {
-        if (slot.separator) {
-            tlbTools->AddSeparator(QLatin1String(slot.name));
+    for (const ToolbarSlot &slot : ToolbarLayout()) {
+        if (!slot.command) {
+            tlbTools->AddSeparator(QLatin1String(slot.separatorName));
             continue;
         }
-        for (const Command &c : commandTable()) {
-            if (c.buttonName && qstrcmp(c.buttonName, slot.name) == 0)
-                this->*(c.button) = tlbTools->AddButton(QLatin1String(c.buttonName), this->*(c.item));
-        }
+        const CommandRow &row = CommandRowOf(*slot.command);
+        this->*(bindingOf(*slot.command).button) =
+            tlbTools->AddButton(QLatin1String(row.buttonName), m_actions->action(*slot.command));
     }
     lblReadout = tlbTools->AddReadout(QStringLiteral("lblReadout"), QStringLiteral("-00000, -00000  00000 \u00D7 00000"));
+}
+
+QAction *TfrmMain::ArrangeAction(Arrangement arrangement) const
+{
+    return m_actions->arrangeAction(arrangement);
 }
 
 // A key of the command table is claimed for the command, whichever control of this window
@@ -339,10 +264,10 @@ bool TfrmMain::handleShortcutKey(QObject *watched, QEvent *event)
     const Qt::KeyboardModifiers modifiers =
         key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(key->key())));
-    for (const Command &c : commandTable()) {
-        QAction *action = actionOf(*this, c);
-        if (!c.handler || !action->shortcuts().contains(pressed))
+    for (const CommandRow &row : CommandTable()) {
+        if (!row.command || !row.shortcuts.contains(pressed))
             continue;
+        QAction *action = m_actions->action(row);
         event->accept();
         if (event->type() == QEvent::KeyPress && action->isEnabled())
             action->trigger();
@@ -358,45 +283,11 @@ void TfrmMain::tmrMainTimer()
     showRasterDots();
 }
 
-// The command states that change; everything else stays enabled. Until the timer runs (the
-// first activation starts it), Save and Delete stay enabled as the menus were made. Undo and
-// Redo name the step they would take: the menu in its caption, the toolbar in its hint.
+// Until the timer runs (the first activation starts it), Save and Delete stay enabled as the
+// menus were made.
 void TfrmMain::updateCommands()
 {
-    // Undo and Redo name the step they would take after their table caption and hint.
-    const auto showStep = [](QAction *command, bool enabled, const QString &step) {
-        const auto row = std::find_if(commandTable().begin(), commandTable().end(), [&](const Command &c) {
-            return command->objectName() == QLatin1String(c.name);
-        });
-        const QString caption = QString::fromLatin1(row->caption);
-        const QString hint = QString::fromLatin1(row->hint);
-        command->setEnabled(enabled);
-        const bool named = enabled && !step.isEmpty();
-        command->setText(named ? QStringLiteral("%1 %2").arg(caption, step) : caption);
-        command->setToolTip(named ? QStringLiteral("%1 %2").arg(hint, step) : hint);
-    };
-    showStep(optUndo, history().canUndo(), history().undoText());
-    showStep(optRedo, history().canRedo(), history().redoText());
-    const qsizetype selected = selection().items().size();
-    if (tmrMain->isActive()) {
-        optSave->setEnabled(!Saved() && !FileName().isEmpty());
-        optDelete->setEnabled(selected > 0);
-    }
-    for (QAction *command : {optCut, optCopy, optDuplicate})
-        command->setEnabled(selected > 0);
-    optSelectAll->setEnabled(document().count() > 0);
-    for (const ArrangeCommand &a : ArrangeCommands())
-        ArrangeAction(a.arrangement)->setEnabled(selected >= MinimumItems(a.arrangement));
-    optSizeToText->setEnabled(std::any_of(selection().items().begin(), selection().items().end(), [this](ItemId id) {
-        return document().item(id).kind == ItemKind::Label && !document().item(id).text.isEmpty();
-    }));
-    optCentreInForm->setEnabled(selected > 0);
-    optAlign->setEnabled(selected > 0);
-    optMarkLabels->setChecked(MarkLabels);
-    optShowRaster->setChecked(ShowRaster);
-    optShowOrder->setChecked(ShowOrder);
-    optSetOrder->setChecked(OrderMode());
-    optSetOrder->setEnabled(document().count() > 1 || OrderMode());
+    m_actions->update(editor(), {MarkLabels, ShowRaster, ShowOrder, OrderMode(), tmrMain->isActive()});
 }
 
 // The list is read while the window is created, before FormCreate opens IniSettings.

@@ -1,0 +1,85 @@
+#include "EditorActions.h"
+
+#include "MaskEditor.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QUndoStack>
+
+#include <algorithm>
+
+namespace {
+
+// The 16 x 16 picture, and one drawn at twice the size for screens that scale by 2.
+QIcon picture(const char *name)
+{
+    QIcon icon(QStringLiteral(":/icons/%1.xpm").arg(QLatin1String(name)));
+    icon.addFile(QStringLiteral(":/icons/%1@2x.png").arg(QLatin1String(name)));
+    return icon;
+}
+
+// Undo and Redo name the step they would take after their table caption and hint.
+void showStep(QAction *action, Command command, bool enabled, const QString &step)
+{
+    const CommandRow &row = CommandRowOf(command);
+    const QString caption = QString::fromLatin1(row.caption);
+    const QString hint = QString::fromLatin1(row.hint);
+    action->setEnabled(enabled);
+    const bool named = enabled && !step.isEmpty();
+    action->setText(named ? QStringLiteral("%1 %2").arg(caption, step) : caption);
+    action->setToolTip(named ? QStringLiteral("%1 %2").arg(hint, step) : hint);
+}
+
+} // namespace
+
+EditorActions::EditorActions(QObject *parent) : QObject(parent)
+{
+    for (const CommandRow &row : CommandTable()) {
+        if (!row.command)
+            continue;
+        auto *action = new QAction(QString::fromLatin1(row.caption), this);
+        action->setObjectName(QLatin1String(row.name));
+        action->setShortcuts(row.shortcuts);
+        if (row.picture)
+            action->setIcon(picture(row.picture));
+        // The toolbar button's hint; menus show no tool tips.
+        if (row.hint)
+            action->setToolTip(QString::fromLatin1(row.hint));
+        action->setCheckable(row.checkable);
+        if (row.arrangement)
+            m_arrangeActions[*row.arrangement] = action;
+        else
+            m_actions[*row.command] = action;
+    }
+}
+
+QAction *EditorActions::action(const CommandRow &row) const
+{
+    return row.arrangement ? arrangeAction(*row.arrangement) : action(*row.command);
+}
+
+// The states that change; everything else stays enabled.
+void EditorActions::update(const MaskEditor &editor, const View &view)
+{
+    const Document &document = editor.document();
+    const QList<ItemId> &selected = editor.selection().items();
+    showStep(action(Command::Undo), Command::Undo, editor.history().canUndo(), editor.history().undoText());
+    showStep(action(Command::Redo), Command::Redo, editor.history().canRedo(), editor.history().redoText());
+    if (view.timerStarted) {
+        action(Command::Save)->setEnabled(!editor.saved() && !editor.fileName().isEmpty());
+        action(Command::Delete)->setEnabled(!selected.isEmpty());
+    }
+    for (Command command : {Command::Cut, Command::Copy, Command::Duplicate, Command::CentreInForm, Command::Align})
+        action(command)->setEnabled(!selected.isEmpty());
+    action(Command::SelectAll)->setEnabled(document.count() > 0);
+    for (const auto &[arrangement, arrange] : m_arrangeActions)
+        arrange->setEnabled(selected.size() >= MinimumItems(arrangement));
+    action(Command::SizeToText)->setEnabled(std::any_of(selected.begin(), selected.end(), [&](ItemId id) {
+        return document.item(id).kind == ItemKind::Label && !document.item(id).text.isEmpty();
+    }));
+    action(Command::MarkLabels)->setChecked(view.markLabels);
+    action(Command::ShowRaster)->setChecked(view.showRaster);
+    action(Command::ShowOrder)->setChecked(view.showOrder);
+    action(Command::SetOrder)->setChecked(view.orderMode);
+    action(Command::SetOrder)->setEnabled(document.count() > 1 || view.orderMode);
+}
