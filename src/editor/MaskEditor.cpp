@@ -3,6 +3,7 @@
 #include "MaskEditor.h"
 
 #include "Arrange.h"
+#include "EditorCommands.h"
 #include "Errors.h"
 #include "MaskFile.h"
 #include "TextFile.h"
@@ -10,6 +11,7 @@
 #include <QSet>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <set>
 #include <tuple>
 
@@ -141,6 +143,20 @@ void MaskEditor::setOrder(const QList<ItemId> &order)
     for (int i = 0; i < order.size(); ++i)
         command->moveItem(order[i], i);
     execute(std::move(command));
+}
+
+void MaskEditor::arrange(Arrangement arrangement)
+{
+    const QList<ItemId> items = selectedInOrder();
+    if (items.size() < MinimumItems(arrangement))
+        return;
+    const ItemId current = m_selection->current();
+    const int reference = current ? int(items.indexOf(current)) : 0;
+    QList<Geometry> places;
+    for (ItemId id : items)
+        places << m_document->item(id).geometry;
+    place(items, Arranged(arrangement, places, std::max(reference, 0)),
+          QString::fromLatin1(ArrangeCommandOf(arrangement).step));
 }
 
 void MaskEditor::centreInForm()

@@ -3,6 +3,7 @@
 // changes, the document's file name and encoding, and the counters that name new items, and it
 // derives whether the document is saved. New, Open, Save, Import and every change go through
 // it; the main window shows what it holds, and the headless modes use it alone.
+#include "Arrange.h"
 #include "Commands.h"
 #include "Document.h"
 #include "FileFingerprint.h"
@@ -67,6 +68,9 @@ public:
     void remove(const QList<ItemId> &items, const QString &text);
     // The items take the places 1, 2, 3 ... of the file in the order given, as one step.
     void setOrder(const QList<ItemId> &order);
+    // Lines up the selected items on the current one (with none current, the first selected in
+    // the file's order), gives them its size, or spaces them evenly: one step.
+    void arrange(Arrangement arrangement);
     // Moves the selection as one block to the middle of the form, both ways: one step.
     void centreInForm();
     // Moves the selected items by dx, dy, or sizes them by dw, dh: consecutive steps of one

@@ -203,7 +203,7 @@ public:
     void optSelectAllClick() { m_editor->selectAll(); }
     // Lines up the selected items on the current one (with none current, the first selected
     // in the file's order), gives them its size, or spaces them evenly: one step.
-    void ArrangeSelection(Arrangement arrangement);
+    void ArrangeSelection(Arrangement arrangement) { m_editor->arrange(arrangement); }
     // The Align menu's item that runs ArrangeSelection(arrangement).
     QAction *ArrangeAction(Arrangement arrangement) const;
     // Moves the selection as one block to the middle of the form, both ways: one step.

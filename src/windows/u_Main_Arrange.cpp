@@ -1,31 +1,13 @@
-// Many items at once: selecting them all, lining them up, giving them one size, spacing them,
-// and the keys that move, size and select items on the surface.
+// Many items at once, where the window has to help: sizing labels to their text in the mask's
+// font, and the keys that move, size and select items on the surface. The verbs themselves
+// (select all, arrange, centre, nudge) are the editor's.
 #include "u_Main.h"
 
-#include "EditorCommands.h"
 #include "Guard.h"
 #include "Surface.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QSet>
-#include <QRubberBand>
-
-#include <algorithm>
-
-void TfrmMain::ArrangeSelection(Arrangement arrangement)
-{
-    const QList<ItemId> items = selectedInOrder();
-    if (items.size() < MinimumItems(arrangement))
-        return;
-    const ItemId current = selection().current();
-    const int reference = current ? int(items.indexOf(current)) : 0;
-    QList<Geometry> places;
-    for (ItemId id : items)
-        places << document().item(id).geometry;
-    const QList<Geometry> arranged = Arranged(arrangement, places, std::max(reference, 0));
-    m_editor->place(items, arranged, QString::fromLatin1(ArrangeCommandOf(arrangement).step));
-}
 
 QList<ItemId> TfrmMain::selectedLabels() const
 {
