@@ -161,7 +161,14 @@ private slots:
         QCOMPARE(geometryOf(a).left, 60);
         QCOMPARE(geometryOf(b).left, 60);
         QCOMPARE(m_editor->selection().items().size(), 2);
-        click(b);
+        // A drag that comes back to where it began is a click: b alone, and no snap line stays.
+        m_input->press(SurfaceHit::onItem(b), {62, 102}, Qt::LeftButton, Qt::NoModifier);
+        m_input->move(SurfaceHit::onItem(b), {90, 130}, Qt::NoModifier);
+        QVERIFY(m_view->snapLinesShown);
+        m_input->move(SurfaceHit::onItem(b), {62, 102}, Qt::NoModifier);
+        m_input->release();
+        QVERIFY(!m_view->snapLinesShown);
+        QCOMPARE(geometryOf(b).left, 60);
         QCOMPARE(m_editor->selection().items(), QList<ItemId>{b});
         click(a, Qt::ControlModifier);
         click(a, Qt::ControlModifier);
