@@ -232,11 +232,13 @@ public:
         return m_editor->pasteText(text, what, RasterStep);
     }
 
-    // ---- Mouse editing (u_Main_Surface.cpp) --------------------------------------------------
+    // ---- Mouse editing (u_Main_Surface.cpp): the surface input's (input()) --------------------
     // A left-button drag of items or of a pad is in progress.
     bool Dragging() const { return m_input->dragging(); }
-    // Shift or Ctrl with a press on an item adds it to the selection or takes it out; on the
-    // bare surface they keep the selection that a rubber band adds to.
+    // A press, a move and a release on one of the surface's widgets, at a point of its own, as
+    // the surface's input takes them. Shift or Ctrl with a press on an item adds it to the
+    // selection or takes it out; on the bare surface they keep the selection that a rubber band
+    // adds to.
     void CtlMouseDown(QWidget *Sender, Qt::MouseButton Button, int X, int Y,
                       Qt::KeyboardModifiers Shift = Qt::NoModifier);
     // Alt held turns the snapping to other items off for that move (the raster still holds).
