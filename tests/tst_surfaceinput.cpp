@@ -67,8 +67,6 @@ private slots:
         m_editor = std::make_unique<MaskEditor>();
         m_view = std::make_unique<RecordingView>();
         m_input = std::make_unique<SurfaceInput>(*m_editor, *m_view);
-        // As the window does: a step, an undo or a redo ends a drag first.
-        connect(m_editor.get(), &MaskEditor::aboutToChange, m_input.get(), &SurfaceInput::commit);
     }
 
     void cleanup()
@@ -265,8 +263,8 @@ private slots:
         QVERIFY(m_editor->selection().isEmpty());
     }
 
-    // A step made while a drag is under way (here an undo) comes after the drag's own step; an
-    // item removed under a drag ends it without a step.
+    // A step made while a drag is under way (here an undo) comes after the drag's own step; a
+    // new document ends a drag without a step.
     void changesEndTheDrag()
     {
         const ItemId a = add(ItemKind::Label, {40, 40, 75, 21});
@@ -281,13 +279,34 @@ private slots:
         QCOMPARE(geometryOf(a).left, 60);
         m_input->press(SurfaceHit::onItem(b), {42, 102}, Qt::LeftButton, Qt::NoModifier);
         m_input->move(SurfaceHit::onItem(b), {62, 102}, Qt::AltModifier);
-        QVERIFY(m_view->previews.contains(b));
-        const int steps = m_editor->history().count();
-        m_input->itemRemoved(b);
+        QVERIFY(m_input->dragging());
+        m_editor->clear();
         QVERIFY(m_input->idle());
-        QVERIFY(!m_view->previews.contains(b));
-        QCOMPARE(m_editor->history().count(), steps);
-        QCOMPARE(geometryOf(b).left, 40);
+        QVERIFY(!m_view->snapLinesShown);
+        QCOMPARE(m_editor->history().count(), 0);
+    }
+
+    // The order picked so far keeps to the document: an item deleted meanwhile leaves it and
+    // the others keep their order; a new document ends the mode without a step.
+    void orderFollowsTheDocument()
+    {
+        const ItemId a = add(ItemKind::Label, {40, 40, 75, 21});
+        const ItemId b = add(ItemKind::Label, {40, 100, 75, 21});
+        const ItemId c = add(ItemKind::Label, {40, 160, 75, 21});
+        m_input->startOrdering();
+        click(a);
+        click(c);
+        m_editor->remove({a}, QStringLiteral("Delete"));
+        QCOMPARE(m_input->provisionalOrder(), (QList<ItemId>{c, b}));
+        m_input->endOrdering();
+        QCOMPARE(m_editor->document().order(), (QList<ItemId>{c, b}));
+        m_input->startOrdering();
+        click(b);
+        const int changes = m_view->orderChanges;
+        m_editor->clear();
+        QVERIFY(!m_input->ordering());
+        QCOMPARE(m_view->orderChanges, changes + 1);
+        QCOMPARE(m_editor->history().count(), 0);
     }
 };
 

@@ -8,6 +8,9 @@
 SurfaceInput::SurfaceInput(MaskEditor &editor, SurfaceView &view, QObject *parent)
     : QObject(parent), m_editor(editor), m_view(view)
 {
+    connect(&editor, &MaskEditor::aboutToChange, this, &SurfaceInput::commit);
+    connect(&editor.document(), &Document::itemRemoved, this, &SurfaceInput::itemRemoved);
+    connect(&editor.document(), &Document::wasReset, this, &SurfaceInput::documentReset);
 }
 
 bool SurfaceInput::resizing() const
@@ -361,6 +364,18 @@ void SurfaceInput::itemRemoved(ItemId id)
 {
     if (const Gesture *g = gesture(); g && g->shown.contains(id))
         cancel();
+    if (auto *picking = std::get_if<OrderPicking>(&m_mode); picking && picking->picked.removeAll(id))
+        m_view.orderChanged();
+}
+
+void SurfaceInput::documentReset()
+{
+    cancel();
+    dropBand();
+    if (ordering()) {
+        m_mode = {};
+        m_view.orderChanged();
+    }
 }
 
 // ---- The keys -------------------------------------------------------------------------------------

@@ -105,8 +105,6 @@ public:
     void cancel();
     // A band ends without selecting.
     void dropBand();
-    // The drag ends with the item.
-    void itemRemoved(ItemId id);
 
     // The order mode: the items clicked one after another take the places 1, 2, 3 ... of the
     // file; ending it makes the new order one step.
@@ -147,6 +145,12 @@ private:
     {
         QList<ItemId> picked;
     };
+
+    // The input follows the document: a step, an undo or a redo ends a drag first (as a step of
+    // its own); an item that goes ends the drag of it and leaves the order picked so far; a new
+    // document ends whatever was under way, the order mode without a step.
+    void itemRemoved(ItemId id);
+    void documentReset();
 
     Gesture *gesture() { return std::get_if<Gesture>(&m_mode); }
     // The gesture under way ends without a step, and so do its snap lines.

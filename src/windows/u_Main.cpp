@@ -54,9 +54,9 @@ TfrmMain::TfrmMain(TMainOptions options)
     frmMain = this;
     setObjectName(QStringLiteral("frmMain"));
     m_editor = new MaskEditor(this);
-    // A drag in progress is a step of its own, before whatever comes now.
+    // The surface's input, which follows the editor's changes (a drag under way is a step of its
+    // own, before whatever comes).
     createInput();
-    connect(m_editor, &MaskEditor::aboutToChange, m_input, &SurfaceInput::commit);
     // The window is the dialog being designed: it imposes no minimum size of its own.
     setMinimumSize(1, 1);
     createSurface();
@@ -77,9 +77,6 @@ TfrmMain::TfrmMain(TMainOptions options)
         if (id == selection().current())
             PlacePads();
     });
-    // A gesture ends with the items it drags.
-    connect(&document(), &Document::itemRemoved, m_input, &SurfaceInput::itemRemoved);
-    connect(&document(), &Document::wasReset, m_input, &SurfaceInput::cancel);
     // The window starts showing the form as it is.
     setWindowTitle(titleText(document().form().caption));
     Surface->setFont(MaskFont(document().form()));
