@@ -149,6 +149,11 @@ QList<Geometry> CentredIn(const QList<Geometry> &items, int formWidth, int formH
     return result;
 }
 
+bool SizesToText(const ItemValues &item)
+{
+    return item.kind == ItemKind::Label && !item.text.isEmpty();
+}
+
 Geometry SizedToText(const Geometry &label, TAlignment alignment, int textWidth, int textHeight, const Raster &raster)
 {
     const long long step = raster.on && raster.step >= 1 ? raster.step : 1;

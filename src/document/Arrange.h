@@ -44,3 +44,6 @@ QList<Geometry> CentredIn(const QList<Geometry> &items, int formWidth, int formH
 // pixels. The text stays where it is shown: a left-aligned label keeps its left edge, a
 // right-aligned one its right edge, a centred one its middle; the top stays.
 Geometry SizedToText(const Geometry &label, TAlignment alignment, int textWidth, int textHeight, const Raster &raster);
+// Whether Size to text applies to an item: a label with a text. Fields, frames and empty labels
+// keep their size.
+bool SizesToText(const ItemValues &item);

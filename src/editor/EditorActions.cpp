@@ -75,7 +75,7 @@ void EditorActions::update(const MaskEditor &editor, const View &view)
     for (const auto &[arrangement, arrange] : m_arrangeActions)
         arrange->setEnabled(selected.size() >= MinimumItems(arrangement));
     action(Command::SizeToText)->setEnabled(std::any_of(selected.begin(), selected.end(), [&](ItemId id) {
-        return document.item(id).kind == ItemKind::Label && !document.item(id).text.isEmpty();
+        return SizesToText(document.item(id));
     }));
     action(Command::MarkLabels)->setChecked(view.markLabels);
     action(Command::ShowRaster)->setChecked(view.showRaster);

@@ -129,7 +129,8 @@ public:
     void write(const QString &fileName, bool makeBackup) const;
     // Open: a new document read from the file, which becomes the document's file, saved and
     // remembered on disk. What was read before an error stays read, without a file name, and
-    // the error is raised.
+    // the error is raised; sizeCounts then decides, as for read, whether a changed size alone
+    // leaves it unsaved.
     void open(const QString &fileName, bool sizeCounts);
     // Save: the mask written to the file, which becomes the document's file, saved and
     // remembered on disk.

@@ -335,8 +335,6 @@ private:
     void showBand(const std::optional<QRect> &rect);
     // The selected items in the file's order.
     QList<ItemId> selectedInOrder() const { return m_editor->selectedInOrder(); }
-    // The selected labels that have a text, in the file's order.
-    QList<ItemId> selectedLabels() const;
     void showSelectionMarks();
     void showReadout();
     // The raster's points as the settings ask for them.

@@ -9,18 +9,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-QList<ItemId> TfrmMain::selectedLabels() const
+void TfrmMain::optSizeToTextClick()
 {
     QList<ItemId> labels;
     for (ItemId id : selectedInOrder())
-        if (document().item(id).kind == ItemKind::Label && !document().item(id).text.isEmpty())
+        if (SizesToText(document().item(id)))
             labels << id;
-    return labels;
-}
-
-void TfrmMain::optSizeToTextClick()
-{
-    const QList<ItemId> labels = selectedLabels();
     if (labels.isEmpty())
         return;
     // The font as the surface shows it.
