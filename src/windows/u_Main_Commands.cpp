@@ -59,7 +59,6 @@ void TfrmMain::tbtnOpenClick()
 
 void TfrmMain::OpenKVFFile(const QString &fileName)
 {
-    m_input->cancel();
     m_editor->open(fileName, MouseMoved);
     MRUFileList->AddItem(fileName);
     RedrawAll();

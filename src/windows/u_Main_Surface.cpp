@@ -108,7 +108,6 @@ void TfrmMain::tbtnDeleteClick()
 
 void TfrmMain::ClearKVF()
 {
-    m_input->cancel();
     m_editor->clear();
     PlacePads();
 }
