@@ -10,7 +10,6 @@
 // must name a file that was read and a line of it.
 #include "kvf/Layout.h"
 #include "kvf/Lines.h"
-#include "kvf/MaskDrops.h"
 #include "kvf/Number.h"
 #include "kvf/ResourceScript.h"
 
@@ -226,7 +225,7 @@ public:
             }
             file.status = kvf::IncludedFile::Status::Read;
             file.bytes = found->second;
-            m_lines[path] = lineCount(kvf::DecodeScript(found->second).text);
+            m_lines[path] = lineCount(kvf::ToUtf8(found->second));
             return file;
         };
         return options;
@@ -286,35 +285,20 @@ size_t lineCount(std::string_view text)
     return lines;
 }
 
-void checkDroppedLines(std::string_view bytes)
-{
-    const std::vector<kvf::DroppedLine> dropped = kvf::FindDroppedLines(bytes);
-    size_t previous = 0;
-    for (const kvf::DroppedLine &line : dropped) {
-        require(line.line > previous, "dropped lines come in file order, one each");
-        previous = line.line;
-        require(kvf::DroppedControl(line.kind) == std::optional<std::string>(line.kind.substr(0, line.kind.find(' '))) ||
-                    line.kind.rfind("CONTROL \"", 0) == 0,
-                "a dropped line's kind is a control keyword");
-    }
-    require(kvf::DroppedLinesMessage(dropped).empty() == dropped.empty(), "a message exactly when lines are dropped");
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Files files(std::string_view(reinterpret_cast<const char *>(data), size));
     const std::string_view bytes = files.script;
-    const kvf::DecodedScript decoded = kvf::DecodeScript(bytes);
-    require(validUtf8(decoded.text), "the decoded text is UTF-8");
-    const size_t lines = lineCount(decoded.text);
-
-    checkDroppedLines(bytes);
+    const kvf::Encoding encoding = kvf::DetectEncoding(bytes);
+    const std::string decoded = kvf::ToUtf8(bytes, encoding);
+    require(validUtf8(decoded), "the decoded text is UTF-8");
+    const size_t lines = lineCount(decoded);
 
     try {
         const kvf::ResourceScript script(bytes, files.Options());
-        require(script.Encoding() == decoded.encoding, "the script tells the encoding it was decoded from");
+        require(script.Encoding() == encoding, "the script tells the encoding it was decoded from");
         for (const kvf::ScriptWarning &warning : script.Warnings())
             files.Check(warning, lines);
         const std::vector<kvf::ScriptDialog> &dialogs = script.Dialogs();

@@ -6,6 +6,7 @@
 #include "kvf/Layout.h"
 #include "kvf/Lines.h"
 #include "kvf/Number.h"
+#include "kvf/TextDecoding.h"
 
 #include <QObject>
 #include <QtTest>
@@ -13,8 +14,20 @@
 #include <functional>
 
 Q_DECLARE_METATYPE(kvf::LineKind)
+Q_DECLARE_METATYPE(kvf::Encoding)
 
 namespace {
+
+QByteArray utf16(const QString &text, bool bigEndian)
+{
+    QByteArray bytes;
+    for (QChar c : text) {
+        const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
 
 QByteArrayList listOf(const std::vector<std::string_view> &pieces)
 {
@@ -52,6 +65,92 @@ class TestKvfCore : public QObject
     Q_OBJECT
 
 private slots:
+    // The one decoder of masks and scripts: the encoding it finds and the text it makes.
+    void decoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<kvf::Encoding>("encoding");
+        QTest::addColumn<QByteArray>("text");
+        using E = kvf::Encoding;
+        QTest::newRow("ASCII") << QByteArray("A \"b\"\r\n") << E::Utf8 << QByteArray("A \"b\"\r\n");
+        QTest::newRow("UTF-8") << QByteArray("Stra\xC3\x9F" "e") << E::Utf8 << QByteArray("Stra\xC3\x9F" "e");
+        QTest::newRow("four-byte form") << QByteArray("\xF0\x9F\x98\x80") << E::Utf8 << QByteArray("\xF0\x9F\x98\x80");
+        QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBFOrt") << E::Utf8WithMark << QByteArray("Ort");
+        QTest::newRow("mark, then a broken sequence")
+            << QByteArray("\xEF\xBB\xBF" "a\xFF" "b") << E::Utf8WithMark << QByteArray("a\xEF\xBF\xBD" "b");
+        QTest::newRow("Windows-1252") << QByteArray("Stra\xDF" "e \x80 \x93x\x94") << E::Windows1252
+                                      << QByteArray("Stra\xC3\x9F" "e \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D");
+        QTest::newRow("1252, undefined byte") << QByteArray("\x81") << E::Windows1252 << QByteArray("\xC2\x81");
+        QTest::newRow("stray continuation byte") << QByteArray("a\x80") << E::Windows1252 << QByteArray("a\xE2\x82\xAC");
+        QTest::newRow("overlong UTF-8 is 1252") << QByteArray("\xC0\xAF") << E::Windows1252 << QByteArray("\xC3\x80\xC2\xAF");
+        QTest::newRow("surrogate is 1252") << QByteArray("\xED\xA0\x80") << E::Windows1252
+                                           << QByteArray("\xC3\xAD\xC2\xA0\xE2\x82\xAC");
+        QTest::newRow("beyond U+10FFFF is 1252") << QByteArray("\xF4\x90\x80\x80") << E::Windows1252
+                                                 << QByteArray("\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC");
+        QTest::newRow("cut short is 1252") << QByteArray("\xE2\x82") << E::Windows1252 << QByteArray("\xC3\xA2\xE2\x80\x9A");
+        QTest::newRow("UTF-8 beside 1252 is 1252") << QByteArray("Caf\xC3\xA9 Gr\xFC\xDF" "e") << E::Windows1252
+                                                   << QByteArray("Caf\xC3\x83\xC2\xA9 Gr\xC3\xBC\xC3\x9F" "e");
+        QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE" "A\0\xDF\0\r\0\n\0", 10) << E::Utf16LE
+                                   << QByteArray("A\xC3\x9F\r\n");
+        QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF\0A\0\xDF\x20\xAC", 8) << E::Utf16BE
+                                   << QByteArray("A\xC3\x9F\xE2\x82\xAC");
+        QTest::newRow("UTF-16 surrogate pair") << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE", 6) << E::Utf16LE
+                                               << QByteArray("\xF0\x9F\x98\x80");
+        QTest::newRow("UTF-16 lone surrogate, odd byte")
+            << QByteArray("\xFF\xFE\x3D\xD8" "A\0" "B", 7) << E::Utf16LE << QByteArray("\xEF\xBF\xBD" "A\xEF\xBF\xBD");
+        QTest::newRow("UTF-16 LE without a mark") << QByteArray("A\0\xDF\0\r\0\n\0", 8) << E::Utf16LEWithoutMark
+                                                  << QByteArray("A\xC3\x9F\r\n");
+        QTest::newRow("UTF-16 BE without a mark") << QByteArray("\0A\0\xDF\x20\xAC", 6) << E::Utf16BEWithoutMark
+                                                  << QByteArray("A\xC3\x9F\xE2\x82\xAC");
+        QTest::newRow("one character, little-endian") << QByteArray("A\0", 2) << E::Utf16LEWithoutMark << QByteArray("A");
+        const QString mask = QStringLiteral("KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 150\r\nCAPTION \"Gr\u00FC\u00DFe\"\r\n");
+        QTest::newRow("a mask, LE, no mark") << utf16(mask, false) << E::Utf16LEWithoutMark << mask.toUtf8();
+        QTest::newRow("a mask, BE, no mark") << utf16(mask, true) << E::Utf16BEWithoutMark << mask.toUtf8();
+        QTest::newRow("odd length, LE, no mark") << utf16(mask, false) + "X" << E::Utf16LEWithoutMark
+                                                 << mask.toUtf8() + "\xEF\xBF\xBD";
+        // Letters of other scripts have no zero byte; the keywords, numbers and line ends still
+        // tell, also where they are fewer than half of the characters.
+        const QString greek = QStringLiteral("// \u0391\u0392\u0393\u0394\u0395\u0396\u0397\u0398\r\n") + mask;
+        QTest::newRow("LE, mostly Greek notes") << utf16(greek, false) << E::Utf16LEWithoutMark << greek.toUtf8();
+        QString cjk = QStringLiteral("KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 150\r\nBEGIN\r\n");
+        for (int i = 0; i < 12; ++i)
+            cjk += QStringLiteral("  LTEXT     \"\u6F22\u5B57\u4EEE\u540D\u6587\u5B57\u5217\u3067\u3059\u306D\u6F22\u5B57\u4EEE\u540D\u6587\u5B57\u5217\u3067\u3059\u306D\u6F22\u5B57\u4EEE\u540D\u6587\u5B57\u5217\u3067\u3059\",ID_STATIC,1,%1,9,9\r\n").arg(i);
+        cjk += QStringLiteral("END\r\n");
+        QTest::newRow("BE, CJK labels, ASCII the smaller part") << utf16(cjk, true) << E::Utf16BEWithoutMark << cjk.toUtf8();
+        QTest::newRow("a zero byte here and there is no UTF-16") << QByteArray("ab\0cdefgh", 9) << E::Utf8
+                                                                 << QByteArray("ab\0cdefgh", 9);
+        QTest::newRow("zero bytes on both places are no UTF-16")
+            << QByteArray("\0\0a\0\0\0\0b", 8) << E::Utf8 << QByteArray("\0\0a\0\0\0\0b", 8);
+        QTest::newRow("NUL bytes only") << QByteArray(1000, '\0') << E::Utf8 << QByteArray(1000, '\0');
+        const QByteArray pairs = mask.toLatin1().replace("\r\n", QByteArray("\r\n\0\0\r\n", 6));
+        QTest::newRow("NUL pairs between lines") << pairs << E::Windows1252 << QString::fromLatin1(pairs).toUtf8();
+        static const char nulInLines[] = "CAPTION \"a\0b\"\r\nLTEXT \"x\0y\",ID_STATIC,1,2,3,4\r\n";
+        const QByteArray few(nulInLines, sizeof nulInLines - 1);
+        QTest::newRow("a few NUL bytes in lines") << few << E::Utf8 << few;
+        QTest::newRow("empty") << QByteArray() << E::Utf8 << QByteArray();
+    }
+
+    void decoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(kvf::Encoding, encoding);
+        QFETCH(QByteArray, text);
+        QCOMPARE(kvf::DetectEncoding(BytesView(bytes)), encoding);
+        QCOMPARE(QByteArray::fromStdString(kvf::ToUtf8(BytesView(bytes), encoding)), text);
+    }
+
+    // A mask ends at its first Ctrl+Z: what follows does not decide its encoding; in UTF-16 a
+    // character's byte 26 is no Ctrl+Z.
+    void decodingOfAMaskEndsAtCtrlZ()
+    {
+        const QByteArray utf8 = "Gr\xC3\xBC\xC3\x9F" "e\r\n\x1A\xFF";
+        QCOMPARE(kvf::DetectEncoding(BytesView(utf8), kvf::TextEnd::CtrlZ), kvf::Encoding::Utf8);
+        QCOMPARE(kvf::DetectEncoding(BytesView(utf8)), kvf::Encoding::Windows1252);
+        const QByteArray cjk = utf16(QStringLiteral("LTEXT \"\u4E1A\"\r\n"), false);
+        QVERIFY(cjk.contains('\x1A'));
+        QCOMPARE(kvf::DetectEncoding(BytesView(cjk), kvf::TextEnd::CtrlZ), kvf::Encoding::Utf16LEWithoutMark);
+    }
+
     void lines_data()
     {
         QTest::addColumn<QByteArray>("input");

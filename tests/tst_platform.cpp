@@ -150,64 +150,6 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                  (QStringList{QStringLiteral("a.kvf"), QStringLiteral("b.kvf")}));
     }
-
-    void detectsUtf16_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<int>("order");
-        const int none = int(Utf16Order::None), le = int(Utf16Order::LittleEndian), be = int(Utf16Order::BigEndian);
-        const QString mask = QStringLiteral("KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 150\r\nCAPTION \"Gr\u00FC\u00DFe\"\r\n");
-        const auto utf16 = [](const QString &text, bool bigEndian) {
-            QByteArray bytes;
-            for (QChar c : text) {
-                const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
-                bytes += bigEndian ? QByteArray{&high, 1} + QByteArray{&low, 1} : QByteArray{&low, 1} + QByteArray{&high, 1};
-            }
-            return bytes;
-        };
-        QTest::newRow("little-endian, no mark") << utf16(mask, false) << le;
-        QTest::newRow("big-endian, no mark") << utf16(mask, true) << be;
-        QTest::newRow("little-endian mark") << "\xFF\xFE" + utf16(mask, false) << le;
-        QTest::newRow("big-endian mark") << "\xFE\xFF" + utf16(mask, true) << be;
-        // Letters of other scripts have no zero byte; the keywords and numbers still tell.
-        const QString greek = QStringLiteral("// \u0391\u0392\u0393\u0394\u0395\u0396\u0397\u0398\r\n") + mask;
-        QTest::newRow("little-endian, mostly Greek notes") << utf16(greek, false) << le;
-        QTest::newRow("one character, little-endian") << QByteArray("A\0", 2) << le;
-        QTest::newRow("odd length, little-endian") << utf16(mask, false) + "X" << le;
-        QTest::newRow("UTF-8") << mask.toUtf8() << none;
-        QTest::newRow("Windows-1252") << mask.toLatin1() << none;
-        QTest::newRow("empty") << QByteArray() << none;
-        QTest::newRow("NUL bytes only") << QByteArray(1000, '\0') << none;
-        QTest::newRow("NUL pairs between lines") << mask.toLatin1().replace("\r\n", QByteArray("\r\n\0\0\r\n", 6)) << none;
-        static const char nulInLines[] = "CAPTION \"a\0b\"\r\nLTEXT \"x\0y\",ID_STATIC,1,2,3,4\r\n";
-        QTest::newRow("a few NUL bytes in lines") << QByteArray(nulInLines, sizeof nulInLines - 1) << none;
-    }
-
-    void detectsUtf16()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(int, order);
-        QCOMPARE(int(DetectUtf16(BytesView(bytes))), order);
-    }
-
-    // Read as UTF-8, without the mark; other bytes pass unchanged.
-    void utf16AsUtf8()
-    {
-        const QString text = QStringLiteral("CAPTION \"Gr\u00FC\u00DFe \U0001F600\"\r\n");
-        QByteArray le, be;
-        for (QChar c : text) {
-            le += char(c.unicode() & 0xFF);
-            le += char(c.unicode() >> 8);
-            be += char(c.unicode() >> 8);
-            be += char(c.unicode() & 0xFF);
-        }
-        QCOMPARE(Utf16FileAsUtf8(le), text.toUtf8());
-        QCOMPARE(Utf16FileAsUtf8("\xFF\xFE" + le), text.toUtf8());
-        QCOMPARE(Utf16FileAsUtf8(be), text.toUtf8());
-        QCOMPARE(Utf16FileAsUtf8("\xFE\xFF" + be), text.toUtf8());
-        QCOMPARE(Utf16FileAsUtf8(text.toUtf8()), text.toUtf8());
-        QCOMPARE(Utf16FileAsUtf8("Gr\xFC\xDF" "e"), QByteArray("Gr\xFC\xDF" "e"));
-    }
 };
 
 KVF_TEST_MAIN(PlatformTest)

@@ -6,7 +6,6 @@
 
 #include "kvf/Layout.h"
 #include "kvf/Lines.h"
-#include "kvf/MaskDrops.h"
 #include "kvf/Number.h"
 #include "kvf/ResourceScript.h"
 
@@ -18,7 +17,7 @@
 #include <functional>
 #include <map>
 
-Q_DECLARE_METATYPE(kvf::ScriptEncoding)
+Q_DECLARE_METATYPE(kvf::Encoding)
 
 namespace {
 
@@ -193,73 +192,26 @@ class TestRcScript : public QObject
     Q_OBJECT
 
 private slots:
-    // ---- Decoding ---------------------------------------------------------------------------
-
-    void decoding_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<kvf::ScriptEncoding>("encoding");
-        QTest::addColumn<QByteArray>("text");
-        using E = kvf::ScriptEncoding;
-        QTest::newRow("ASCII") << QByteArray("A \"b\"\r\n") << E::Utf8 << QByteArray("A \"b\"\r\n");
-        QTest::newRow("UTF-8") << QByteArray("Stra\xC3\x9F" "e") << E::Utf8 << QByteArray("Stra\xC3\x9F" "e");
-        QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBFOrt") << E::Utf8WithMark << QByteArray("Ort");
-        QTest::newRow("mark, then a broken sequence")
-            << QByteArray("\xEF\xBB\xBF" "a\xFF" "b") << E::Utf8WithMark << QByteArray("a\xEF\xBF\xBD" "b");
-        QTest::newRow("Windows-1252") << QByteArray("Stra\xDF" "e \x80 \x93x\x94")
-                                      << E::Windows1252 << QByteArray("Stra\xC3\x9F" "e \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D");
-        QTest::newRow("1252, undefined byte") << QByteArray("\x81") << E::Windows1252 << QByteArray("\xC2\x81");
-        QTest::newRow("overlong UTF-8 is 1252") << QByteArray("\xC0\xAF") << E::Windows1252
-                                                << QByteArray("\xC3\x80\xC2\xAF");
-        QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE" "A\0\xDF\0\r\0\n\0", 10) << E::Utf16LE
-                                   << QByteArray("A\xC3\x9F\r\n");
-        QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF\0A\0\xDF\x20\xAC", 8) << E::Utf16BE
-                                   << QByteArray("A\xC3\x9F\xE2\x82\xAC");
-        QTest::newRow("UTF-16 surrogate pair") << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE", 6) << E::Utf16LE
-                                               << QByteArray("\xF0\x9F\x98\x80");
-        QTest::newRow("UTF-16 lone surrogate, odd byte")
-            << QByteArray("\xFF\xFE\x3D\xD8" "A\0" "B", 7) << E::Utf16LE << QByteArray("\xEF\xBF\xBD" "A\xEF\xBF\xBD");
-        QTest::newRow("UTF-16 LE without a mark") << QByteArray("A\0\xDF\0\r\0\n\0", 8) << E::Utf16LEWithoutMark
-                                                  << QByteArray("A\xC3\x9F\r\n");
-        QTest::newRow("UTF-16 BE without a mark") << QByteArray("\0A\0\xDF\x20\xAC", 6) << E::Utf16BEWithoutMark
-                                                  << QByteArray("A\xC3\x9F\xE2\x82\xAC");
-        QTest::newRow("a zero byte here and there is no UTF-16") << QByteArray("ab\0cdefgh", 9) << E::Utf8
-                                                                 << QByteArray("ab\0cdefgh", 9);
-        QTest::newRow("zero bytes on both places are no UTF-16")
-            << QByteArray("\0\0a\0\0\0\0b", 8) << E::Utf8 << QByteArray("\0\0a\0\0\0\0b", 8);
-        QTest::newRow("empty") << QByteArray() << E::Utf8 << QByteArray();
-    }
-
-    void decoding()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(kvf::ScriptEncoding, encoding);
-        QFETCH(QByteArray, text);
-        const kvf::DecodedScript decoded = kvf::DecodeScript(BytesView(bytes));
-        QCOMPARE(decoded.encoding, encoding);
-        QCOMPARE(QByteArray::fromStdString(decoded.text), text);
-    }
-
     // The same script in every encoding imports to the same dialogs.
     void encodings_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<kvf::ScriptEncoding>("encoding");
-        QTest::newRow("UTF-16 LE, CR LF") << "address-utf16le.rc" << kvf::ScriptEncoding::Utf16LE;
-        QTest::newRow("UTF-16 BE") << "address-utf16be.rc" << kvf::ScriptEncoding::Utf16BE;
-        QTest::newRow("UTF-8 with mark") << "address-utf8mark.rc" << kvf::ScriptEncoding::Utf8WithMark;
-        QTest::newRow("Windows-1252, CR LF") << "address-1252.rc" << kvf::ScriptEncoding::Windows1252;
+        QTest::addColumn<kvf::Encoding>("encoding");
+        QTest::newRow("UTF-16 LE, CR LF") << "address-utf16le.rc" << kvf::Encoding::Utf16LE;
+        QTest::newRow("UTF-16 BE") << "address-utf16be.rc" << kvf::Encoding::Utf16BE;
+        QTest::newRow("UTF-8 with mark") << "address-utf8mark.rc" << kvf::Encoding::Utf8WithMark;
+        QTest::newRow("Windows-1252, CR LF") << "address-1252.rc" << kvf::Encoding::Windows1252;
     }
 
     void encodings()
     {
         QFETCH(QString, file);
-        QFETCH(kvf::ScriptEncoding, encoding);
+        QFETCH(kvf::Encoding, encoding);
         const QByteArray original = fixture(QStringLiteral("rc/address.rc"));
         const kvf::ResourceScript reference(BytesView(original));
         const QByteArray bytes = fixture(QStringLiteral("rc/") + file);
         const kvf::ResourceScript script(BytesView(bytes));
-        QCOMPARE(reference.Encoding(), kvf::ScriptEncoding::Utf8);
+        QCOMPARE(reference.Encoding(), kvf::Encoding::Utf8);
         QCOMPARE(script.Encoding(), encoding);
         QCOMPARE(script.Dialogs().size(), size_t(2));
         for (size_t i = 0; i < 2; ++i)
@@ -1249,76 +1201,6 @@ private slots:
         QCOMPARE(errorOf([&] { kvf::ResourceScript(BytesView(many + "E DIALOG 0,0,1,1 {}\n")); }, &line),
                  QStringLiteral("the file holds more than 100000 dialogs"));
         QCOMPARE(line, size_t(100001));
-    }
-
-    // ---- What opening a mask drops ----------------------------------------------------------
-
-    void droppedControl_data()
-    {
-        QTest::addColumn<QByteArray>("line");
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("PUSHBUTTON") << QByteArray("PUSHBUTTON \"OK\",IDOK,1,2,3,4") << "PUSHBUTTON";
-        QTest::newRow("lower case") << QByteArray("defpushbutton \"OK\",IDOK,1,2,3,4") << "DEFPUSHBUTTON";
-        QTest::newRow("no blank before the quote") << QByteArray("CHECKBOX\"a\",1,1,1,1,1") << "CHECKBOX";
-        QTest::newRow("keyword alone") << QByteArray("COMBOBOX") << "COMBOBOX";
-        for (const char *keyword : {"PUSHBOX", "AUTOCHECKBOX", "RADIOBUTTON", "AUTORADIOBUTTON", "STATE3", "AUTO3STATE",
-                                    "USERBUTTON", "LISTBOX", "SCROLLBAR", "ICON"})
-            QTest::newRow(keyword) << QByteArray(keyword) + " 1,2,3,4,5" << QString::fromLatin1(keyword);
-        QTest::newRow("CONTROL with class")
-            << QByteArray("CONTROL \"a, \"\"b\"\"\",IDC_X,\"msctls_trackbar32\",TBS_BOTH,1,2,3,4")
-            << "CONTROL \"msctls_trackbar32\"";
-        QTest::newRow("CONTROL, escaped quote in text") << QByteArray("CONTROL \"a\\\",b\",1,\"Button\",0,1,2,3,4")
-                                                        << "CONTROL \"Button\"";
-        QTest::newRow("CONTROL, class continued on the next line")
-            << QByteArray("CONTROL \"Check\",IDC_CHECK,") << "CONTROL";
-        QTest::newRow("CONTROL, class as a word") << QByteArray("CONTROL \"x\",1,BUTTON,0,1,2,3,4") << "CONTROL";
-        QTest::newRow("longer word") << QByteArray("PUSHBUTTONS are nice") << "";
-        QTest::newRow("mask keyword in lower case") << QByteArray("edittext NAME,1,2,3,4") << "";
-        QTest::newRow("style line") << QByteArray("STYLE DS_MODALFRAME") << "";
-        QTest::newRow("END") << QByteArray("END") << "";
-        QTest::newRow("empty") << QByteArray() << "";
-    }
-
-    void droppedControl()
-    {
-        QFETCH(QByteArray, line);
-        QFETCH(QString, kind);
-        const std::optional<std::string> found = kvf::DroppedControl(BytesView(line));
-        QCOMPARE(found ? text(*found) : QString(), kind);
-    }
-
-    void droppedLinesOfAMask()
-    {
-        const QByteArray mask("// PUSHBUTTON in a note is a note\r\n"
-                              "KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 150\r\n"
-                              "STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU\r\n"
-                              "BEGIN\r\n"
-                              "\r\n"
-                              "  PUSHBUTTON \"OK\",IDOK,1,2,3,4\r\n"
-                              "  LTEXT     \"Label\",ID_STATIC,9,15,37,10\r\n"
-                              "  CONTROL \"x\",IDC_DIALOG_BOX,\"Button\",BS_AUTOCHECKBOX,1,2,3,4\r\n"
-                              "  CONTROL \"x\",IDC_A,\"Button\",BS_AUTOCHECKBOX | \r\n"
-                              "          WS_TABSTOP,1,2,3,4\r\n"
-                              "\tcombobox IDC_C,1,2,3,4\n"
-                              "  PUSHBUTTON \"Cancel\",IDCANCEL,1,2,3,4\r"
-                              "END\r\n"
-                              "\x1A" "PUSHBUTTON \"after the end\",1,2,3,4,5\r\n");
-        const std::vector<kvf::DroppedLine> dropped = kvf::FindDroppedLines(BytesView(mask));
-        QStringList warnings;
-        for (const kvf::DroppedLine &line : dropped)
-            warnings << text(kvf::DroppedLineWarning("form.kvf", line));
-        // Line 8 holds DIALOG, so the mask reader takes it for a header, not for a dropped line.
-        QCOMPARE(warnings, (QStringList{"form.kvf:6: PUSHBUTTON is not part of a mask and is not kept",
-                                        "form.kvf:9: CONTROL \"Button\" is not part of a mask and is not kept",
-                                        "form.kvf:11: COMBOBOX is not part of a mask and is not kept",
-                                        "form.kvf:12: PUSHBUTTON is not part of a mask and is not kept"}));
-        QCOMPARE(text(kvf::DroppedLinesMessage(dropped)),
-                 QStringLiteral("4 lines of this file are not part of a mask and will not be saved: 2 PUSHBUTTON, "
-                                "1 CONTROL \"Button\", 1 COMBOBOX."));
-        QCOMPARE(text(kvf::DroppedLinesMessage({{3, "ICON"}})),
-                 QStringLiteral("1 line of this file is not part of a mask and will not be saved: 1 ICON."));
-        QCOMPARE(kvf::DroppedLinesMessage({}), std::string());
-        QVERIFY(kvf::FindDroppedLines(BytesView(fixture(QStringLiteral("example.kvf")))).empty());
     }
 };
 

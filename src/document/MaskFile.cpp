@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "kvf/Layout.h"
 #include "kvf/Number.h"
+#include "kvf/TextDecoding.h"
 
 #include <algorithm>
 #include <string>
@@ -90,33 +91,6 @@ private:
 
 } // namespace
 
-TextEncoding EncodingFor(TextEncoding preferred, const FormValues &form, const QList<ItemValues> &items)
-{
-    if (preferred == TextEncoding::Utf8)
-        return preferred;
-    QStringList texts{form.caption, form.fontName};
-    texts << form.notes;
-    for (const ItemValues &item : items)
-        texts << item.text;
-    bool fits = true;
-    bool readsAsUtf8 = true;
-    bool beyondAscii = false;
-    for (const QString &text : std::as_const(texts)) {
-        fits = fits && FitsWindows1252(text);
-        if (!fits)
-            break;
-        // Windows-1252 bytes that happen to be valid UTF-8 ("\u00C3\u00A9") would read back as
-        // UTF-8 text ("\u00E9"): such a document is written in UTF-8.
-        const QByteArray bytes = EncodeText(text, TextEncoding::Windows1252);
-        const std::string_view view = BytesView(bytes);
-        beyondAscii = beyondAscii || std::any_of(view.begin(), view.end(), [](char c) { return c & 0x80; });
-        readsAsUtf8 = readsAsUtf8 && IsValidUtf8(view);
-    }
-    if (!fits || (beyondAscii && readsAsUtf8))
-        return TextEncoding::Utf8;
-    return preferred;
-}
-
 QByteArray MaskText(const FormValues &form, const QList<ItemValues> &items, TextEncoding encoding)
 {
     FileText file(encoding);
@@ -135,7 +109,23 @@ QByteArray MaskText(const FormValues &form, const QList<ItemValues> &items, Text
 
 QByteArray SavedMaskText(const FormValues &form, const QList<ItemValues> &items, TextEncoding readIn)
 {
-    return MaskText(form, items, EncodingFor(readIn, form, items));
+    if (readIn == TextEncoding::Utf8)
+        return MaskText(form, items, readIn);
+    QStringList texts{form.caption, form.fontName};
+    texts << form.notes;
+    for (const ItemValues &item : items)
+        texts << item.text;
+    const bool fits = std::all_of(texts.cbegin(), texts.cend(), [](const QString &text) { return FitsWindows1252(text); });
+    if (!fits)
+        return MaskText(form, items, TextEncoding::Utf8);
+    // The file must read back in the encoding it was written in: Windows-1252 bytes that are
+    // valid UTF-8 as a whole ("\u00C3\u00A9" alone) would read back as other text.
+    const QByteArray file = MaskText(form, items, TextEncoding::Windows1252);
+    const std::string_view bytes = BytesView(file);
+    const bool beyondAscii = std::any_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; });
+    if (beyondAscii && kvf::DetectEncoding(bytes, kvf::TextEnd::CtrlZ) != kvf::Encoding::Windows1252)
+        return MaskText(form, items, TextEncoding::Utf8);
+    return file;
 }
 
 QByteArray ItemLinesText(const QList<ItemValues> &items, TextEncoding encoding)

@@ -11,14 +11,11 @@
 #include <string_view>
 #include <variant>
 
-// The encoding a file is written in: the document's own, unless one of the texts has no
-// Windows-1252 byte.
-TextEncoding EncodingFor(TextEncoding preferred, const FormValues &form, const QList<ItemValues> &items);
-
 // The whole file: notes, header, style, caption, font, the items in the given order, END.
 QByteArray MaskText(const FormValues &form, const QList<ItemValues> &items, TextEncoding encoding);
 // The file as Save writes it: in the encoding the document was read in, unless its texts need
-// UTF-8 (EncodingFor).
+// UTF-8: a character without a Windows-1252 byte, or Windows-1252 bytes that would read back as
+// UTF-8.
 QByteArray SavedMaskText(const FormValues &form, const QList<ItemValues> &items, TextEncoding readIn);
 // The item lines alone, as the file holds them.
 QByteArray ItemLinesText(const QList<ItemValues> &items, TextEncoding encoding);

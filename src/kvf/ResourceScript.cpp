@@ -671,7 +671,7 @@ struct ResourceScript::Data
     std::shared_ptr<const void> keeper; // holds the bytes when the text is them
     std::string decoded;                 // else the text
     std::string_view text;
-    ScriptEncoding encoding = ScriptEncoding::Utf8;
+    kvf::Encoding encoding = kvf::Encoding::Utf8;
     rc::Defines defines;
     std::vector<ScriptWarning> warnings;
     std::vector<Entry> entries;
@@ -688,12 +688,12 @@ ResourceScript::ResourceScript(std::string_view bytes, const IncludeOptions &inc
 ResourceScript::ResourceScript(std::string_view bytes, std::shared_ptr<const void> keeper, const IncludeOptions &includes)
 {
     auto data = std::make_shared<Data>();
-    data->encoding = rc::EncodingOf(bytes);
-    if (keeper && data->encoding == ScriptEncoding::Utf8) {
+    data->encoding = DetectEncoding(bytes);
+    if (keeper && data->encoding == kvf::Encoding::Utf8) {
         data->keeper = std::move(keeper);
         data->text = bytes;
     } else {
-        data->decoded = rc::DecodedAs(bytes, data->encoding);
+        data->decoded = ToUtf8(bytes, data->encoding);
         data->text = data->decoded;
     }
 
@@ -743,7 +743,7 @@ ResourceScript::ResourceScript(std::string_view bytes, std::shared_ptr<const voi
     m_data = std::move(data);
 }
 
-ScriptEncoding ResourceScript::Encoding() const
+kvf::Encoding ResourceScript::Encoding() const
 {
     return m_data->encoding;
 }

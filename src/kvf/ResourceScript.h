@@ -19,6 +19,7 @@
 // default size; each is a warning with its line. A missing, huge or circular include and an
 // #else or #endif without its #if are warnings too.
 #include "kvf/Layout.h"
+#include "kvf/TextDecoding.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -87,22 +88,6 @@ struct IncludeOptions
     // How a file is read; ReadIncludedFile when not set.
     std::function<IncludedFile(const std::string &path)> read;
 };
-
-// ---- Decoding -----------------------------------------------------------------------------------
-
-// UTF-8 with or without a byte-order mark, UTF-16 with a byte-order mark in either order,
-// UTF-16 without a mark (known by its zero bytes: half of the first 64 KiB's byte pairs or more
-// have one, nearly all in the same place, the high byte's), and Windows-1252 for every other
-// file that is not valid UTF-8.
-enum class ScriptEncoding { Utf8, Utf8WithMark, Utf16LE, Utf16BE, Utf16LEWithoutMark, Utf16BEWithoutMark, Windows1252 };
-
-struct DecodedScript
-{
-    std::string text; // UTF-8, without the byte-order mark; broken sequences become U+FFFD
-    ScriptEncoding encoding = ScriptEncoding::Utf8;
-};
-
-DecodedScript DecodeScript(std::string_view bytes);
 
 // ---- Dialogs ------------------------------------------------------------------------------------
 
@@ -173,7 +158,8 @@ public:
     // is, not copied (a large script's copy costs more than reading it).
     ResourceScript(std::string_view bytes, std::shared_ptr<const void> keeper, const IncludeOptions &includes = {});
 
-    ScriptEncoding Encoding() const;
+    // The encoding the script was found to be in (kvf/TextDecoding.h).
+    kvf::Encoding Encoding() const;
     const std::vector<ScriptDialog> &Dialogs() const;
     // The warnings of the file as a whole (its includes, its stray conditionals), in the order found.
     const std::vector<ScriptWarning> &Warnings() const;

@@ -1,6 +1,7 @@
 #include "kvf/ScriptSource.h"
 
 #include "kvf/Number.h"
+#include "kvf/TextDecoding.h"
 
 #include <algorithm>
 #include <array>
@@ -22,214 +23,6 @@ std::string LocatedMessage(std::string_view fileName, size_t line, std::string_v
     text += ": ";
     text += message;
     return text;
-}
-
-// ---- Decoding -----------------------------------------------------------------------------------
-
-namespace {
-
-constexpr uint32_t kReplacement = 0xFFFD;
-
-// Bytes 0x80 to 0x9F of Windows-1252; the five it leaves undefined stand for the control
-// characters of the same number, as in the editor's own decoding.
-constexpr std::array<uint16_t, 32> kWindows1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-uint32_t fromWindows1252(unsigned char byte)
-{
-    return byte >= 0x80 && byte < 0xA0 ? kWindows1252High[byte - 0x80] : byte;
-}
-
-void appendUtf8(std::string &out, uint32_t c)
-{
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        c = kReplacement;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// The length of the well-formed UTF-8 sequence at p, or 0.
-size_t utf8Length(const unsigned char *p, const unsigned char *end)
-{
-    const unsigned char lead = *p;
-    if (lead < 0x80)
-        return 1;
-    size_t length;
-    unsigned char low = 0x80, high = 0xBF; // the range of the first continuation byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            low = 0xA0; // no overlong forms
-        else if (lead == 0xED)
-            high = 0x9F; // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            low = 0x90;
-        else if (lead == 0xF4)
-            high = 0x8F; // nothing above U+10FFFF
-    } else {
-        return 0;
-    }
-    if (static_cast<size_t>(end - p) < length || p[1] < low || p[1] > high)
-        return 0;
-    for (size_t i = 2; i < length; ++i)
-        if (p[i] < 0x80 || p[i] > 0xBF)
-            return 0;
-    return length;
-}
-
-bool validUtf8(std::string_view bytes)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
-    const auto *end = p + bytes.size();
-    while (p < end) {
-        // Most of a script is ASCII: eight bytes at a time while none has its top bit set.
-        while (end - p >= 8) {
-            uint64_t word;
-            std::memcpy(&word, p, sizeof word);
-            if (word & 0x8080808080808080ull)
-                break;
-            p += 8;
-        }
-        if (p == end)
-            break;
-        if (*p < 0x80) {
-            ++p;
-            continue;
-        }
-        const size_t length = utf8Length(p, end);
-        if (length == 0)
-            return false;
-        p += length;
-    }
-    return true;
-}
-
-std::string repairedUtf8(std::string_view bytes)
-{
-    std::string out;
-    out.reserve(bytes.size());
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
-    const auto *end = p + bytes.size();
-    while (p < end) {
-        const size_t length = utf8Length(p, end);
-        if (length == 0) {
-            appendUtf8(out, kReplacement);
-            ++p;
-        } else {
-            out.append(reinterpret_cast<const char *>(p), length);
-            p += length;
-        }
-    }
-    return out;
-}
-
-std::string fromUtf16(std::string_view bytes, bool bigEndian)
-{
-    std::string out;
-    out.reserve(bytes.size());
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
-    const size_t units = bytes.size() / 2;
-    auto unit = [&](size_t i) -> uint32_t {
-        return bigEndian ? (p[2 * i] << 8) | p[2 * i + 1] : p[2 * i] | (p[2 * i + 1] << 8);
-    };
-    for (size_t i = 0; i < units; ++i) {
-        const uint32_t u = unit(i);
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units) {
-            const uint32_t next = unit(i + 1);
-            if (next >= 0xDC00 && next <= 0xDFFF) {
-                appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (next - 0xDC00));
-                ++i;
-                continue;
-            }
-        }
-        appendUtf8(out, u); // a lone surrogate becomes U+FFFD there
-    }
-    if (bytes.size() % 2 != 0)
-        appendUtf8(out, kReplacement);
-    return out;
-}
-
-// UTF-16 without a mark: a text of mostly ASCII has a zero in the high byte of most units, and
-// no other text file holds zero bytes. 0 when the bytes are no such text, else the byte that is
-// zero (1 little-endian, 0 big-endian).
-int utf16WithoutMark(std::string_view bytes)
-{
-    const size_t pairs = std::min(bytes.size(), size_t(64) << 10) / 2;
-    size_t zeros[2] = {0, 0};
-    for (size_t i = 0; i < pairs * 2; ++i)
-        if (bytes[i] == '\0')
-            ++zeros[i % 2];
-    const size_t most = std::max(zeros[0], zeros[1]);
-    if (pairs == 0 || most * 2 < pairs || std::min(zeros[0], zeros[1]) * 4 > most)
-        return -1;
-    return zeros[1] > zeros[0] ? 1 : 0;
-}
-
-} // namespace
-
-ScriptEncoding rc::EncodingOf(std::string_view bytes)
-{
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-        return ScriptEncoding::Utf8WithMark;
-    if (bytes.substr(0, 2) == "\xFF\xFE")
-        return ScriptEncoding::Utf16LE;
-    if (bytes.substr(0, 2) == "\xFE\xFF")
-        return ScriptEncoding::Utf16BE;
-    if (const int zero = utf16WithoutMark(bytes); zero >= 0)
-        return zero == 1 ? ScriptEncoding::Utf16LEWithoutMark : ScriptEncoding::Utf16BEWithoutMark;
-    return validUtf8(bytes) ? ScriptEncoding::Utf8 : ScriptEncoding::Windows1252;
-}
-
-std::string rc::DecodedAs(std::string_view bytes, ScriptEncoding encoding)
-{
-    switch (encoding) {
-    case ScriptEncoding::Utf8WithMark:
-        return repairedUtf8(bytes.substr(3));
-    case ScriptEncoding::Utf16LE:
-        return fromUtf16(bytes.substr(2), false);
-    case ScriptEncoding::Utf16BE:
-        return fromUtf16(bytes.substr(2), true);
-    case ScriptEncoding::Utf16LEWithoutMark:
-        return fromUtf16(bytes, false);
-    case ScriptEncoding::Utf16BEWithoutMark:
-        return fromUtf16(bytes, true);
-    case ScriptEncoding::Utf8:
-        return std::string(bytes);
-    case ScriptEncoding::Windows1252:
-        break;
-    }
-    std::string text;
-    text.reserve(bytes.size() + bytes.size() / 4);
-    for (char c : bytes)
-        appendUtf8(text, fromWindows1252(static_cast<unsigned char>(c)));
-    return text;
-}
-
-DecodedScript DecodeScript(std::string_view bytes)
-{
-    DecodedScript decoded;
-    decoded.encoding = rc::EncodingOf(bytes);
-    decoded.text = rc::DecodedAs(bytes, decoded.encoding);
-    return decoded;
 }
 
 namespace rc {
@@ -359,7 +152,7 @@ size_t escape(std::string_view text, size_t pos, bool wide, std::string &value)
             code = code * 16 + static_cast<uint32_t>(digitValue(text[i++]));
         if (i == pos + 1)
             break;
-        appendUtf8(value, wide ? code : fromWindows1252(static_cast<unsigned char>(code)));
+        AppendUtf8(value, wide ? code : FromWindows1252(static_cast<unsigned char>(code)));
         return i;
     }
     default:
@@ -368,7 +161,7 @@ size_t escape(std::string_view text, size_t pos, bool wide, std::string &value)
             size_t i = pos;
             while (i < text.size() && i - pos < 3 && text[i] >= '0' && text[i] <= '7')
                 code = code * 8 + static_cast<uint32_t>(text[i++] - '0');
-            appendUtf8(value, wide ? code : fromWindows1252(static_cast<unsigned char>(code & 0xFF)));
+            AppendUtf8(value, wide ? code : FromWindows1252(static_cast<unsigned char>(code & 0xFF)));
             return i;
         }
         break;
@@ -1473,9 +1266,9 @@ void IncludeReader::include(const Scope &from, std::string_view target, size_t l
     m_read.insert(identity);
     m_bytes += file.bytes.size();
     // Most headers are UTF-8: their bytes are kept as they were read, not copied.
-    const ScriptEncoding encoding = EncodingOf(file.bytes);
-    const std::string_view text = m_defines.Keep(encoding == ScriptEncoding::Utf8 ? std::move(file.bytes)
-                                                                                 : DecodedAs(file.bytes, encoding));
+    const Encoding encoding = DetectEncoding(file.bytes);
+    const std::string_view text =
+        m_defines.Keep(encoding == Encoding::Utf8 ? std::move(file.bytes) : ToUtf8(file.bytes, encoding));
     file.bytes = std::string();
     const size_t index = m_defines.AddFile(path);
     // Its own includes are looked for next to the file itself, as found.

@@ -16,10 +16,6 @@
 
 namespace kvf::rc {
 
-// What DecodeScript finds the encoding of bytes to be, and their text in that encoding.
-ScriptEncoding EncodingOf(std::string_view bytes);
-std::string DecodedAs(std::string_view bytes, ScriptEncoding encoding);
-
 enum class TokenType { End, Word, Number, String, Punct };
 
 struct Token
@@ -31,11 +27,6 @@ struct Token
     size_t offset = 0;  // into the decoded text
     size_t openIfs = 0; // #if levels open around the token, all in their taken branch
 };
-
-// The control statements a mask has no item for.
-constexpr std::string_view kOtherControls[] = {
-    "PUSHBUTTON", "DEFPUSHBUTTON", "PUSHBOX",  "CHECKBOX", "AUTOCHECKBOX", "RADIOBUTTON", "AUTORADIOBUTTON",
-    "STATE3",     "AUTO3STATE",    "USERBUTTON", "COMBOBOX", "LISTBOX",    "SCROLLBAR",   "ICON", "CONTROL"};
 
 // A word equal to keyword (upper case) without regard to ASCII case.
 bool IsWord(const Token &token, std::string_view keyword);

@@ -1,7 +1,7 @@
 #pragma once
-// Text encoding at the window boundary: layout files are bytes; they are UTF-8 when they are
-// valid UTF-8, otherwise Windows-1252 (the code page of masks made on Windows). A file in
-// UTF-16 is made UTF-8 before it is read.
+// A mask's texts in the editor and as the bytes of its file: UTF-8, or Windows-1252 (the code
+// page of masks made on Windows). Which encoding a file is in is the core's one decoder's rule
+// (kvf/TextDecoding.h).
 #include <QByteArray>
 #include <QString>
 #include <string_view>
@@ -14,18 +14,8 @@ inline std::string_view BytesView(const QByteArray &bytes)
     return std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
-bool IsValidUtf8(std::string_view bytes);
-TextEncoding DetectEncoding(std::string_view bytes);
-
 QString DecodeText(std::string_view bytes, TextEncoding encoding);
+// A character without a Windows-1252 byte becomes '?'; see FitsWindows1252.
 QByteArray EncodeText(const QString &text, TextEncoding encoding);
 // Whether every character of text has a Windows-1252 byte.
 bool FitsWindows1252(const QString &text);
-
-// Whether bytes are UTF-16, and in which byte order: by a byte-order mark, or without one by the
-// zero bytes that the characters below U+0100 (every letter of a mask's keywords, every digit
-// and punctuation mark) have on one side of each pair and not on the other.
-enum class Utf16Order { None, LittleEndian, BigEndian };
-Utf16Order DetectUtf16(std::string_view bytes);
-// The bytes of a text in UTF-16 as UTF-8, without the byte-order mark; other bytes as they are.
-QByteArray Utf16FileAsUtf8(const QByteArray &bytes);
