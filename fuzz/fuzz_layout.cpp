@@ -4,9 +4,12 @@
 // consistency checks stop the run on the first line that breaks a rule of the core.
 #include "kvf/Layout.h"
 #include "kvf/Lines.h"
+#include "kvf/MaskLines.h"
 #include "kvf/Number.h"
 
 #include <algorithm>
+#include <cctype>
+#include <set>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -179,8 +182,31 @@ kvf::LineKind referenceKind(std::string_view line)
         return kvf::LineKind::Edit;
     if (keywordAt(line, 0, "GROUPBOX"))
         return kvf::LineKind::Frame;
-    if (line.find("DIALOG") != std::string_view::npos)
+    if (line.find("DIALOG") == std::string_view::npos)
+        return kvf::LineKind::Comment;
+    // A control or another statement of a dialog is no header, unless its word names a dialog.
+    size_t end = 0;
+    std::string first;
+    while (end < line.size() && (std::isalnum(static_cast<unsigned char>(line[end])) || line[end] == '_'))
+        first += static_cast<char>(std::toupper(static_cast<unsigned char>(line[end++])));
+    static const std::set<std::string> statements = {
+        "PUSHBUTTON", "DEFPUSHBUTTON", "PUSHBOX",  "CHECKBOX", "AUTOCHECKBOX", "RADIOBUTTON", "AUTORADIOBUTTON",
+        "STATE3",     "AUTO3STATE",    "USERBUTTON", "COMBOBOX", "LISTBOX",   "SCROLLBAR",   "ICON",
+        "CONTROL",    "STYLE",         "EXSTYLE",  "CLASS",    "MENU",         "LANGUAGE",    "CHARACTERISTICS",
+        "VERSION",    "BEGIN",         "END"};
+    if (!statements.count(first))
         return kvf::LineKind::Header;
+    size_t second = end;
+    while (second < line.size() && (line[second] == ' ' || line[second] == '\t'))
+        ++second;
+    if (second == end)
+        return kvf::LineKind::Comment;
+    for (std::string_view word : {"DIALOGEX", "DIALOG"})
+        if (line.substr(second, word.size()) == word) {
+            const size_t after = second + word.size();
+            if (after == line.size() || !(std::isalnum(static_cast<unsigned char>(line[after])) || line[after] == '_'))
+                return kvf::LineKind::Header;
+        }
     return kvf::LineKind::Comment;
 }
 
@@ -351,6 +377,37 @@ void checkLineEnd(std::string_view readable, size_t &pos, std::string_view line)
     }
 }
 
+// The mask reader's walk, as a file and as pasted text: it hands out only lines it takes, in
+// order; what it says of the others names lines of the text, in order, and its message names
+// exactly the lines it passed over.
+void checkMaskLines(std::string_view bytes)
+{
+    for (const bool pasted : {false, true}) {
+        kvf::MaskLineReader reader(bytes, pasted);
+        kvf::MaskLine line;
+        size_t previous = 0;
+        while (reader.Next(line)) {
+            require(line.number > previous, "the lines taken come in order");
+            previous = line.number;
+            require(within(line.text, line.raw) && !line.text.empty(), "a line taken is a line of the text");
+            require((line.kind == kvf::LineKind::Comment) == line.note.has_value(), "a comment line taken is a note");
+            require(!pasted || (line.kind != kvf::LineKind::Comment && line.kind != kvf::LineKind::Header),
+                    "pasted text gives item lines only");
+        }
+        reader.Finish();
+        const size_t last = reader.LineNumber() + 1;
+        size_t before = 0;
+        for (const kvf::DroppedLine &dropped : reader.dropped()) {
+            require(dropped.line > before && dropped.line <= last, "lines passed over come in order, once each");
+            before = dropped.line;
+        }
+        for (const kvf::LineNotice &notice : reader.notices())
+            require(notice.line >= 1 && notice.line <= last && !notice.message.empty(), "a notice names a line");
+        require(kvf::DroppedLinesMessage(reader.dropped()).empty() == reader.dropped().empty(),
+                "a message exactly when lines are passed over");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -380,5 +437,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         checkLine(trimmed);
     }
     require(pos == readable.size(), "the lines cover the readable part");
+    checkMaskLines(bytes);
     return 0;
 }

@@ -386,9 +386,14 @@ private slots:
         // What reads with a word: a control a mask has no item for, a text changed to fit a mask,
         // a line longer than a mask reads, a file without a mask's header.
         const auto isWarning = [](const QByteArray &line) {
-            for (const char *warning : {" is not part of a mask and is not kept", "; it is changed to fit a mask",
-                                        "bytes of this line's values are read; the rest is lost", "is a mask's header (a line with DIALOG)",
-                                        "a Ctrl+Z character ends the reading here"})
+            for (const char *warning :
+                 {" is not part of a mask and is not kept", "; it is changed to fit a mask",
+                  "bytes of this line's values are read; the rest is lost", "is a mask's header (a line with DIALOG)",
+                  "a Ctrl+Z character ends the reading here", ": the keywords of a mask are written in capitals (",
+                  "/* comment */", ": the line gives no ", " is not kept: ", " are not kept: ",
+                  ": this line stands after END; it is read as part of the mask", ": a second ",
+                  ": the text ends before END: the file may have been cut short", "holds UTF-8 text",
+                  "the byte-order mark of UTF-8, but this line holds bytes that are no UTF-8"})
                 if (line.contains(warning))
                     return true;
             return isCheckFinding(line);
@@ -493,10 +498,10 @@ private slots:
         for (size_t n = 0; n < forms.size(); ++n) {
             const QByteArray &v = forms[n].text;
             const QString name = QStringLiteral("number%1.kvf").arg(n);
-            writeFile(name, "X DIALOG DISCARDABLE 0,0," + v + "," + v + "\r\nFONT " + v + ", \"Arial\"\r\n" +
+            writeFile(name, "X DIALOG DISCARDABLE 0,0," + v + "," + v + "\r\nFONT " + v + ", \"Arial\"\r\nBEGIN\r\n" +
                                 "  LTEXT     \"n\",ID_STATIC," + v + "," + v + "," + v + "," + v + "\r\n" +
                                 "  EDITTEXT  N," + v + "," + v + "," + v + "," + v + ",ES_READONLY\r\n" +
-                                "  GROUPBOX  \"f\",ID_STATIC," + v + "," + v + "," + v + "," + v + "\r\n");
+                                "  GROUPBOX  \"f\",ID_STATIC," + v + "," + v + "," + v + "," + v + "\r\nEND\r\n");
             arguments << path(name);
         }
         const CheckerRun run = runChecker(arguments, path("err.txt"));
@@ -518,7 +523,7 @@ private slots:
             else if (*value > kvf::kMaxUnits)
                 expected += file + ":1: " + outOfRange(*value) + ".\n";
             else if (*value < kvf::kMinUnits)
-                expected += file + ":3: " + outOfRange(*value) + ".\n";
+                expected += file + ":4: " + outOfRange(*value) + ".\n";
         }
         // What the check of the mask finds in the masks that read (items outside the form, one
         // under another) is not what this table is about.

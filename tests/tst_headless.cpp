@@ -51,24 +51,31 @@ class TestHeadless : public QObject
 
     // %E the example, %M a malformed file, %N a file that does not exist, %D this test's folder,
     // %L a file with a line longer than a mask reads, %H one without a header, %Z one with text
-    // after a Ctrl+Z, %F one the check of the mask finds a fault in.
+    // after a Ctrl+Z, %F one the check of the mask finds a fault in, %P one with a line a mask
+    // does not keep.
     QString expand(QString text) const
     {
         const QString longLine = m_dir.filePath(QStringLiteral("long.kvf"));
         if (!QFile::exists(longLine))
-            writeFile(longLine, "KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 140\r\n  LTEXT     \"" + QByteArray(980, 'w') +
-                                    "\",ID_STATIC,1,2,3,4\r\n");
+            writeFile(longLine, "KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 140\r\nBEGIN\r\n  LTEXT     \"" +
+                                    QByteArray(980, 'w') + "\",ID_STATIC,1,2,3,4\r\nEND\r\n");
         const QString noHeader = m_dir.filePath(QStringLiteral("noheader.kvf"));
         if (!QFile::exists(noHeader))
             writeFile(noHeader, "  LTEXT     \"a\",ID_STATIC,1,2,3,4\r\n");
         const QString ctrlZ = m_dir.filePath(QStringLiteral("ctrlz.kvf"));
         if (!QFile::exists(ctrlZ))
-            writeFile(ctrlZ, "KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 140\r\nLTEXT \"a\",x,1,2,3,4\x1A\r\nLTEXT \"b\",x,1,2,3,4\r\n");
+            writeFile(ctrlZ, "KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 140\r\nBEGIN\r\nLTEXT \"a\",ID_STATIC,1,2,3,4\r\n"
+                             "END\x1A\r\nLTEXT \"b\",x,1,2,3,4\r\n");
         const QString findings = m_dir.filePath(QStringLiteral("findings.kvf"));
         if (!QFile::exists(findings))
-            writeFile(findings, "KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 140\r\n  GROUPBOX  \"g\",ID_STATIC,1,1,100,50\r\n"
-                                "  EDITTEXT  CITY,40,2,50,8\r\n");
+            writeFile(findings, "KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 140\r\nBEGIN\r\n"
+                                "  GROUPBOX  \"g\",ID_STATIC,1,1,100,50\r\n  EDITTEXT  CITY,40,2,50,8\r\nEND\r\n");
+        const QString dropped = m_dir.filePath(QStringLiteral("dropped.kvf"));
+        if (!QFile::exists(dropped))
+            writeFile(dropped, "KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 140\r\nBEGIN\r\n"
+                               "  PUSHBUTTON \"OK\",IDOK,1,1,40,10\r\nEND\r\n");
         return text.replace(QStringLiteral("%L"), longLine)
+            .replace(QStringLiteral("%P"), dropped)
             .replace(QStringLiteral("%F"), findings)
             .replace(QStringLiteral("%Z"), ctrlZ)
             .replace(QStringLiteral("%H"), noHeader)
@@ -97,21 +104,42 @@ private slots:
         // Warnings name their line and fail nothing.
         QTest::newRow("check, a line longer than a mask reads")
             << QStringList{"--check", "%L"} << 0 << ""
-            << "%L:2: only the first 1000 bytes of this line's values are read; the rest is lost\n"
-               "%L:2: the caption is too long: a mask keeps at most 900 bytes of it, and this one has 980; "
+            << "%L:3: only the first 1000 bytes of this line's values are read; the rest is lost\n"
+               "%L:3: the line gives no top, width or height: their defaults are taken\n"
+               "%L:3: the caption is too long: a mask keeps at most 900 bytes of it, and this one has 980; "
                "it is changed to fit a mask\n";
         QTest::newRow("check, text after a Ctrl+Z")
             << QStringList{"--check", "%Z"} << 0 << ""
-            << "%Z:2: a Ctrl+Z character ends the reading here: the 23 bytes after it are not read\n";
+            << "%Z:4: a Ctrl+Z character ends the reading here: the 23 bytes after it are not read\n";
         // What the check of the mask finds: warnings with the item's line, failures with --strict.
         QTest::newRow("check, findings") << QStringList{"--check", "%F"} << 0 << ""
-                                         << "%F:3: No label stands right before the field CITY in the file's order: no "
+                                         << "%F:4: No label stands right before the field CITY in the file's order: no "
                                             "access key reaches it, and a screen reader gives it no name.\n";
         QTest::newRow("check --strict, findings") << QStringList{"--check", "--strict", "%E", "%F"} << 1 << ""
-                                                  << "%F:3: No label stands right before the field CITY in the file's "
+                                                  << "%F:4: No label stands right before the field CITY in the file's "
                                                      "order: no access key reaches it, and a screen reader gives it no "
                                                      "name.\n";
         QTest::newRow("check --strict, clean") << QStringList{"--check", "--strict", "%E"} << 0 << "" << "";
+        // --strict also fails a file whose lines do not all come back as they stand, and one
+        // without a header; without it they are warnings.
+        QTest::newRow("check, a line not kept") << QStringList{"--check", "%P"} << 0 << ""
+                                                << "%P:3: PUSHBUTTON is not part of a mask and is not kept\n";
+        QTest::newRow("check --strict, a line not kept") << QStringList{"--check", "--strict", "%P"} << 1 << ""
+                                                         << "%P:3: PUSHBUTTON is not part of a mask and is not kept\n";
+        QTest::newRow("check --strict, a value changed") << QStringList{"--check", "--strict", "%L"} << 1 << ""
+                                                         << "%L:3: only the first 1000 bytes of this line's values are "
+                                                            "read; the rest is lost\n"
+                                                            "%L:3: the line gives no top, width or height: their "
+                                                            "defaults are taken\n"
+                                                            "%L:3: the caption is too long: a mask keeps at most 900 "
+                                                            "bytes of it, and this one has 980; it is changed to fit a "
+                                                            "mask\n";
+        QTest::newRow("check --strict, text after a Ctrl+Z") << QStringList{"--check", "--strict", "%Z"} << 1 << ""
+                                                             << "%Z:4: a Ctrl+Z character ends the reading here: the "
+                                                                "23 bytes after it are not read\n";
+        QTest::newRow("check --strict, no header") << QStringList{"--check", "--strict", "%H"} << 1 << ""
+                                                   << "%H: no line of this file is a mask's header (a line with "
+                                                      "DIALOG)\n";
         QTest::newRow("check, no header") << QStringList{"--check", "%H"} << 0 << ""
                                           << "%H: no line of this file is a mask's header (a line with DIALOG)\n";
         QTest::newRow("convert, write error") << QStringList{"--convert", "%E", "%D/no/out.kvf"} << 1 << ""
@@ -177,7 +205,7 @@ private slots:
         QTest::newRow("the example") << example << example;
         QTest::newRow("lone LF line ends") << QByteArray(example).replace("\r\n", "\n") << example;
         QTest::newRow("defaults of a fresh document")
-            << QByteArray("LTEXT \"a\",x,1,2,3,4\n")
+            << QByteArray("LTEXT \"a\",ID_STATIC,1,2,3,4\n")
             << QByteArray("KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 140\r\n"
                           "STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU\r\n"
                           "CAPTION \"New KVF\"\r\n"

@@ -338,8 +338,21 @@ private slots:
         QFETCH(QString, state);
         QFETCH(QString, error);
         createWindows();
-        QCOMPARE(readIntoClearedWindow(file), error);
+        // The error names the line and the file it stopped at (see errorNamesLineAndFile).
+        static const QRegularExpression located(QStringLiteral("^Line \\d+ of [^:]*/read\\.kvf: "));
+        QCOMPARE(readIntoClearedWindow(file).remove(located), error);
         QCOMPARE(describe(), state);
+    }
+
+    void errorNamesLineAndFile()
+    {
+        createWindows();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("mask.kvf"));
+        writeFile(path, "CAPTION \"x\"\r\n\r\nLTEXT \"b\",ID_STATIC,z,2,3,4\r\n");
+        frmMain->ClearKVF();
+        QCOMPARE(errorOf([&] { frmMain->LoadKVFFile(path); }),
+                 QStringLiteral("Line 3 of %1: 'z' is not a valid integer value").arg(path));
     }
 
     void readFailures_data()
@@ -519,29 +532,6 @@ private slots:
 
     // ---- Encodings ----------------------------------------------------------------------------
 
-    void detectsEncoding_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<int>("encoding");
-        const int utf8 = int(TextEncoding::Utf8), ansi = int(TextEncoding::Windows1252);
-        QTest::newRow("ASCII") << QByteArray("CAPTION \"a\"") << utf8;
-        QTest::newRow("UTF-8 umlauts") << QByteArray("Gr\xC3\xB6\xC3\x9F" "e") << utf8;
-        QTest::newRow("four-byte form") << QByteArray("\xF0\x9F\x98\x80") << utf8;
-        QTest::newRow("Windows-1252 umlauts") << QByteArray("Gr\xF6\xDF" "e") << ansi;
-        QTest::newRow("stray continuation byte") << QByteArray("a\x80") << ansi;
-        QTest::newRow("overlong form") << QByteArray("\xC0\xAF") << ansi;
-        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << ansi;
-        QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << ansi;
-        QTest::newRow("cut short") << QByteArray("\xE2\x82") << ansi;
-    }
-
-    void detectsEncoding()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(int, encoding);
-        QCOMPARE(int(DetectEncoding(BytesView(bytes))), encoding);
-    }
-
     void encodingsRoundTrip_data()
     {
         QTest::addColumn<QString>("name");
@@ -634,7 +624,7 @@ private slots:
         QTest::newRow("missing file") << QStringList{"%3"} << "" << "New KVF" << 0 << true
                                       << QStringList{"File not found."};
         QTest::newRow("malformed file") << QStringList{"%2"} << "" << "Broken" << 1 << false
-                                        << QStringList{"'z' is not a valid integer value."};
+                                        << QStringList{"Line 5 of %2: 'z' is not a valid integer value."};
     }
 
     void startWithFile()
@@ -664,6 +654,8 @@ private slots:
         QCOMPARE(frmMain->document().form().caption, caption);
         QCOMPARE(frmMain->Surface->itemWidgets().size(), items);
         QCOMPARE(frmMain->Saved(), saved);
+        for (QString &box : boxes)
+            expand(box);
         QCOMPARE(m_prompt.texts(), boxes);
         for (const MessageRequest &box : std::as_const(m_prompt.boxes)) {
             QCOMPARE(box.caption, QStringLiteral("KVF Editor"));

@@ -576,9 +576,10 @@ private slots:
             QTest::keyClicks(box, QStringLiteral("!"));
             clickOk(kind);
         });
-        QCOMPARE(pasted, QStringLiteral("First Second third fourth "));
+        // A tab stands in a caption as it is.
+        QCOMPARE(pasted, QStringLiteral("First Second third\tfourth "));
         const QString stored = kind == Kind::Form ? frmMain->document().form().caption : ValuesOf(frmMain->ActiveCtl()).text;
-        QCOMPARE(stored, QStringLiteral("First Second third fourth !"));
+        QCOMPARE(stored, QStringLiteral("First Second third\tfourth !"));
     }
 
     void refusedBoxKeepsDialogOpen()

@@ -343,7 +343,10 @@ private slots:
         frmMain->SaveKVFFile(path);
         const QByteArray written = contentOf(path);
         frmMain->OpenKVFFile(path);
-        QCOMPARE(frmMain->LastRead().warnings.size(), size_t(0));
+        // Texts that hold "\u00C3\u00A9" in a Windows-1252 file are told to look like UTF-8; nothing
+        // else is said, and nothing is lost.
+        QVERIFY2(!frmMain->LastRead().losesAnything(),
+                 qPrintable(ReadWarningLines(path, frmMain->LastRead()).join(QLatin1Char('\n'))));
         QCOMPARE(itemValues(), items);
         QCOMPARE(formValues(), form);
         QVERIFY(frmMain->Saved());

@@ -638,9 +638,13 @@ private slots:
                                            "  EDITTEXT  IDC_STREET,60,18,120,14\r\n"
                                            "  CTEXT     \"Centred\",ID_STATIC,14,40,60,8\r\n"
                                            "  EDITTEXT  IDC_CODE,60,38,40,14,ES_READONLY\r\n"));
-        // The lines it left out are named, as Open names them.
-        QCOMPARE(m_prompt.texts(), QStringList{QStringLiteral(
-                                       "1 line of the pasted text is not part of a mask and cannot be pasted: 1 PUSHBUTTON.")});
+        // The lines it left out and the values it did not keep are named, as Open names them.
+        QCOMPARE(m_prompt.texts(),
+                 QStringList{QStringLiteral(
+                     "1 line of the pasted text is not part of a mask and cannot be pasted: 1 PUSHBUTTON.\n"
+                     "2 lines do not stand in a mask as they are; line 6: the flags ES_AUTOHSCROLL are not kept: a "
+                     "field keeps ES_READONLY alone; line 9: the flags ES_READONLY | ES_NUMBER are not kept: a field "
+                     "keeps ES_READONLY alone.")});
     }
 
     // What a mask cannot keep as it stands is made to fit, and the message says so.
@@ -649,7 +653,7 @@ private slots:
         frmMain->ClearKVF();
         m_prompt.clear();
         const QString longCaption(950, QLatin1Char('w'));
-        QGuiApplication::clipboard()->setText(QStringLiteral("  LTEXT     \"a\tb\",ID_STATIC,1,2,3,4\r\n"
+        QGuiApplication::clipboard()->setText(QStringLiteral("  LTEXT     \"a\u0001b\",ID_STATIC,1,2,3,4\r\n"
                                                              "  GROUPBOX  \"%1\",ID_STATIC,5,6,7,8\r\n")
                                                   .arg(longCaption));
         frmMain->tbtnPasteClick();
@@ -662,7 +666,7 @@ private slots:
         QCOMPARE(m_prompt.texts().size(), 1);
         const QString message = m_prompt.texts().constFirst();
         QVERIFY2(message.startsWith(QStringLiteral("2 lines do not stand in a mask as they are; line 1: the caption "
-                                                   "holds a tab")),
+                                                   "holds the control character U+0001")),
                  qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral("line 2: the caption is too long")), qPrintable(message));
         // What was pasted comes back from the file as it stands.

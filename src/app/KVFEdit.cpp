@@ -37,7 +37,9 @@ constexpr const char *kUsage =
     "                    \"FILE:LINE: message\" on standard error; each line that a mask\n"
     "                    cannot keep as it stands, and each finding of the check of the\n"
     "                    mask (View, Check mask), as a warning; exit status 1 when any\n"
-    "                    failed, or with --strict when the check found anything\n"
+    "                    failed, or with --strict when the check found anything, a\n"
+    "                    warning says a value or a line is not kept, or a file holds\n"
+    "                    no mask header\n"
     "  --convert IN OUT  read IN as Open does and write it to OUT as Save As does (no .BAK copy);\n"
     "                    on an error the message goes to standard error, exit status 1\n"
     "  --import RCFILE [DIALOGNAME] OUT\n"
@@ -226,7 +228,9 @@ int reportFindings(const QString &fileName, const MaskReading &reading)
     return int(findings.size());
 }
 
-// With --strict first, what the check of a mask finds fails the file too.
+// With --strict first, a file also fails on what the check of the mask finds, on a warning of a
+// value or a line that is not kept, and without a mask's header: a build that checks its masks
+// wants each to come back from the editor as it stands.
 int runCheck(QStringList files, ConsolePrompt &prompt)
 {
     const bool strict = files.constFirst() == QLatin1String("--strict");
@@ -238,6 +242,8 @@ int runCheck(QStringList files, ConsolePrompt &prompt)
         if (!reading)
             status = 1;
         else if (reportFindings(file, *reading) > 0 && strict)
+            status = 1;
+        else if (strict && (reading->losesAnything() || !reading->sawHeader))
             status = 1;
     }
     return status;

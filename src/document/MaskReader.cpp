@@ -8,52 +8,41 @@
 #include "kvf/Lines.h"
 #include "kvf/Number.h"
 
-#include <QLocale>
-
 #include <algorithm>
 
 namespace {
 
-// Reads one line after another into a reading; a line that raises stops it there.
+// Takes the lines the line reader hands out into values; a line that raises stops it there.
 class Reader
 {
 public:
-    Reader(MaskReading &reading, const ReadOptions &options) : m_reading(reading), m_options(options) {}
+    explicit Reader(MaskReading &reading) : m_reading(reading) {}
 
-    void readLine(size_t number, std::string_view raw)
+    void readLine(const kvf::MaskLine &line)
     {
-        m_number = number;
-        const std::string_view line = kvf::Trim(raw);
-        if (line.empty())
-            return;
-        const kvf::LineKind kind = kvf::Classify(line);
-        if (kvf::BeyondArgumentLimit(line, kind) && (isItem(kind) || !m_options.itemsOnly))
-            warn(QStringLiteral("only the first %1 bytes of this line's values are read; the rest is lost")
-                     .arg(QLocale::c().toString(qulonglong(kvf::kArgumentLimit))));
-        switch (kind) {
+        m_number = line.number;
+        switch (line.kind) {
         case kvf::LineKind::Header:
-            if (!m_options.itemsOnly)
-                GetFileDialog(line);
+            GetFileDialog(line.text);
             break;
         case kvf::LineKind::Font:
-            if (!m_options.itemsOnly)
-                GetFileFont(line);
+            GetFileFont(line.text);
             break;
         case kvf::LineKind::Caption:
-            if (!m_options.itemsOnly)
-                GetFileCaption(line);
+            GetFileCaption(line.text);
             break;
         case kvf::LineKind::Label:
-            GetFileItem(ItemKind::Label, line);
+            GetFileItem(ItemKind::Label, line.text);
             break;
         case kvf::LineKind::Edit:
-            GetFileItem(ItemKind::Field, line);
+            GetFileItem(ItemKind::Field, line.text);
             break;
         case kvf::LineKind::Frame:
-            GetFileItem(ItemKind::Frame, line);
+            GetFileItem(ItemKind::Frame, line.text);
             break;
         case kvf::LineKind::Comment:
-            GetFileComment(raw, line);
+            if (line.note)
+                GetFileComment(*line.note);
             break;
         }
     }
@@ -61,14 +50,9 @@ public:
     QList<ItemValues> items;
 
 private:
-    static bool isItem(kvf::LineKind kind)
-    {
-        return kind == kvf::LineKind::Label || kind == kvf::LineKind::Edit || kind == kvf::LineKind::Frame;
-    }
-
     QString decode(std::string_view bytes) const { return DecodeText(bytes, m_reading.encoding); }
 
-    void warn(const QString &message) { m_reading.warnings.push_back({m_number, message}); }
+    void warn(const QString &message) { m_reading.warnings.push_back({m_number, message, true}); }
 
     // The text made to fit what a mask can hold, with a word where it had to change.
     QString fitted(mask::TextRole role, const QString &text, const QString &what)
@@ -120,69 +104,108 @@ private:
     }
 
     // A note keeps its text to the line's end, trailing blanks included.
-    void GetFileComment(std::string_view raw, std::string_view line)
+    void GetFileComment(std::string_view note)
     {
-        if (const std::optional<std::string_view> note = kvf::ParseNote(raw)) {
-            if (!m_options.itemsOnly)
-                m_reading.form.notes << fitted(mask::TextRole::Note, decode(*note), QStringLiteral("note"));
-            return;
-        }
-        if (std::optional<std::string> control = kvf::DroppedControl(line))
-            m_reading.dropped.push_back({m_number, std::move(*control)});
+        m_reading.form.notes << fitted(mask::TextRole::Note, decode(note), QStringLiteral("note"));
     }
 
     MaskReading &m_reading;
-    const ReadOptions &m_options;
     size_t m_number = 0;
 };
 
-// A Ctrl+Z ends the reading. One at the very end (an old way of ending a text file) loses
-// nothing; one with more text after it does, and the line it stands on says so.
-void warnOfUnreadRest(std::string_view bytes, size_t linesRead, MaskReading &reading)
+// What the encoding found for a file means for its text: bytes that a file marked as UTF-8 does
+// not hold as UTF-8 are lost; UTF-8 text among Windows-1252 bytes is kept byte for byte but
+// shows as other characters.
+void warnOfEncoding(std::string_view bytes, MaskReading &reading)
 {
+    if (reading.found == kvf::Encoding::Utf8WithMark) {
+        const std::string_view readable = kvf::ReadablePart(bytes);
+        const size_t broken = kvf::FirstInvalidUtf8(readable);
+        if (broken < readable.size())
+            reading.warnings.push_back({kvf::LineAt(readable, broken),
+                                        QStringLiteral("the file begins with the byte-order mark of UTF-8, but this line "
+                                                       "holds bytes that are no UTF-8; they are read as U+FFFD"),
+                                        true});
+        return;
+    }
+    if (reading.found != kvf::Encoding::Windows1252)
+        return;
     const std::string_view readable = kvf::ReadablePart(bytes);
-    const size_t stop = bytes.find('\x1A');
-    if (stop == std::string_view::npos)
+    const size_t sequence = kvf::FirstUtf8Sequence(readable);
+    if (sequence == readable.size())
         return;
-    const std::string_view rest = bytes.substr(stop);
-    const bool textAfter = std::any_of(rest.begin(), rest.end(), [](char c) {
-        return static_cast<unsigned char>(c) > 32 && c != '\x1A';
-    });
-    if (!textAfter)
-        return;
-    const bool atLineStart = readable.empty() || readable.back() == '\n' || readable.back() == '\r';
-    reading.warnings.push_back({linesRead + (atLineStart ? 1 : 0),
-                                QStringLiteral("a Ctrl+Z character ends the reading here: the %1 bytes after it are not read")
-                                    .arg(rest.size() - 1)});
+    const size_t lineStart = readable.find_last_of("\r\n", sequence) + 1;
+    const size_t lineEnd = std::min(readable.find_first_of("\r\n", sequence), readable.size());
+    const std::string_view line = kvf::Trim(readable.substr(lineStart, lineEnd - lineStart));
+    const QString shown = DecodeText(line.substr(0, 80), TextEncoding::Windows1252);
+    const size_t broken = kvf::LineAt(readable, kvf::FirstInvalidUtf8(readable));
+    const size_t here = kvf::LineAt(readable, sequence);
+    const QString why = broken == here ? QStringLiteral("this line holds UTF-8 text beside bytes that are no UTF-8, so "
+                                                        "the file is read as Windows-1252")
+                                       : QStringLiteral("this line holds UTF-8 text, but the file is read as "
+                                                        "Windows-1252, since line %1 is no UTF-8")
+                                             .arg(broken);
+    reading.warnings.push_back(
+        {here, why + QStringLiteral(": the line shows as \"%1\" and is kept as it is in the file").arg(shown), false});
 }
 
 } // namespace
+
+bool MaskReading::losesAnything() const
+{
+    return !dropped.empty() ||
+           std::any_of(warnings.begin(), warnings.end(), [](const ReadWarning &warning) { return warning.loses; });
+}
 
 MaskReading ReadMask(std::string_view bytes, const ReadOptions &options)
 {
     MaskReading reading;
     reading.form = options.form;
-    reading.encoding = options.encoding ? *options.encoding : DetectEncoding(kvf::ReadablePart(bytes));
-    Reader reader(reading, options);
-    kvf::LineReader lines(bytes);
-    std::string_view line;
-    size_t number = 0;
+    std::string decoded;
+    std::string_view text = bytes;
+    if (options.encoding) {
+        reading.encoding = *options.encoding;
+        reading.found = reading.encoding == TextEncoding::Utf8 ? kvf::Encoding::Utf8 : kvf::Encoding::Windows1252;
+    } else {
+        // A file in UTF-16, or in UTF-8 with its mark, is read as the same text in UTF-8, which
+        // a save keeps; Windows-1252 is read byte for byte, so that every byte comes back.
+        reading.found = kvf::DetectEncoding(bytes, kvf::TextEnd::CtrlZ);
+        reading.encoding = reading.found == kvf::Encoding::Windows1252 ? TextEncoding::Windows1252 : TextEncoding::Utf8;
+        if (reading.found != kvf::Encoding::Utf8 && reading.found != kvf::Encoding::Windows1252) {
+            decoded = kvf::ToUtf8(bytes, reading.found);
+            text = decoded;
+        }
+        warnOfEncoding(bytes, reading);
+    }
+    Reader reader(reading);
+    kvf::MaskLineReader lines(text, options.pasted);
+    kvf::MaskLine line;
     try {
         while (lines.Next(line))
-            reader.readLine(++number, line);
+            reader.readLine(line);
+        lines.Finish();
     } catch (const Exception &error) {
-        reading.stoppedAt = number;
+        reading.stoppedAt = lines.LineNumber();
         reading.error = error.Message;
     }
-    if (!reading.stopped())
-        warnOfUnreadRest(bytes, number, reading);
+    // What the line the reading stopped at would have lost is no matter: it is not read at all.
+    // Of one line, what its form loses comes before what its values lose.
+    std::vector<ReadWarning> warnings;
+    for (kvf::LineNotice &notice : lines.notices())
+        if (!reading.stopped() || notice.line < reading.stoppedAt)
+            warnings.push_back({notice.line, DecodeText(notice.message, reading.encoding), notice.loses});
+    warnings.insert(warnings.end(), reading.warnings.begin(), reading.warnings.end());
+    std::stable_sort(warnings.begin(), warnings.end(),
+                     [](const ReadWarning &a, const ReadWarning &b) { return a.line < b.line; });
+    reading.warnings = std::move(warnings);
+    reading.dropped = std::move(lines.dropped());
     reading.items = std::move(reader.items);
     return reading;
 }
 
 MaskReading ReadMaskFile(const QString &fileName, const FormValues &form)
 {
-    const QByteArray file = Utf16FileAsUtf8(ReadTextFile(fileName));
+    const QByteArray file = ReadTextFile(fileName);
     ReadOptions options;
     options.form = form;
     return ReadMask(BytesView(file), options);

@@ -3,7 +3,8 @@
 // headless check and conversion, paste and the report of dropped lines all read through it.
 #include "Document.h"
 #include "TextCodec.h"
-#include "kvf/MaskDrops.h"
+#include "kvf/MaskLines.h"
+#include "kvf/TextDecoding.h"
 
 #include <QString>
 
@@ -16,11 +17,16 @@ struct ReadWarning
 {
     size_t line = 0;
     QString message;
+    // Whether a value or the line is lost or changed by a save; otherwise the warning only tells
+    // how the line was taken.
+    bool loses = true;
 };
 
 struct MaskReading
 {
+    // The encoding a save keeps, and the one the bytes were found in.
     TextEncoding encoding = TextEncoding::Windows1252;
+    kvf::Encoding found = kvf::Encoding::Windows1252;
     // The form as the lines left it, starting from the form the reading was given: a file
     // without a header, a font or a caption line keeps those values.
     FormValues form;
@@ -33,7 +39,8 @@ struct MaskReading
     // stays read.
     size_t stoppedAt = 0;
     QString error;
-    // Lines of controls that a mask has no item for, before the line the reading stopped at.
+    // Lines passed over although they hold something (controls a mask has no item for,
+    // statements of a dialog, other text), before the line the reading stopped at.
     std::vector<kvf::DroppedLine> dropped;
     // Lines whose values come back different from what they hold.
     std::vector<ReadWarning> warnings;
@@ -41,6 +48,9 @@ struct MaskReading
     bool sawHeader = false;
 
     bool stopped() const { return stoppedAt != 0; }
+    // Whether a save would not give back what was read: a line passed over, or a warning of a
+    // value or a line lost or changed.
+    bool losesAnything() const;
 };
 
 struct ReadOptions
@@ -49,8 +59,9 @@ struct ReadOptions
     FormValues form;
     // The text's encoding; without one it is found from the bytes.
     std::optional<TextEncoding> encoding;
-    // Only item lines count (pasted text): the header, font, caption and notes are passed over.
-    bool itemsOnly = false;
+    // Pasted text, which is no file: only item lines count (the header, font, caption and notes
+    // are passed over), and a Ctrl+Z is a character like any other.
+    bool pasted = false;
 };
 
 MaskReading ReadMask(std::string_view bytes, const ReadOptions &options);

@@ -6,14 +6,11 @@ namespace mask {
 
 namespace {
 
+// The characters below the blank that no line of a mask keeps: a tab stands in every text as
+// it is, inside the quotes of a caption as in a note.
 bool isControl(QChar c)
 {
-    return c.unicode() < 0x20;
-}
-
-bool allowsTab(TextRole role)
-{
-    return role == TextRole::Note;
+    return c.unicode() < 0x20 && c != QLatin1Char('\t');
 }
 
 // Where a text holds half of a surrogate pair alone: no encoding can write it.
@@ -78,7 +75,7 @@ std::optional<QString> TextProblem(TextRole role, const QString &text, const QSt
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (isControl(c) && !(c == QLatin1Char('\t') && allowsTab(role)))
+        if (isControl(c))
             return QStringLiteral("The %1 holds %2, which a mask file cannot keep.").arg(what, characterName(c));
         if (isLoneSurrogate(text, i))
             return QStringLiteral("The %1 holds an incomplete character (U+%2), which no file can keep.")
@@ -135,7 +132,7 @@ QString FittedText(TextRole role, const QString &text)
         const QChar c = text.at(i);
         if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
             continue;
-        const bool keep = !isLoneSurrogate(text, i) && (!isControl(c) || (c == QLatin1Char('\t') && allowsTab(role)));
+        const bool keep = !isLoneSurrogate(text, i) && !isControl(c);
         fitted += keep ? c : QLatin1Char(' ');
     }
     if (role == TextRole::FieldName || role == TextRole::FontName)

@@ -30,14 +30,14 @@ enum class TextRole {
     FieldName,   // a field's identifier: not quoted, so no blanks at the ends and no comma
     FormCaption, // the dialog's caption
     FontName,    // the font's face: no comma
-    Note,        // a note line: any length, tabs allowed
+    Note,        // a note line: any length
 };
 
 // Why text cannot stand in a mask, in words a user understands (naming the box as `what`);
 // none when it can.
 std::optional<QString> TextProblem(TextRole role, const QString &text, const QString &what);
 
-// The nearest text that can: line breaks and control characters become blanks, characters
+// The nearest text that can: line breaks and control characters other than the tab become blanks, characters
 // that no encoding keeps become blanks, a text beyond the limit is cut (at a whole character);
 // a field's name loses the blanks at its ends and its commas become blanks, and an empty name
 // becomes "NAME".
@@ -60,7 +60,7 @@ bool Holds(const FormValues &form);
 bool Fit(ItemValues &item);
 
 // The characters a one-line box does not take: line breaks (CR LF counts once) and the other
-// control characters become blanks.
+// control characters but the tab become blanks.
 QString OneLine(const QString &text);
 
 } // namespace mask

@@ -324,7 +324,7 @@ QString MaskEditor::pasteText(const QString &text, const QString &what, int rast
     const QByteArray bytes = text.toUtf8();
     ReadOptions options;
     options.encoding = TextEncoding::Utf8;
-    options.itemsOnly = true;
+    options.pasted = true;
     const MaskReading reading = ReadMask(BytesView(bytes), options);
     if (reading.stopped())
         throw EConvertError(QStringLiteral("Line %1 of the pasted text: %2").arg(reading.stoppedAt).arg(reading.error));
@@ -359,7 +359,7 @@ void MaskEditor::read(const QString &fileName, bool sizeCounts)
     takeReading(reading, sizeCounts);
     m_lastRead = std::move(reading);
     if (m_lastRead.stopped())
-        throw EConvertError(m_lastRead.error);
+        throw EConvertError(QStringLiteral("Line %1 of %2: %3").arg(m_lastRead.stoppedAt).arg(fileName, m_lastRead.error));
 }
 
 void MaskEditor::takeReading(MaskReading &reading, bool sizeCounts)
@@ -424,6 +424,12 @@ void MaskEditor::rememberFileOnDisk()
 {
     m_diskPath = m_fileName;
     m_fileOnDisk = m_diskPath.isEmpty() ? FileFingerprint() : FileFingerprint::of(m_diskPath);
+}
+
+void MaskEditor::rememberFileOnDisk(const FileFingerprint &original)
+{
+    m_diskPath = m_fileName;
+    m_fileOnDisk = m_diskPath.isEmpty() ? FileFingerprint() : original;
 }
 
 bool MaskEditor::fileChangedOnDisk(FileFingerprint::Reading reading) const

@@ -2,6 +2,10 @@
 
 #include "kvf/Number.h"
 
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+
 namespace kvf {
 
 namespace {
@@ -96,6 +100,99 @@ Alignment labelAlignment(char first)
     return Alignment::Left;
 }
 
+bool isStatementOfDialog(std::string_view word)
+{
+    const auto same = [word](std::string_view keyword) { return SameWord(word, keyword); };
+    return std::any_of(std::begin(kOtherControls), std::end(kOtherControls), same) ||
+           std::any_of(std::begin(kDialogStatements), std::end(kDialogStatements), same);
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// Whether the word after the line's first word is DIALOG or DIALOGEX.
+bool namesDialog(std::string_view line)
+{
+    std::string_view rest = line.substr(FirstWord(line).size());
+    if (rest.empty() || !isBlank(rest.front()))
+        return false;
+    rest = Trim(rest);
+    const std::string_view second = FirstWord(rest);
+    return second == "DIALOG" || second == "DIALOGEX";
+}
+
+// Load and memory options that may stand between DIALOG and the dialog's position.
+constexpr std::string_view kLoadOptions[] = {"DISCARDABLE", "MOVEABLE", "FIXED",     "PURE",
+                                             "IMPURE",      "PRELOAD",  "LOADONCALL"};
+
+// The text after the word DIALOG (or DIALOGEX) and the load options after it; none when the
+// line holds no such word.
+std::optional<std::string_view> afterDialogWord(std::string_view line)
+{
+    for (size_t at = line.find("DIALOG"); at != std::string_view::npos; at = line.find("DIALOG", at + 1)) {
+        if (at > 0 && !isBlank(line[at - 1]))
+            continue;
+        size_t end = at + 6;
+        if (line.substr(end, 2) == "EX")
+            end += 2;
+        if (end < line.size() && !isBlank(line[end]))
+            continue;
+        std::string_view rest = line.substr(end);
+        for (;;) {
+            rest = Trim(rest);
+            const std::string_view word = FirstWord(rest);
+            const auto same = [word](std::string_view keyword) { return SameWord(word, keyword); };
+            if (word.empty() || !std::any_of(std::begin(kLoadOptions), std::end(kLoadOptions), same))
+                return rest;
+            rest.remove_prefix(word.size());
+        }
+    }
+    return std::nullopt;
+}
+
+// The text a header's fields are read from.
+std::string_view headerArguments(std::string_view line)
+{
+    // Where DISCARDABLE stands, 12 bytes after its 1-based position, so that the byte right
+    // after the word is passed over.
+    const size_t found = line.find("DISCARDABLE");
+    if (found != std::string_view::npos)
+        return Copy(line, found + 1 + 12, std::string_view::npos);
+    if (const std::optional<std::string_view> after = afterDialogWord(line))
+        return *after;
+    return Copy(line, 12, std::string_view::npos);
+}
+
+// What follows field number first (1-based) in text, from its start; empty when the text has
+// no such field.
+std::string_view fromField(std::string_view text, const std::vector<std::string_view> &fields, size_t first)
+{
+    if (fields.size() < first)
+        return {};
+    return Trim(text.substr(static_cast<size_t>(fields[first - 1].data() - text.data())));
+}
+
+bool isStaticIdentifier(std::string_view text)
+{
+    return text.empty() || text == "ID_STATIC" || text == "IDC_STATIC" || text == "-1";
+}
+
+// A field's flags when they hold more than ES_READONLY.
+std::string_view otherFlags(std::string_view flags)
+{
+    size_t pos = 0;
+    while (pos <= flags.size()) {
+        const size_t bar = std::min(flags.find('|', pos), flags.size());
+        const std::string_view flag = Trim(flags.substr(pos, bar - pos));
+        if (!flag.empty() && flag != "ES_READONLY")
+            return flags;
+        pos = bar + 1;
+    }
+    return {};
+}
+
 } // namespace
 
 int32_t ToPixels(int32_t units)
@@ -106,6 +203,24 @@ int32_t ToPixels(int32_t units)
 int32_t ToUnits(int32_t pixels)
 {
     return pixels / 2;
+}
+
+std::string_view FirstWord(std::string_view line)
+{
+    size_t end = 0;
+    while (end < line.size() && (std::isalnum(static_cast<unsigned char>(line[end])) || line[end] == '_'))
+        ++end;
+    return line.substr(0, end);
+}
+
+bool SameWord(std::string_view word, std::string_view keyword)
+{
+    if (word.size() != keyword.size())
+        return false;
+    for (size_t i = 0; i < word.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(word[i])) != keyword[i])
+            return false;
+    return true;
 }
 
 LineKind Classify(std::string_view line)
@@ -122,6 +237,10 @@ LineKind Classify(std::string_view line)
         return LineKind::Edit;
     if (startsWithWord(line, "GROUPBOX"))
         return LineKind::Frame;
+    // A button captioned "Open DIALOG" is a control of its own, never a dialog's header; a
+    // dialog named like a statement (MENU DIALOG ...) still is one.
+    if (isStatementOfDialog(FirstWord(line)) && !namesDialog(line))
+        return LineKind::Comment;
     if (line.find("DIALOG") != std::string_view::npos)
         return LineKind::Header;
     return LineKind::Comment;
@@ -202,11 +321,7 @@ std::string_view StripQuotes(std::string_view text)
 
 DialogSize ParseHeader(std::string_view line)
 {
-    // The argument text starts 12 bytes after the 1-based position of "DISCARDABLE" (0 when
-    // absent), so the byte right after the word is passed over.
-    const size_t found = line.find("DISCARDABLE");
-    const size_t position = found == std::string_view::npos ? 0 : found + 1;
-    const std::vector<std::string_view> fields = SplitFields(Copy(line, position + 12, std::string_view::npos), 4);
+    const std::vector<std::string_view> fields = SplitFields(headerArguments(line), 4);
     DialogSize size;
     size.width = numberField(fields, 3, size.width);
     size.height = numberField(fields, 4, size.height);
@@ -269,6 +384,62 @@ std::optional<std::string_view> ParseNote(std::string_view line)
     if (startsWith(note, " "))
         note.remove_prefix(1);
     return note;
+}
+
+LineShape ShapeOf(std::string_view line, LineKind kind)
+{
+    LineShape shape;
+    switch (kind) {
+    case LineKind::Header: {
+        const std::string_view arguments = Trim(headerArguments(line));
+        const std::vector<std::string_view> fields = SplitFields(arguments);
+        shape.read = 2;
+        shape.given = fields.size() > 2 ? std::min<size_t>(fields.size(), 4) - 2 : 0;
+        const bool placed = (fields.size() >= 1 && fields[0] != "0") || (fields.size() >= 2 && fields[1] != "0");
+        if (placed) {
+            const std::string_view last = fields[std::min<size_t>(fields.size(), 2) - 1];
+            shape.position = line.substr(static_cast<size_t>(fields[0].data() - line.data()),
+                                         static_cast<size_t>(last.data() + last.size() - fields[0].data()));
+        }
+        shape.beyond = fromField(arguments, fields, 5);
+        break;
+    }
+    case LineKind::Font: {
+        const std::string_view arguments = argumentText(line, 5);
+        const std::vector<std::string_view> fields = SplitFields(arguments);
+        shape.read = 2;
+        shape.given = std::min<size_t>(fields.size(), 2);
+        shape.beyond = fromField(arguments, fields, 3);
+        break;
+    }
+    case LineKind::Caption:
+        shape.read = shape.given = 1;
+        break;
+    case LineKind::Label:
+    case LineKind::Frame: {
+        const std::string_view arguments = argumentText(line, kind == LineKind::Label ? 6 : 9);
+        const std::vector<std::string_view> fields = SplitCaptionFields(arguments);
+        shape.read = 5;
+        shape.given = (fields.empty() ? 0 : 1) + (fields.size() > 2 ? std::min<size_t>(fields.size(), 6) - 2 : 0);
+        if (fields.size() >= 2 && !isStaticIdentifier(fields[1]))
+            shape.identifier = fields[1];
+        shape.beyond = fromField(arguments, fields, 7);
+        break;
+    }
+    case LineKind::Edit: {
+        const std::string_view arguments = argumentText(line, 9);
+        const std::vector<std::string_view> fields = SplitFields(arguments);
+        shape.read = 5;
+        shape.given = std::min<size_t>(fields.size(), 5);
+        if (fields.size() >= 6)
+            shape.flags = otherFlags(fields[5]);
+        shape.beyond = fromField(arguments, fields, 7);
+        break;
+    }
+    case LineKind::Comment:
+        break;
+    }
+    return shape;
 }
 
 std::string FormatNoteLine(std::string_view note)

@@ -25,8 +25,23 @@ int32_t ToUnits(int32_t pixels);
 
 // ---- Reading: the pieces of a line ----------------------------------------------------------
 
+// The control statements of a dialog that a mask has no item for.
+constexpr std::string_view kOtherControls[] = {
+    "PUSHBUTTON", "DEFPUSHBUTTON", "PUSHBOX",  "CHECKBOX", "AUTOCHECKBOX", "RADIOBUTTON", "AUTORADIOBUTTON",
+    "STATE3",     "AUTO3STATE",    "USERBUTTON", "COMBOBOX", "LISTBOX",    "SCROLLBAR",   "ICON", "CONTROL"};
+
+// The other statements of a dialog, which are no header of one either.
+constexpr std::string_view kDialogStatements[] = {"STYLE",           "EXSTYLE", "CLASS", "MENU", "LANGUAGE",
+                                                  "CHARACTERISTICS", "VERSION", "BEGIN", "END"};
+
+// The word a trimmed line begins with: letters, digits and underscores.
+std::string_view FirstWord(std::string_view line);
+// A word equal to an upper-case keyword without regard to ASCII case.
+bool SameWord(std::string_view word, std::string_view keyword);
+
 // The kind of a trimmed line, decided by the first test that holds: a note ("//"), "FONT",
-// "CAPTION", a label (characters 2 to 5 "TEXT"), "EDITTEXT", "GROUPBOX", a header (contains
+// "CAPTION", a label (characters 2 to 5 "TEXT"), "EDITTEXT", "GROUPBOX", a control or statement
+// of a dialog in any case (a comment line, however its text goes on), a header (contains
 // "DIALOG"); anything else is a comment line, which is ignored unless it is a note. The
 // keywords at the start count only as whole words: each is followed by a blank, a tab, a
 // comma, a double quote or the end of the line, so "FONTDLG DIALOG" is a header.
@@ -105,6 +120,10 @@ struct FrameItem
     bool captionGiven = true; // false when the line has no argument at all
 };
 
+// The size is read from the fields after the position and before the help identifier. Where the
+// line holds DISCARDABLE the fields start 12 bytes after where that word starts; elsewhere they
+// follow the word DIALOG (or DIALOGEX) and the load options after it (MOVEABLE, PRELOAD ...); a
+// line without that word is read from its 12th byte.
 DialogSize ParseHeader(std::string_view line);
 FontSpec ParseFont(std::string_view line);
 std::string ParseCaption(std::string_view line);
@@ -114,6 +133,27 @@ FrameItem ParseFrame(std::string_view line);
 // The note of a line that begins with "//" after blanks (one blank after the slashes dropped),
 // else none. What follows the slashes is the note to the line's end, trailing blanks included.
 std::optional<std::string_view> ParseNote(std::string_view line);
+
+// What a trimmed line holds beyond what the reading of its kind takes, and what it lacks, so
+// that a reader can say where a line does not come back as it stands.
+struct LineShape
+{
+    // Of the values the line's kind reads (a header's width and height, a font's size and face,
+    // an item's caption or name, place and size), how many the line gives; the rest take their
+    // defaults.
+    size_t given = 0;
+    size_t read = 0;
+    // A header's position when it is not 0, 0 (the position of a mask is always 0, 0).
+    std::string_view position;
+    // A label's or frame's identifier when it is none of the static ones (ID_STATIC, IDC_STATIC,
+    // -1).
+    std::string_view identifier;
+    // A field's flags beside ES_READONLY, as they stand in the line.
+    std::string_view flags;
+    // The values after the last one read, as they stand in the line.
+    std::string_view beyond;
+};
+LineShape ShapeOf(std::string_view line, LineKind kind);
 
 // ---- Writing: each line with its CR LF --------------------------------------------------------
 

@@ -1,0 +1,386 @@
+#include "kvf/MaskLines.h"
+
+#include "kvf/Number.h"
+#include "kvf/ResourceScript.h"
+
+#include <algorithm>
+#include <iterator>
+#include <unordered_map>
+
+namespace kvf {
+
+namespace {
+
+bool startsWith(std::string_view text, std::string_view prefix)
+{
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+bool isItem(LineKind kind)
+{
+    return kind == LineKind::Label || kind == LineKind::Edit || kind == LineKind::Frame;
+}
+
+bool endsWord(std::string_view line, size_t pos)
+{
+    return pos >= line.size() || line[pos] == ' ' || line[pos] == '\t' || line[pos] == ',' || line[pos] == '"';
+}
+
+bool inList(std::string_view word, const std::string_view *first, const std::string_view *last)
+{
+    return std::any_of(first, last, [word](std::string_view keyword) { return SameWord(word, keyword); });
+}
+
+std::string upper(std::string_view word)
+{
+    std::string result(word);
+    for (char &c : result)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return result;
+}
+
+// The third comma-separated value of a CONTROL line's arguments when it is a text in double
+// quotes (the class); commas inside double quotes do not count.
+std::optional<std::string_view> quotedClass(std::string_view arguments)
+{
+    size_t field = 1;
+    size_t start = 0;
+    bool quoted = false;
+    for (size_t i = 0; i <= arguments.size(); ++i) {
+        const char c = i < arguments.size() ? arguments[i] : ',';
+        if (quoted) {
+            if (c == '\\' && i + 1 < arguments.size())
+                ++i;
+            else if (c == '"')
+                quoted = false; // "" reads as a closing and an opening quote
+            continue;
+        }
+        if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            if (field == 3) {
+                const std::string_view value = Trim(arguments.substr(start, i - start));
+                if (value.size() >= 2 && value.front() == '"' && value.back() == '"' &&
+                    value.find('"', 1) == value.size() - 1)
+                    return value.substr(1, value.size() - 2);
+                return std::nullopt;
+            }
+            ++field;
+            start = i + 1;
+        }
+    }
+    return std::nullopt;
+}
+
+// The style line the writer writes, its flags in any order and spacing.
+bool isMaskStyle(std::string_view line)
+{
+    std::vector<std::string_view> flags;
+    std::string_view rest = Trim(line.substr(FirstWord(line).size()));
+    for (size_t pos = 0; pos <= rest.size();) {
+        const size_t bar = std::min(rest.find('|', pos), rest.size());
+        flags.push_back(Trim(rest.substr(pos, bar - pos)));
+        pos = bar + 1;
+    }
+    std::sort(flags.begin(), flags.end());
+    static const std::vector<std::string_view> kMaskStyle = {"DS_MODALFRAME", "WS_CAPTION", "WS_POPUP", "WS_SYSMENU"};
+    return flags == kMaskStyle;
+}
+
+// A list of names as a sentence's part: "a", "a or b", "a, b or c".
+std::string orList(const std::vector<std::string_view> &names)
+{
+    std::string text;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == names.size() ? " or " : ", ";
+        text += names[i];
+    }
+    return text;
+}
+
+// A piece of a line quoted in a message: a long one is cut, and control characters (a NUL
+// would end the message where it is printed) show as '?'.
+std::string quotedPiece(std::string_view text)
+{
+    constexpr size_t kShown = 60;
+    std::string piece(text.substr(0, kShown));
+    for (char &c : piece)
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = '?';
+    return text.size() <= kShown ? piece : piece + "...";
+}
+
+// The names of the values a line of the kind reads, in their order.
+std::vector<std::string_view> valueNames(LineKind kind)
+{
+    switch (kind) {
+    case LineKind::Header:
+        return {"width", "height"};
+    case LineKind::Font:
+        return {"size", "face"};
+    case LineKind::Caption:
+        return {"caption"};
+    case LineKind::Label:
+    case LineKind::Frame:
+        return {"caption", "left", "top", "width", "height"};
+    case LineKind::Edit:
+        return {"name", "left", "top", "width", "height"};
+    case LineKind::Comment:
+        break;
+    }
+    return {};
+}
+
+std::string_view itemName(LineKind kind)
+{
+    return kind == LineKind::Label ? "label" : kind == LineKind::Frame ? "frame" : "field";
+}
+
+} // namespace
+
+std::optional<std::string> DroppedKind(std::string_view line)
+{
+    if (line.empty() || line == "{" || line == "}")
+        return std::nullopt;
+    const std::string_view word = FirstWord(line);
+    if (SameWord(word, "BEGIN") || SameWord(word, "END"))
+        return std::nullopt;
+    if (inList(word, std::begin(kOtherControls), std::end(kOtherControls))) {
+        const std::string kind = upper(word);
+        if (kind == "CONTROL")
+            if (const std::optional<std::string_view> name = quotedClass(line.substr(word.size())))
+                return kind + " \"" + std::string(*name) + '"';
+        return kind;
+    }
+    if (SameWord(word, "STYLE") && isMaskStyle(line))
+        return std::nullopt;
+    if (inList(word, std::begin(kDialogStatements), std::end(kDialogStatements)))
+        return upper(word);
+    if (line.front() == '#') {
+        const std::string_view directive = FirstWord(Trim(line.substr(1)));
+        if (!directive.empty() && directive.size() <= 16)
+            return '#' + std::string(directive);
+    }
+    return std::string();
+}
+
+std::optional<std::string_view> MiscasedKeyword(std::string_view line)
+{
+    static constexpr std::string_view kKeywords[] = {"FONT", "CAPTION", "LTEXT", "CTEXT", "RTEXT", "EDITTEXT", "GROUPBOX"};
+    const std::string_view word = FirstWord(line);
+    if (inList(word, std::begin(kKeywords), std::end(kKeywords)) && endsWord(line, word.size()))
+        return word;
+    const std::string_view rest = line.substr(word.size());
+    if (word.empty() || rest.empty() || (rest.front() != ' ' && rest.front() != '\t'))
+        return std::nullopt;
+    const std::string_view second = FirstWord(Trim(rest));
+    if ((SameWord(second, "DIALOG") || SameWord(second, "DIALOGEX")) && second.find("DIALOG") == std::string_view::npos)
+        return second;
+    return std::nullopt;
+}
+
+MaskLineReader::MaskLineReader(std::string_view bytes, bool pasted)
+    : m_bytes(bytes), m_pasted(pasted), m_lines(bytes, pasted ? TextEnd::Bytes : TextEnd::CtrlZ)
+{
+}
+
+bool MaskLineReader::Next(MaskLine &line)
+{
+    std::string_view raw;
+    while (m_lines.Next(raw)) {
+        ++m_number;
+        const std::string_view text = Trim(raw);
+        if (text.empty())
+            continue;
+        const LineKind kind = Classify(text);
+        const std::optional<std::string_view> note = kind == LineKind::Comment ? ParseNote(raw) : std::nullopt;
+        if (m_commentStart) {
+            // The reader knows no comments but notes: what stands inside one is read as it is.
+            const bool taken = kind != LineKind::Comment || note;
+            if (taken && (!m_pasted || isItem(kind)))
+                notice("this line stands inside the /* comment */ that begins in line " + std::to_string(m_commentStart) +
+                       ", but it is read as part of the mask");
+            if (text.find("*/") != std::string_view::npos)
+                m_commentStart = 0;
+            if (!taken)
+                continue;
+        } else if (startsWith(text, "/*")) {
+            const size_t end = text.find("*/", 2);
+            if (end == std::string_view::npos) {
+                m_commentStart = m_number;
+                notice("a /* comment */ begins here; it is not kept");
+            } else if (!Trim(text.substr(end + 2)).empty()) {
+                notice("the text after the /* comment */ is not read: a line that begins with /* is passed over "
+                       "whole");
+            } else {
+                notice("the /* comment */ is not kept");
+            }
+            continue;
+        }
+        if (kind == LineKind::Comment) {
+            if (note && !m_pasted) {
+                line = {m_number, raw, text, kind, note};
+                return true;
+            }
+            if (!note)
+                passOver(text);
+            continue;
+        }
+        if (m_pasted && !isItem(kind))
+            continue;
+        line = {m_number, raw, text, kind, std::nullopt};
+        noteKind(line);
+        noteShape(line);
+        return true;
+    }
+    return false;
+}
+
+void MaskLineReader::passOver(std::string_view text)
+{
+    const std::string_view word = FirstWord(text);
+    if (SameWord(word, "BEGIN") || text == "{") {
+        m_begun = true;
+        m_ended = false;
+        return;
+    }
+    if (SameWord(word, "END") || text == "}") {
+        m_ended = true;
+        return;
+    }
+    if (const std::optional<std::string_view> miscased = MiscasedKeyword(text)) {
+        const std::string keyword = upper(*miscased);
+        const bool item = keyword != "FONT" && keyword != "CAPTION" && keyword.compare(0, 6, "DIALOG") != 0;
+        if (!m_pasted || item)
+            notice(std::string(*miscased) + " is not read: the keywords of a mask are written in capitals (" + keyword +
+                   "), and this line is not kept");
+        return;
+    }
+    std::optional<std::string> kind = DroppedKind(text);
+    if (!kind)
+        return;
+    // Pasted text is items: the statements of a dialog around them go without a word.
+    if (m_pasted && inList(word, std::begin(kDialogStatements), std::end(kDialogStatements)))
+        return;
+    m_dropped.push_back({m_number, std::move(*kind)});
+    return;
+}
+
+void MaskLineReader::noteKind(const MaskLine &line)
+{
+    if (BeyondArgumentLimit(line.text, line.kind))
+        notice("only the first " + std::to_string(kArgumentLimit) + " bytes of this line's values are read; the rest is lost");
+    if (m_pasted)
+        return;
+    if (m_ended && line.kind != LineKind::Header)
+        notice("this line stands after END; it is read as part of the mask", false);
+    const auto again = [this](size_t &seen, const std::string &what) {
+        if (seen)
+            notice(what + std::to_string(seen));
+        seen = m_number;
+    };
+    switch (line.kind) {
+    case LineKind::Header:
+        again(m_header, "a second dialog begins here: its size replaces the size in line ");
+        break;
+    case LineKind::Caption:
+        again(m_caption, "a second caption: it replaces the caption in line ");
+        break;
+    case LineKind::Font:
+        again(m_font, "a second font: it replaces the font in line ");
+        break;
+    case LineKind::Label:
+    case LineKind::Edit:
+    case LineKind::Frame:
+    case LineKind::Comment:
+        break;
+    }
+}
+
+void MaskLineReader::noteShape(const MaskLine &line)
+{
+    const LineShape shape = ShapeOf(line.text, line.kind);
+    if (shape.given < shape.read) {
+        const std::vector<std::string_view> names = valueNames(line.kind);
+        const std::vector<std::string_view> missing(names.begin() + static_cast<std::ptrdiff_t>(shape.given),
+                                                    names.begin() + static_cast<std::ptrdiff_t>(shape.read));
+        notice("the line gives no " + orList(missing) + ": " + (missing.size() == 1 ? "its default is" : "their defaults are") +
+               " taken");
+    }
+    if (!shape.position.empty())
+        notice("the position " + quotedPiece(shape.position) + " is not kept: a mask always stands at 0, 0");
+    if (!shape.identifier.empty())
+        notice("the identifier " + quotedPiece(shape.identifier) + " is not kept: a " + std::string(itemName(line.kind)) +
+               "'s is always ID_STATIC");
+    if (!shape.flags.empty())
+        notice("the flags " + quotedPiece(shape.flags) + " are not kept: a field keeps ES_READONLY alone");
+    if (!shape.beyond.empty())
+        notice("the values after the " + std::string(line.kind == LineKind::Font ? "face" : line.kind == LineKind::Edit ? "flags" : "height") +
+               " are not kept: " + quotedPiece(shape.beyond));
+}
+
+void MaskLineReader::Finish()
+{
+    if (m_pasted)
+        return;
+    if ((m_header || m_begun) && !m_ended)
+        notice("the text ends before END: the file may have been cut short");
+    // A Ctrl+Z ends the reading. One at the very end (an old way of ending a text file) loses
+    // nothing; one with more text after it does, and the line it stands on says so.
+    const size_t stop = m_bytes.find('\x1A');
+    if (stop == std::string_view::npos)
+        return;
+    const std::string_view rest = m_bytes.substr(stop);
+    const bool textAfter = std::any_of(rest.begin(), rest.end(), [](char c) {
+        return static_cast<unsigned char>(c) > 32 && c != '\x1A';
+    });
+    if (!textAfter)
+        return;
+    const std::string_view readable = ReadablePart(m_bytes);
+    const bool atLineStart = readable.empty() || readable.back() == '\n' || readable.back() == '\r';
+    m_notices.push_back({m_number + (atLineStart ? 1 : 0),
+                         "a Ctrl+Z character ends the reading here: the " + std::to_string(rest.size() - 1) +
+                             " bytes after it are not read",
+                         true});
+}
+
+std::string DroppedLineWarning(std::string_view fileName, const DroppedLine &dropped)
+{
+    const std::string what = dropped.kind.empty() ? "this line" : dropped.kind;
+    return LocatedMessage(fileName, dropped.line, what + " is not part of a mask and is not kept");
+}
+
+std::string DroppedLinesMessage(const std::vector<DroppedLine> &dropped, std::string_view source,
+                                std::string_view fate)
+{
+    if (dropped.empty())
+        return {};
+    std::vector<LeftOutKind> kinds;
+    std::unordered_map<std::string, size_t> index;
+    size_t other = 0;
+    for (const DroppedLine &line : dropped) {
+        if (line.kind.empty()) {
+            ++other;
+            continue;
+        }
+        const auto [place, added] = index.emplace(line.kind, kinds.size());
+        if (added)
+            kinds.push_back({line.kind, 0});
+        ++kinds[place->second].count;
+    }
+    if (other > 0)
+        kinds.push_back({other == 1 ? "other line" : "other lines", other});
+    std::string message = std::to_string(dropped.size()) + (dropped.size() == 1 ? " line of " : " lines of ") +
+                          std::string(source) + (dropped.size() == 1 ? " is" : " are") +
+                          " not part of a mask and " + std::string(fate) + ": ";
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        if (i > 0)
+            message += ", ";
+        message += std::to_string(kinds[i].count) + ' ' + kinds[i].kind;
+    }
+    return message + '.';
+}
+
+} // namespace kvf
