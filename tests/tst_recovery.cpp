@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -82,11 +83,11 @@ private slots:
         {
             auto running = std::make_unique<RecoveryStore>(copies);
             const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
-            running->write(kMask, QStringLiteral("/home/me/mask.kvf"));
+            running->write(kMask, QStringLiteral("/home/me/mask.kvf"), FileFingerprint());
             QVERIFY(running->hasCopy());
             QCOMPARE(filesIn(copies).size(), 3); // the copy, the document's name and the lock
             QVERIFY(other.leftBehind().isEmpty());
-            running->write(kTheirs, QString()); // written anew, whole
+            running->write(kTheirs, QString(), FileFingerprint()); // written anew, whole
             QCOMPARE(filesIn(copies).size(), 3);
             running.reset();
             const QList<RecoveryCopy> left = other.leftBehind();
@@ -99,7 +100,7 @@ private slots:
         QVERIFY(filesIn(copies).isEmpty());
         QVERIFY(other.leftBehind().isEmpty());
         // Removing one's own copy leaves nothing behind either.
-        other.write(kMask, QStringLiteral("/x.kvf"));
+        other.write(kMask, QStringLiteral("/x.kvf"), FileFingerprint());
         other.remove();
         QVERIFY(!other.hasCopy());
         QVERIFY(filesIn(copies).isEmpty());
@@ -114,7 +115,7 @@ private slots:
         QByteArray lock;
         {
             RecoveryStore killed(folder.path());
-            killed.write(kMask, QStringLiteral("/a/b.kvf"));
+            killed.write(kMask, QStringLiteral("/a/b.kvf"), FileFingerprint());
             QVERIFY(store.leftBehind().isEmpty());
             lockName = folder.filePath(filesIn(folder.path()).filter(QStringLiteral(".lock")).at(0));
             lock = contentOf(lockName);
@@ -239,7 +240,7 @@ private slots:
         QFETCH(int, answer);
         {
             RecoveryStore left;
-            left.write(kMask, QStringLiteral("/data/masks/address.kvf"));
+            left.write(kMask, QStringLiteral("/data/masks/address.kvf"), FileFingerprint());
         }
         const QDateTime written =
             QFileInfo(QDir(stateFolder()).filePath(filesIn(stateFolder()).filter(QStringLiteral(".kvf")).at(0)))
@@ -272,6 +273,82 @@ private slots:
         }
         // Nothing was ever written beside the document.
         QVERIFY(!QFileInfo::exists(QStringLiteral("/data/masks")));
+    }
+
+    // A copy keeps the document's file as an absolute path and what the file was: restored in
+    // another folder that holds a file of the same name, the work goes to its own file, and a
+    // save over that file once it has changed asks first.
+    void restoreGoesToItsOwnFile_data()
+    {
+        QTest::addColumn<bool>("changedSince");
+        QTest::newRow("file as it was") << false;
+        QTest::newRow("file changed since") << true;
+    }
+
+    void restoreGoesToItsOwnFile()
+    {
+        QFETCH(bool, changedSince);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("a")) && QDir(root.path()).mkpath(QStringLiteral("b")));
+        const QString own = root.filePath(QStringLiteral("a/r.kvf")), other = root.filePath(QStringLiteral("b/r.kvf"));
+        writeFile(own, kMask);
+        writeFile(other, kTheirs);
+        const QString started = QDir::currentPath();
+        const auto back = qScopeGuard([&] { QDir::setCurrent(started); });
+        QVERIFY(QDir::setCurrent(root.filePath(QStringLiteral("a"))));
+        {
+            // An editor started in a with the relative name, its copy left behind by a crash.
+            MaskEditor editor;
+            editor.open(QStringLiteral("r.kvf"), false);
+            editor.editForm([&] {
+                FormValues form = editor.document().form();
+                form.caption = QStringLiteral("Work");
+                return form;
+            }(), QStringLiteral("Edit"));
+            RecoveryStore crashed;
+            crashed.write(editor.maskBytes(), editor.fileName(), editor.fileOnDiskWas());
+        }
+        QVERIFY(QDir::setCurrent(root.filePath(QStringLiteral("b"))));
+        if (changedSince)
+            writeFile(own, kTheirs);
+        const QByteArray ownBefore = contentOf(own);
+        ScriptedPrompt prompt;
+        prompt.answers << mrYes << mrNo;
+        QVERIFY(ShowTestForms(StoredFormOptions()));
+        QCOMPARE(prompt.questions().size(), 1);
+        QVERIFY2(prompt.questions().at(0).contains(own), qPrintable(prompt.questions().at(0)));
+        QCOMPARE(prompt.questions().at(0).contains(QStringLiteral("has changed since")), changedSince);
+        QCOMPARE(frmMain->FileName(), own);
+        QCOMPARE(frmMain->document().form().caption, QStringLiteral("Work"));
+        frmMain->tbtnSaveClick();
+        QCOMPARE(contentOf(other), kTheirs);
+        if (changedSince) {
+            // Asked, and No leaves the file as another program made it.
+            QCOMPARE(prompt.questions().size(), 2);
+            QVERIFY(prompt.questions().at(1).contains(QStringLiteral("changed by another program")));
+            QCOMPARE(contentOf(own), ownBefore);
+            QVERIFY(!frmMain->Saved());
+        } else {
+            QCOMPARE(prompt.questions().size(), 1);
+            QVERIFY(contentOf(own).contains("\"Work\""));
+            QVERIFY(frmMain->Saved());
+        }
+    }
+
+    // A copy of a mask without items is still unsaved work once restored.
+    void restoredEmptyMaskIsUnsaved()
+    {
+        {
+            RecoveryStore left;
+            left.write("KVF_FORM DIALOG DISCARDABLE  0, 0, 100, 50\r\nCAPTION \"Empty\"\r\nBEGIN\r\nEND\r\n", QString(),
+                       FileFingerprint());
+        }
+        ScriptedPrompt prompt;
+        prompt.answers << mrYes;
+        QVERIFY(ShowTestForms(StoredFormOptions()));
+        QCOMPARE(frmMain->document().form().caption, QStringLiteral("Empty"));
+        QCOMPARE(frmMain->document().count(), 0);
+        QVERIFY(!frmMain->Saved());
     }
 
     // Two processes on one file: the other one saves it after this window read it; this

@@ -140,8 +140,12 @@ public:
     // The document's file as it is now is the one the document was read from or saved to: what
     // later checks compare with. A document without a file remembers none.
     void rememberFileOnDisk();
-    // The file remembered; empty for none.
+    // The document's file was what original says when the document was read or saved, whatever
+    // it is now (the file of a restored recovery copy).
+    void rememberFileOnDisk(const FileFingerprint &original);
+    // The file remembered; empty for none. What it was when remembered.
     const QString &fileOnDisk() const { return m_diskPath; }
+    const FileFingerprint &fileOnDiskWas() const { return m_fileOnDisk; }
     // Whether another program has written other content to the document's file since it was
     // read or saved; never while the document's file is another than the one remembered.
     bool fileChangedOnDisk(FileFingerprint::Reading reading = FileFingerprint::Reading::WhenTimeOrSizeDiffer) const;

@@ -29,6 +29,42 @@ void writeWhole(const QString &path, const QByteArray &bytes)
         throw Exception(QStringLiteral("Cannot write the recovery copy %1: %2").arg(path, file.errorString()));
 }
 
+// The note beside a copy: the document's absolute path on its first line, then what its file
+// was, one "key=value" a line.
+QByteArray documentNote(const QString &document, const FileFingerprint &original)
+{
+    if (document.isEmpty())
+        return {};
+    const QFileInfo file(document);
+    // A path without a folder would be read in whatever folder the next start runs in.
+    const QString path = file.exists() ? file.canonicalFilePath() : file.absoluteFilePath();
+    QByteArray note = path.toUtf8() + '\n';
+    if (original.exists)
+        note += "size=" + QByteArray::number(original.size) + "\nmodified=" +
+                QByteArray::number(original.modified.toMSecsSinceEpoch()) + "\nsha256=" + original.digest.toHex() + '\n';
+    return note;
+}
+
+void readDocumentNote(const QByteArray &note, RecoveryCopy &copy)
+{
+    const QList<QByteArray> lines = note.split('\n');
+    const QString path = QString::fromUtf8(lines.value(0));
+    if (path.isEmpty() || QDir::isRelativePath(path))
+        return;
+    copy.document = path;
+    for (const QByteArray &line : lines.mid(1)) {
+        const qsizetype equals = line.indexOf('=');
+        const QByteArray key = line.left(equals), value = line.mid(equals + 1);
+        if (key == "size")
+            copy.original.size = value.toLongLong();
+        else if (key == "modified")
+            copy.original.modified = QDateTime::fromMSecsSinceEpoch(value.toLongLong());
+        else if (key == "sha256")
+            copy.original.digest = QByteArray::fromHex(value);
+    }
+    copy.original.exists = copy.original.size >= 0 && !copy.original.digest.isEmpty();
+}
+
 } // namespace
 
 QString RecoveryStore::defaultFolder()
@@ -44,7 +80,7 @@ RecoveryStore::RecoveryStore(QString folder) : m_folder(std::move(folder)) {}
 
 RecoveryStore::~RecoveryStore() = default;
 
-void RecoveryStore::write(const QByteArray &mask, const QString &document)
+void RecoveryStore::write(const QByteArray &mask, const QString &document, const FileFingerprint &original)
 {
     if (m_path.isEmpty()) {
         if (!QDir().mkpath(m_folder))
@@ -62,7 +98,7 @@ void RecoveryStore::write(const QByteArray &mask, const QString &document)
         m_lock = std::move(lock);
         m_path = base + kCopySuffix;
     }
-    writeWhole(baseOf(m_path) + kDocumentSuffix, document.toUtf8());
+    writeWhole(baseOf(m_path) + kDocumentSuffix, documentNote(document, original));
     writeWhole(m_path, mask);
 }
 
@@ -98,7 +134,7 @@ QList<RecoveryCopy> RecoveryStore::leftBehind() const
         copy.written = file.lastModified();
         QFile document(base + kDocumentSuffix);
         if (QFileInfo(document).isFile() && document.open(QIODevice::ReadOnly))
-            copy.document = QString::fromUtf8(document.read(64 * 1024));
+            readDocumentNote(document.read(64 * 1024), copy);
         copies << copy;
     }
     std::sort(copies.begin(), copies.end(),

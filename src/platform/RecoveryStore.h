@@ -5,6 +5,8 @@
 // a mask file with a note of the document's own file name beside it and a lock held while the
 // window runs: a copy whose lock nobody holds was left by a window that ended without saving,
 // and is offered at the next start.
+#include "FileFingerprint.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -16,7 +18,12 @@ class QLockFile;
 struct RecoveryCopy
 {
     QString path;      // the copy, a mask file
-    QString document;  // the file the document was read from or saved to; empty for a new one
+    // The file the document was read from or saved to, as an absolute path; empty for a new
+    // one (and for a copy of an older version of the program that kept a relative path).
+    QString document;
+    // What that file was when the document read or saved it: a restored document is saved
+    // over it only after a question when it is no longer that.
+    FileFingerprint original;
     QDateTime written; // when the copy was last written
 };
 
@@ -31,8 +38,9 @@ public:
     RecoveryStore(const RecoveryStore &) = delete;
     RecoveryStore &operator=(const RecoveryStore &) = delete;
 
-    // Writes this window's copy anew (replacing the last one whole); throws on failure.
-    void write(const QByteArray &mask, const QString &document);
+    // Writes this window's copy anew (replacing the last one whole), with the document's file
+    // (made absolute) and what that file was; throws on failure.
+    void write(const QByteArray &mask, const QString &document, const FileFingerprint &original);
     // Removes this window's copy, if there is one.
     void remove();
     bool hasCopy() const { return !m_path.isEmpty(); }

@@ -66,7 +66,8 @@ void TfrmMain::keepRecoveryCopy()
         return;
     }
     try {
-        m_recovery->write(MaskBytes(), FileName());
+        const bool remembered = !FileName().isEmpty() && m_editor->fileOnDisk() == FileName();
+        m_recovery->write(MaskBytes(), FileName(), remembered ? m_editor->fileOnDiskWas() : FileFingerprint());
     } catch (...) {
         // Told once; the copy is tried again after the next change.
         if (m_recoveryFailed)
@@ -91,11 +92,12 @@ void TfrmMain::OfferRecovery()
     for (const RecoveryCopy &copy : m_recovery->leftBehind()) {
         const QString document =
             copy.document.isEmpty() ? QStringLiteral("a new mask") : QStringLiteral("\"%1\"").arg(copy.document);
-        const int answer = askUser(this,
-                                   QStringLiteral("The editor ended without saving %1. A recovery copy of it was "
-                                                  "kept at %2.\n\nRestore it?")
-                                       .arg(document, copy.written.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
-                                   MsgButtons::YesNoCancel, mrYes);
+        QString text = QStringLiteral("The editor ended without saving %1. A recovery copy of it was kept at %2.")
+                           .arg(document, copy.written.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        if (!copy.document.isEmpty() && copy.original.differsFrom(copy.document, FileFingerprint::Reading::Always))
+            text += QStringLiteral("\n\nThe file has changed since: saving the restored mask will ask before it "
+                                   "replaces the file.");
+        const int answer = askUser(this, text + QStringLiteral("\n\nRestore it?"), MsgButtons::YesNoCancel, mrYes);
         if (answer == mrNo) {
             m_recovery->discard(copy);
             continue;
@@ -108,8 +110,13 @@ void TfrmMain::OfferRecovery()
         m_editor->setFileName(copy.document);
         RedrawAll();
         MarkUnsaved();
-        m_editor->rememberFileOnDisk();
+        // The file is compared with what it was when the copy was taken, not with what it is
+        // now: a save over a file that has changed since (or another file of that name) asks.
+        m_editor->rememberFileOnDisk(copy.original);
         watchFileOnDisk();
+        // The restore itself says so; the question to read the file again would throw the work
+        // away.
+        m_changeAskedAbout = FileFingerprint::of(copy.document);
         // The document is this window's own from now on: its copy is written before the old
         // one goes.
         keepRecoveryCopy();
