@@ -342,6 +342,24 @@ private slots:
         });
         QVERIFY(!again.leftOpen);
         QCOMPARE(frmMain->Notes(), notes + QStringList{QStringLiteral("f")});
+        // And when lines were added or taken away above it.
+        ModalSession above = openNotes([&] {
+            frmNotes->Memo1->moveCursor(QTextCursor::Start);
+            QTest::keyClicks(frmNotes->Memo1, QStringLiteral("new"));
+            QTest::keyClick(frmNotes->Memo1, Qt::Key_Return);
+            QTest::mouseClick(frmNotes->cmdOk, Qt::LeftButton);
+        });
+        QVERIFY(!above.leftOpen);
+        QCOMPARE(frmMain->Notes(), QStringList{QStringLiteral("new")} + notes + QStringList{QStringLiteral("f")});
+        ModalSession removed = openNotes([&] {
+            QTextCursor cursor(frmNotes->Memo1->document());
+            cursor.select(QTextCursor::BlockUnderCursor);
+            cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+            QTest::mouseClick(frmNotes->cmdOk, Qt::LeftButton);
+        });
+        QVERIFY(!removed.leftOpen);
+        QCOMPARE(frmMain->Notes(), notes + QStringList{QStringLiteral("f")});
     }
 };
 

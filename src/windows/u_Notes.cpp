@@ -4,6 +4,7 @@
 #include "MaskRules.h"
 #include "u_Main.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -98,9 +99,17 @@ void TfrmNotes::cmdOkClick()
     QString text = Memo1->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     QStringList lines = NoteLines(text);
-    for (int i = 0; i < lines.size() && i < m_notes.size(); ++i)
-        if (lines.at(i) == ShownLine(m_notes.at(i)))
-            lines[i] = m_notes.at(i);
+    // A line that reads as a note was shown is that note, wherever the lines around it moved;
+    // notes shown alike are taken in their order.
+    QHash<QString, QList<qsizetype>> shown;
+    for (qsizetype i = 0; i < m_notes.size(); ++i)
+        if (m_notes.at(i).contains(QChar::ParagraphSeparator))
+            shown[ShownLine(m_notes.at(i))] << i;
+    for (QString &line : lines) {
+        const auto found = shown.find(line);
+        if (found != shown.end() && !found->isEmpty())
+            line = m_notes.at(found->takeFirst());
+    }
     for (int i = 0; i < lines.size(); ++i)
         if (const std::optional<QString> problem =
                 mask::TextProblem(mask::TextRole::Note, lines.at(i), QStringLiteral("note in line %1").arg(i + 1)))
