@@ -263,6 +263,51 @@ private slots:
         QCOMPARE(contentOf(settingsPath() + QStringLiteral("/inside.txt")), QByteArray("mine"));
     }
 
+    // A loop of symbolic links, or a file larger than settings ever take, where the settings
+    // file belongs: the start uses the defaults without reading it, the end says why nothing is
+    // stored, and the file stays as it is.
+    void settingsFileNotTaken_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("loop of links") << QStringLiteral("loop");
+        QTest::newRow("larger than settings take") << QStringLiteral("large");
+    }
+
+    void settingsFileNotTaken()
+    {
+        QFETCH(QString, kind);
+        const QString path = settingsPath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QString problem;
+        if (kind == QLatin1String("loop")) {
+            QVERIFY(QFile::link(QStringLiteral("KVFEditor.ini"), path + QStringLiteral(".other")));
+            QVERIFY(QFile::link(QStringLiteral("KVFEditor.ini.other"), path));
+            problem = QStringLiteral("%1 leads round in a circle of symbolic links").arg(path);
+        } else {
+            // Settings that would be read if the whole file were: a raster step of 8.
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write("[Settings]\nRasterStep=8\n") > 0);
+            QVERIFY(file.resize(qint64(17) << 20));
+            problem = QStringLiteral("%1 is larger than 16 MiB, more than settings ever take").arg(path);
+        }
+        const QFileInfo before(path);
+        start(true, false);
+        verifyDefaults();
+        QCOMPARE(m_prompt->texts(), QStringList());
+        DestroyForms();
+        QCOMPARE(m_prompt->texts(), QStringList{QStringLiteral("The settings cannot be stored: %1.").arg(problem)});
+        struct stat info {};
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &info), 0);
+        if (kind == QLatin1String("loop")) {
+            QVERIFY(S_ISLNK(info.st_mode));
+        } else {
+            QVERIFY(S_ISREG(info.st_mode));
+            QCOMPARE(qint64(info.st_size), qint64(17) << 20);
+            QCOMPARE(QFileInfo(path).lastModified(), before.lastModified());
+        }
+    }
+
     // A named pipe or a socket where the settings file or its lock file belongs: the editor
     // starts and ends in a child process of its own, which must end (the watchdog is generous;
     // a start that waits on the pipe never ends). The socket stands for every file that is not

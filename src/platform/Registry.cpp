@@ -14,6 +14,8 @@
 
 #include <optional>
 #include <utility>
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -25,16 +27,31 @@ QString userFilePath()
            QStringLiteral("/Quenby/KVFEditor.ini");
 }
 
+// The program's settings take a few kilobytes; a file far larger is no settings of this program
+// and is not read (QSettings would read it whole, and again before every write), nor replaced.
+constexpr qint64 kLargestSettingsFile = qint64(16) << 20;
+
 // Why the file at path cannot take part in the settings, or nothing when it can: it is a
-// regular file or none at all. QSettings would read anything else as a file, and a named pipe
-// or a device never ends.
+// regular file of a sane size or none at all. QSettings would read anything else as a file,
+// and a named pipe or a device never ends; writing would put a regular file in the place of a
+// loop of links.
 QString problemWith(const QString &path)
 {
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode))
-        return {};
-    return S_ISDIR(info.st_mode) ? QStringLiteral("%1 is a folder").arg(path)
-                                 : QStringLiteral("%1 is not a regular file").arg(path);
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        if (errno == ENOENT)
+            return {};
+        if (errno == ELOOP)
+            return QStringLiteral("%1 leads round in a circle of symbolic links").arg(path);
+        return QStringLiteral("%1 cannot be reached (%2)").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("%1 is a folder").arg(path);
+    if (!S_ISREG(info.st_mode))
+        return QStringLiteral("%1 is not a regular file").arg(path);
+    if (info.st_size > kLargestSettingsFile)
+        return QStringLiteral("%1 is larger than %2 MiB, more than settings ever take").arg(path).arg(kLargestSettingsFile >> 20);
+    return {};
 }
 
 // The same for writing, which also takes QSettings' lock file beside the file.
