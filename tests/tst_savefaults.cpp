@@ -985,39 +985,54 @@ private slots:
     }
 
     // What comes to the name between the look at it and the rename is not written over: a file
-    // that appears stays (a new file takes a name only where it is free), and a link that takes
+    // that appears stays (a new file takes a name only where it is free, also on file systems
+    // without the rename that replaces nothing, or without hard links), and a link that takes
     // the place of the file to be replaced is replaced itself, never followed.
     void namedFileRaces_data()
     {
         QTest::addColumn<int>("target");
+        QTest::addColumn<QString>("appears"); // at the name, at the first step of the commit
+        QTest::addColumn<QList<int>>("commitErrors"); // of the commit's steps, in turn
         QTest::addColumn<QString>("result");
-        QTest::newRow("a file appears") << int(SaveTarget::NewFile) << "The file exists";
-        QTest::newRow("a link appears") << int(SaveTarget::NewFile) << "The file exists";
-        QTest::newRow("the file becomes a link") << int(SaveTarget::NewOrRegularFile) << "saved";
+        const int newFile = int(SaveTarget::NewFile);
+        const QList<int> noRename{EINVAL}, noRenameNorLinks{EINVAL, EPERM};
+        QTest::newRow("a file appears") << newFile << "file" << QList<int>() << "The file exists";
+        QTest::newRow("a file appears, no such rename") << newFile << "file" << noRename << "The file exists";
+        QTest::newRow("a file appears, no such rename, no hard links")
+            << newFile << "file" << noRenameNorLinks << "The file exists";
+        QTest::newRow("a link appears") << newFile << "link" << QList<int>() << "The file exists";
+        QTest::newRow("a link appears, no such rename, no hard links")
+            << newFile << "link" << noRenameNorLinks << "The file exists";
+        QTest::newRow("name free, no such rename") << newFile << "" << noRename << "saved";
+        QTest::newRow("name free, no such rename, no hard links") << newFile << "" << noRenameNorLinks << "saved";
+        QTest::newRow("the file becomes a link")
+            << int(SaveTarget::NewOrRegularFile) << "link" << QList<int>() << "saved";
     }
 
     void namedFileRaces()
     {
         QFETCH(int, target);
+        QFETCH(QString, appears);
+        QFETCH(QList<int>, commitErrors);
         QFETCH(QString, result);
         QTemporaryDir outside, dir;
         const QString outsideFile = outside.filePath(QStringLiteral("outside.kvf"));
         writeFile(outsideFile, kOther);
         const QString path = dir.filePath(QStringLiteral("mask.kvf"));
         const QByteArray name = QFile::encodeName(path);
-        const QString row = QString::fromLatin1(QTest::currentDataTag());
         if (SaveTarget(target) == SaveTarget::NewOrRegularFile)
             writeFile(path, kPrevious);
+        int commits = 0;
         SetFileFaultHook([&](FileStep step) {
             if (step != FileStep::Commit)
                 return 0;
-            if (row == QLatin1String("a file appears")) {
+            if (commits == 0 && appears == QLatin1String("file")) {
                 writeFile(path, kPrevious);
-            } else {
+            } else if (commits == 0 && appears == QLatin1String("link")) {
                 ::unlink(name.constData());
                 ::symlink(QFile::encodeName(outsideFile).constData(), name.constData());
             }
-            return 0;
+            return commitErrors.value(commits++);
         });
         QString got;
         try {
@@ -1028,14 +1043,18 @@ private slots:
         }
         SetFileFaultHook({});
         QCOMPARE(got, result);
+        QCOMPARE(commits, qMin(int(commitErrors.size()) + 1, 2)); // the rename, then the second name
         QCOMPARE(contentOf(outsideFile), kOther);
+        QCOMPARE(entriesOf(outside.path()), QStringList{QStringLiteral("outside.kvf")});
         QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("mask.kvf")});
-        if (row == QLatin1String("a file appears"))
-            QCOMPARE(contentOf(path), kPrevious);
-        else if (row == QLatin1String("a link appears"))
-            QVERIFY(QFileInfo(path).isSymLink());
-        else
+        if (got == QLatin1String("saved")) {
             QCOMPARE(contentOf(path), kOlder);
+            QVERIFY(!QFileInfo(path).isSymLink());
+        } else if (appears == QLatin1String("file")) {
+            QCOMPARE(contentOf(path), kPrevious);
+        } else {
+            QCOMPARE(QFileInfo(path).symLinkTarget(), outsideFile);
+        }
     }
 
     // Save As over another file that exists asks first (No by default); over the document's own

@@ -247,7 +247,7 @@ public:
             return errno;
         // A file system without that rename: a second name, which link gives only where the
         // name is free, then the temporary one goes.
-        if (::link(m_path.constData(), target.constData()) == 0) {
+        if (runStep(FileStep::Commit, [&] { return ::link(m_path.constData(), target.constData()); }) == 0) {
             ::unlink(m_path.constData());
             m_committed = true;
             return 0;

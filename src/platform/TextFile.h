@@ -81,6 +81,8 @@ bool SameFile(const QString &a, const QString &b);
 enum class FileStep { Open, Read, CreateTemp, Write, Flush, Backup, Commit, OpenInPlace, Truncate, KeepOwner };
 // Consulted before each step (Read and Write before every single call; Backup before the
 // previous version gets a second name, and again before that name becomes the backup name;
+// Commit before each way a new file may take its name: the rename that replaces nothing, then
+// where the file system has none the second name;
 // OpenInPlace and Truncate when a file is written in place; KeepOwner before a temporary file
 // takes the owner and group of the file it replaces): 0 lets the step run, an errno value
 // makes it fail with that error.
