@@ -613,14 +613,15 @@ private slots:
     // --all leaves a file that exists as it is, and writes through no symbolic link (one that
     // leads to a file outside, one that leads nowhere); --force replaces the regular files (a
     // second name of a file outside among them, which keeps its content) and still no link.
-    // No .BAK copy is made: the headless modes read no settings.
+    // What is no regular file is not replaced either. No .BAK copy is made: the headless modes
+    // read no settings.
     void headlessImportAllLeavesWhatExists()
     {
         QTemporaryDir dir, outside;
         const QString script = dir.filePath(QStringLiteral("s.rc"));
-        writeFile(script, hostileScript({"x-y", "a.b", "A", "A-2", "NEW"}));
+        writeFile(script, hostileScript({"x-y", "a.b", "A", "A-2", "NEW", "F"}));
         const QString out = dir.filePath(QStringLiteral("masks"));
-        QVERIFY(QDir().mkpath(out));
+        QVERIFY(QDir().mkpath(out + QStringLiteral("/F.kvf")));
         writeFile(outside.filePath(QStringLiteral("target.kvf")), "the file a link leads to\n");
         writeFile(outside.filePath(QStringLiteral("hard.kvf")), "a file with a second name in the folder\n");
         makeLink(outside.filePath(QStringLiteral("target.kvf")), out + QStringLiteral("/x-y.kvf"));
@@ -633,12 +634,14 @@ private slots:
         const Run kept = runProgram({"--import", script, "--all", out});
         QCOMPARE(kept.status, 1);
         QCOMPARE(QString::fromLocal8Bit(kept.err),
-                 QStringLiteral("Wrote 1 of 5 masks to %1.\n"
+                 QStringLiteral("Wrote 1 of 6 masks to %1.\n"
                                 "%1/x-y.kvf: not written: it is a symbolic link, which is not written through\n"
                                 "%1/a.b.kvf: not written: it is a symbolic link, which is not written through\n"
                                 "%1/A.kvf: not written: a file of this name exists and is left as it is\n"
                                 "%1/A-2.kvf: not written: a file of this name exists and is left as it is\n"
                                 "%2\n"
+                                "%1/F.kvf: not written: it is no regular file (a folder, a pipe or a device) and is "
+                                "left as it is\n"
                                 "kvfedit: 2 existing files were left as they were: --force replaces them\n")
                      .arg(out, writtenLine(out, QStringLiteral("NEW.kvf"), QStringLiteral("NEW"))));
         QCOMPARE(snapshot(outside.path()), outsideBefore);
@@ -649,7 +652,7 @@ private slots:
 
         const Run forced = runProgram({"--import", script, "--all", "--force", out});
         QCOMPARE(forced.status, 1);
-        QVERIFY2(forced.err.startsWith("Wrote 3 of 5 masks to "), forced.err.constData());
+        QVERIFY2(forced.err.startsWith("Wrote 3 of 6 masks to "), forced.err.constData());
         QVERIFY(!forced.err.contains("--force replaces"));
         QCOMPARE(snapshot(outside.path()), outsideBefore);
         QCOMPARE(QFileInfo(out + QStringLiteral("/x-y.kvf")).symLinkTarget(), outside.filePath(QStringLiteral("target.kvf")));
@@ -657,7 +660,8 @@ private slots:
         QVERIFY(contentOf(out + QStringLiteral("/A.kvf")).contains("\"dialog 2\""));
         QVERIFY(contentOf(out + QStringLiteral("/A-2.kvf")).contains("\"dialog 3\""));
         QVERIFY(contentOf(out + QStringLiteral("/NEW.kvf")).contains("\"dialog 4\""));
-        QCOMPARE(entriesOf(out), (QStringList{"A-2.kvf", "A.kvf", "NEW.kvf", "a.b.kvf", "x-y.kvf"}));
+        QCOMPARE(entriesOf(out), (QStringList{"A-2.kvf", "A.kvf", "F.kvf", "NEW.kvf", "a.b.kvf", "x-y.kvf"}));
+        QCOMPARE(entriesOf(out + QStringLiteral("/F.kvf")), QStringList());
     }
 
     // An import never writes over its script or a file the script included, by whatever path

@@ -183,7 +183,9 @@ MasksWritten MaskEditor::writeMasks(const ScriptFile &script, const std::vector<
         bool exists = false;
         if (refused.isEmpty() && state == MaskFileState::Link) {
             refused = QStringLiteral("it is a symbolic link, which is not written through");
-        } else if (refused.isEmpty() && state != MaskFileState::Free && !how.replaceAll && !how.replace.contains(path)) {
+        } else if (refused.isEmpty() && state == MaskFileState::Other) {
+            refused = QStringLiteral("it is no regular file (a folder, a pipe or a device) and is left as it is");
+        } else if (refused.isEmpty() && state == MaskFileState::Regular && !how.replaceAll && !how.replace.contains(path)) {
             refused = QStringLiteral("a file of this name exists and is left as it is");
             exists = true;
         }
