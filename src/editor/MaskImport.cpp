@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <cerrno>
 #include <memory>
 #include <numeric>
@@ -166,6 +167,7 @@ MasksWritten MaskEditor::writeMasks(const ScriptFile &script, const std::vector<
     const QStringList paths = maskPaths(script.script, folder);
     const std::vector<kvf::ScriptDialog> &dialogs = script.script.Dialogs();
     const FormValues before = m_document->form();
+    const QSet<QString> agreed(how.replace.cbegin(), how.replace.cend());
     MasksWritten result;
     QStringList lines = ScriptWarningLines(script.fileName, script.script.Warnings());
     for (const size_t index : indices) {
@@ -185,7 +187,7 @@ MasksWritten MaskEditor::writeMasks(const ScriptFile &script, const std::vector<
             refused = QStringLiteral("it is a symbolic link, which is not written through");
         } else if (refused.isEmpty() && state == MaskFileState::Other) {
             refused = QStringLiteral("it is no regular file (a folder, a pipe or a device) and is left as it is");
-        } else if (refused.isEmpty() && state == MaskFileState::Regular && !how.replaceAll && !how.replace.contains(path)) {
+        } else if (refused.isEmpty() && state == MaskFileState::Regular && !how.replaceAll && !agreed.contains(path)) {
             refused = QStringLiteral("a file of this name exists and is left as it is");
             exists = true;
         }
