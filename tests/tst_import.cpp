@@ -7,10 +7,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -82,6 +86,53 @@ const QString kOrderSummary = QStringLiteral(
     "%S:18: DIALOGRESIZE is not a control statement; it is skipped");
 const QString kNoteSummary = QStringLiteral("Imported 1 label. Could not be read and left out: 1 control.\n"
                                             "%S:29: EDITTEXT IDC_NOTE is left out: 'NOTE_LINES' is not defined");
+
+// A script of dialogs whose names no file name should be made of; the label of dialog N
+// reads "dialog N".
+const QStringList kHostileNames{"x-y", "..", "a.b", "../x", "/etc/passwd", "A", "A", "A-2", "\"CON\"", "\"\"",
+                                "\"" + QString(300, QLatin1Char('n')) + '"'};
+
+QByteArray hostileScript(const QStringList &names = kHostileNames)
+{
+    QByteArray script;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        script += names[i].toUtf8() + " DIALOG 0,0,100,50\nBEGIN\n  LTEXT \"dialog " + QByteArray::number(i) +
+                  "\",-1,1,1,20,8\nEND\n";
+    return script;
+}
+
+// The line the summary has for a mask written: with the dialog's name where the file's differs.
+QString writtenLine(const QString &folder, const QString &file, const QString &dialog)
+{
+    const QString where = file == dialog + QStringLiteral(".kvf")
+                              ? QStringLiteral("%1/%2").arg(folder, file)
+                              : QStringLiteral("%1/%2 (dialog \"%3\")").arg(folder, file, dialog);
+    return where + QStringLiteral(": Imported 1 label. Nothing was left out.");
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Every entry of a folder with the bytes of the regular files among them, and where links lead.
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : entriesOf(folder)) {
+        const QFileInfo entry(QDir(folder).filePath(name));
+        files.insert(name, entry.isSymLink() ? "-> " + QFile::encodeName(entry.symLinkTarget())
+                           : entry.isFile()  ? contentOf(entry.filePath())
+                                             : QByteArray("<not a file>"));
+    }
+    return files;
+}
+
+void makeLink(const QString &target, const QString &link, bool hard = false)
+{
+    const QByteArray from = QFile::encodeName(target), to = QFile::encodeName(link);
+    QCOMPARE(hard ? ::link(from.constData(), to.constData()) : ::symlink(from.constData(), to.constData()), 0);
+}
 
 const QString kAddressMessage = QStringLiteral(
     "Imported 4 labels, 4 fields and 2 frames. Not part of a mask and left out: 1 CONTROL \"Button\", "
@@ -244,6 +295,8 @@ private slots:
                                                                "%D/no/out.kvf: Path not found.\n")
                                              << false;
         QTest::newRow("wrong number of arguments") << QStringList{rc("address.rc")} << 2 << QString() << false;
+        QTest::newRow("--force without --all")
+            << QStringList{"--force", rc("address.rc"), "IDD_ADDRESS", "%D/out.kvf"} << 2 << QString() << false;
     }
     void headless()
     {
@@ -289,6 +342,92 @@ private slots:
         const int boxes = m_prompt.boxes.size();
         frmMain->optImport->trigger();
         QCOMPARE(m_prompt.boxes.size(), boxes);
+    }
+
+    // Several masks into a folder where some of their files exist: one question lists the
+    // regular files (a symbolic link is never written through, so it is not asked about);
+    // Yes replaces them (with a .BAK copy when the settings ask for one), No leaves them and
+    // writes the others, Cancel writes nothing.
+    void importSeveralAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("makeBak");
+        QTest::newRow("Yes, with .BAK copies") << int(mrYes) << true;
+        QTest::newRow("Yes, without") << int(mrYes) << false;
+        QTest::newRow("No") << int(mrNo) << true;
+        QTest::newRow("Cancel") << int(mrCancel) << true;
+    }
+
+    void importSeveralAsksBeforeReplacing()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, makeBak);
+        QTemporaryDir dir, outside;
+        const QString script = dir.filePath(QStringLiteral("three.rc"));
+        writeFile(script, hostileScript({"A", "B", "C"}));
+        const QString folder = dir.filePath(QStringLiteral("masks"));
+        QVERIFY(QDir().mkpath(folder));
+        writeFile(folder + QStringLiteral("/A.kvf"), "mine\n");
+        writeFile(outside.filePath(QStringLiteral("target.kvf")), "the file a link leads to\n");
+        makeLink(outside.filePath(QStringLiteral("target.kvf")), folder + QStringLiteral("/B.kvf"));
+        const auto outsideBefore = snapshot(outside.path());
+        const auto before = snapshot(folder);
+        frmMain->MakeBAK = makeBak;
+
+        m_prompt.files << script << folder;
+        m_prompt.choices << QList<int>{0, 1, 2};
+        m_prompt.answers << answer;
+        frmMain->optImport->trigger();
+
+        QVERIFY(m_prompt.answers.isEmpty());
+        const MessageRequest &question = m_prompt.boxes.constFirst();
+        QCOMPARE(question.text, QStringLiteral("A mask's file exists already:\n\n%1/A.kvf\n\nReplace it? No writes the other "
+                                               "masks and leaves it as it is.%2")
+                                    .arg(folder, makeBak ? QStringLiteral(" Replaced, it is kept as a .BAK copy.") : QString()));
+        QCOMPARE(question.buttons, MsgButtons::YesNoCancel);
+        QCOMPARE(question.defaultButton, int(mrNo));
+        QCOMPARE(snapshot(outside.path()), outsideBefore);
+        QCOMPARE(QFileInfo(folder + QStringLiteral("/B.kvf")).symLinkTarget(), outside.filePath(QStringLiteral("target.kvf")));
+        if (answer == mrCancel) {
+            QCOMPARE(m_prompt.boxes.size(), 1);
+            QCOMPARE(snapshot(folder), before);
+            return;
+        }
+        QVERIFY(contentOf(folder + QStringLiteral("/C.kvf")).contains("\"dialog 2\""));
+        const QString report = m_prompt.boxes.constLast().text;
+        QVERIFY2(report.contains(folder + QStringLiteral("/B.kvf: not written: it is a symbolic link")), qPrintable(report));
+        QStringList entries{"A.kvf", "B.kvf", "C.kvf"};
+        if (answer == mrNo) {
+            QCOMPARE(contentOf(folder + QStringLiteral("/A.kvf")), QByteArray("mine\n"));
+            QVERIFY(report.startsWith(QStringLiteral("Wrote 1 of 3 masks to %1.").arg(folder)));
+        } else {
+            QVERIFY(contentOf(folder + QStringLiteral("/A.kvf")).contains("\"dialog 0\""));
+            QVERIFY(report.startsWith(QStringLiteral("Wrote 2 of 3 masks to %1.").arg(folder)));
+            if (makeBak) {
+                QCOMPARE(contentOf(folder + QStringLiteral("/A.kvf.BAK")), QByteArray("mine\n"));
+                entries.insert(1, QStringLiteral("A.kvf.BAK"));
+            }
+        }
+        QCOMPARE(entriesOf(folder), entries);
+    }
+
+    // Several masks into the script's own folder, where one mask's name is the script's: that
+    // file is not asked about and not written, the others are.
+    void importSeveralNeverOverItsScript()
+    {
+        QTemporaryDir dir;
+        const QString script = dir.filePath(QStringLiteral("A.kvf"));
+        writeFile(script, hostileScript({"A", "B"}));
+        const QByteArray before = contentOf(script);
+        m_prompt.files << script << dir.path();
+        m_prompt.choices << QList<int>{0, 1};
+        frmMain->optImport->trigger();
+        QCOMPARE(m_prompt.questions(), QStringList());
+        QCOMPARE(contentOf(script), before);
+        QVERIFY(contentOf(dir.filePath(QStringLiteral("B.kvf"))).contains("\"dialog 1\""));
+        QCOMPARE(m_prompt.boxes.constLast().text.section(QLatin1Char('\n'), 0, 2),
+                 QStringLiteral("Wrote 1 of 2 masks to %1.\n\n%2: not written: it is the resource script being imported")
+                     .arg(dir.path(), script));
     }
 
     // The list names what the script misses; the folders typed there are read, and kept in
@@ -408,6 +547,181 @@ private slots:
         const Run blocked = runProgram({"--import", rc("address.rc"), "--all", dir.filePath(QStringLiteral("file/sub"))});
         QCOMPARE(blocked.status, 1);
         QVERIFY2(blocked.err.startsWith("Wrote 0 of 2 masks to "), blocked.err.constData());
+    }
+
+    // --all with names no file name should be made of: one file for each dialog, all in the
+    // folder, none hidden, and the summary says which dialog went to which file.
+    void headlessImportAllHostileNames()
+    {
+        QTemporaryDir dir;
+        const QString script = dir.filePath(QStringLiteral("hostile.rc"));
+        writeFile(script, hostileScript());
+        const QString out = dir.filePath(QStringLiteral("masks"));
+        const Run run = runProgram({"--import", script, "--all", out});
+        QCOMPARE(run.status, 0);
+        const QStringList files = entriesOf(out);
+        const QStringList longNames = files.filter(QRegularExpression(QStringLiteral("^n{238}~[0-9a-f]{8}\\.kvf$")));
+        QCOMPARE(longNames.size(), 1);
+        const QStringList expected{"x-y.kvf", "__.kvf",  "a.b.kvf",    "___x.kvf",   "_etc_passwd.kvf",    "A.kvf",
+                                   "A-3.kvf", "A-2.kvf", "CON_.kvf", "dialog.kvf", longNames.constFirst()};
+        QStringList sorted = expected;
+        sorted.sort();
+        QCOMPARE(files, sorted);
+        QStringList summary{QStringLiteral("Wrote 11 masks to %1.").arg(out)};
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QVERIFY2(contentOf(QDir(out).filePath(expected[i])).contains("\"dialog " + QByteArray::number(i) + '"'),
+                     qPrintable(expected[i]));
+            QString name = kHostileNames[i];
+            if (name.startsWith(QLatin1Char('"')))
+                name = name.mid(1, name.size() - 2);
+            summary << writtenLine(out, expected[i], name);
+        }
+        QCOMPARE(QString::fromLocal8Bit(run.err), summary.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        // Nothing was written beside the folder.
+        QCOMPARE(entriesOf(dir.path()), (QStringList{"hostile.rc", "masks"}));
+    }
+
+    // Every name the list shows can be given on the command line.
+    void headlessImportByListedName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("dialog");
+        QTest::newRow("x-y") << "x-y" << 0;
+        QTest::newRow("..") << ".." << 1;
+        QTest::newRow("a.b") << "a.b" << 2;
+        QTest::newRow("../x") << "../x" << 3;
+        QTest::newRow("/etc/passwd") << "/etc/passwd" << 4;
+        QTest::newRow("A-2") << "A-2" << 7;
+        QTest::newRow("a name in another case: the first") << "a" << 5;
+        QTest::newRow("a name in double quotes") << "CON" << 8;
+    }
+
+    void headlessImportByListedName()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, dialog);
+        QTemporaryDir dir;
+        const QString script = dir.filePath(QStringLiteral("hostile.rc"));
+        writeFile(script, hostileScript());
+        const QString out = dir.filePath(QStringLiteral("out.kvf"));
+        const Run run = runProgram({"--import", script, name, out});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QByteArray("Imported 1 label. Nothing was left out.\n"));
+        QVERIFY(contentOf(out).contains("\"dialog " + QByteArray::number(dialog) + '"'));
+    }
+
+    // --all leaves a file that exists as it is, and writes through no symbolic link (one that
+    // leads to a file outside, one that leads nowhere); --force replaces the regular files (a
+    // second name of a file outside among them, which keeps its content) and still no link.
+    // What is no regular file is not replaced either. No .BAK copy is made: the headless modes
+    // read no settings.
+    void headlessImportAllLeavesWhatExists()
+    {
+        QTemporaryDir dir, outside;
+        const QString script = dir.filePath(QStringLiteral("s.rc"));
+        writeFile(script, hostileScript({"x-y", "a.b", "A", "A-2", "NEW", "F"}));
+        const QString out = dir.filePath(QStringLiteral("masks"));
+        QVERIFY(QDir().mkpath(out + QStringLiteral("/F.kvf")));
+        writeFile(outside.filePath(QStringLiteral("target.kvf")), "the file a link leads to\n");
+        writeFile(outside.filePath(QStringLiteral("hard.kvf")), "a file with a second name in the folder\n");
+        makeLink(outside.filePath(QStringLiteral("target.kvf")), out + QStringLiteral("/x-y.kvf"));
+        makeLink(outside.filePath(QStringLiteral("none.kvf")), out + QStringLiteral("/a.b.kvf"));
+        writeFile(out + QStringLiteral("/A.kvf"), "mine\n");
+        makeLink(outside.filePath(QStringLiteral("hard.kvf")), out + QStringLiteral("/A-2.kvf"), true);
+        const auto outsideBefore = snapshot(outside.path());
+        const auto before = snapshot(out);
+
+        const Run kept = runProgram({"--import", script, "--all", out});
+        QCOMPARE(kept.status, 1);
+        QCOMPARE(QString::fromLocal8Bit(kept.err),
+                 QStringLiteral("Wrote 1 of 6 masks to %1.\n"
+                                "%1/x-y.kvf: not written: it is a symbolic link, which is not written through\n"
+                                "%1/a.b.kvf: not written: it is a symbolic link, which is not written through\n"
+                                "%1/A.kvf: not written: a file of this name exists and is left as it is\n"
+                                "%1/A-2.kvf: not written: a file of this name exists and is left as it is\n"
+                                "%2\n"
+                                "%1/F.kvf: not written: it is no regular file (a folder, a pipe or a device) and is "
+                                "left as it is\n"
+                                "kvfedit: 2 existing files were left as they were: --force replaces them\n")
+                     .arg(out, writtenLine(out, QStringLiteral("NEW.kvf"), QStringLiteral("NEW"))));
+        QCOMPARE(snapshot(outside.path()), outsideBefore);
+        auto now = snapshot(out);
+        QVERIFY(now.value(QStringLiteral("NEW.kvf")).contains("\"dialog 4\""));
+        now.remove(QStringLiteral("NEW.kvf"));
+        QCOMPARE(now, before);
+
+        const Run forced = runProgram({"--import", script, "--all", "--force", out});
+        QCOMPARE(forced.status, 1);
+        QVERIFY2(forced.err.startsWith("Wrote 3 of 6 masks to "), forced.err.constData());
+        QVERIFY(!forced.err.contains("--force replaces"));
+        QCOMPARE(snapshot(outside.path()), outsideBefore);
+        QCOMPARE(QFileInfo(out + QStringLiteral("/x-y.kvf")).symLinkTarget(), outside.filePath(QStringLiteral("target.kvf")));
+        QCOMPARE(QFileInfo(out + QStringLiteral("/a.b.kvf")).symLinkTarget(), outside.filePath(QStringLiteral("none.kvf")));
+        QVERIFY(contentOf(out + QStringLiteral("/A.kvf")).contains("\"dialog 2\""));
+        QVERIFY(contentOf(out + QStringLiteral("/A-2.kvf")).contains("\"dialog 3\""));
+        QVERIFY(contentOf(out + QStringLiteral("/NEW.kvf")).contains("\"dialog 4\""));
+        QCOMPARE(entriesOf(out), (QStringList{"A-2.kvf", "A.kvf", "F.kvf", "NEW.kvf", "a.b.kvf", "x-y.kvf"}));
+        QCOMPARE(entriesOf(out + QStringLiteral("/F.kvf")), QStringList());
+    }
+
+    // An import never writes over its script or a file the script included, by whatever path
+    // it is named (another spelling, a symbolic link, a second name): status 1, nothing written.
+    void headlessNeverWritesItsSources_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // %P the project's folder, %S the shared one, %O a folder
+        QTest::addColumn<QString>("err");           // the last line; %C and %D: the canonical %P and %S
+        QTest::newRow("the script") << QStringList{"%P/app.rc", "IDD_ORDER", "%P/app.rc"}
+                                    << "%P/app.rc: cannot be written: it is the resource script being imported";
+        QTest::newRow("the script spelled otherwise")
+            << QStringList{"%P/app.rc", "IDD_ORDER", "%P/../project/./app.rc"}
+            << "%P/../project/./app.rc: cannot be written: it is the resource script being imported";
+        QTest::newRow("a link to the script") << QStringList{"%P/app.rc", "IDD_ORDER", "%P/link.kvf"}
+                                              << "%P/link.kvf: cannot be written: it is the resource script being imported";
+        QTest::newRow("a second name of the script")
+            << QStringList{"%P/app.rc", "IDD_ORDER", "%P/hard.kvf"}
+            << "%P/hard.kvf: cannot be written: it is the resource script being imported";
+        QTest::newRow("an included header")
+            << QStringList{"%P/app.rc", "IDD_ORDER", "%P/resource.h"}
+            << "%P/resource.h: cannot be written: it is %C/resource.h, which the resource script includes";
+        QTest::newRow("a header found through --include")
+            << QStringList{"--include", "%S", "%P/app.rc", "IDD_ORDER", "%S/layout.h"}
+            << "%S/layout.h: cannot be written: it is %D/layout.h, which the resource script includes";
+        QTest::newRow("--all --force, a second name of a header")
+            << QStringList{"%P/app.rc", "--all", "--force", "%O"}
+            << "%O/IDD_ORDER.kvf: not written: it is %C/resource.h, which the resource script includes";
+    }
+
+    void headlessNeverWritesItsSources()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, err);
+        QTemporaryDir dir;
+        const QString project = dir.filePath(QStringLiteral("project")), shared = dir.filePath(QStringLiteral("shared"));
+        const QString out = dir.filePath(QStringLiteral("out"));
+        for (const QString &folder : {project, shared, out})
+            QVERIFY(QDir().mkpath(folder));
+        for (const char *name : {"project/app.rc", "project/resource.h", "shared/layout.h"})
+            writeFile(dir.filePath(QLatin1String(name)), contentOf(rc(name)));
+        makeLink(project + QStringLiteral("/app.rc"), project + QStringLiteral("/link.kvf"));
+        makeLink(project + QStringLiteral("/app.rc"), project + QStringLiteral("/hard.kvf"), true);
+        makeLink(project + QStringLiteral("/resource.h"), out + QStringLiteral("/IDD_ORDER.kvf"), true);
+        const auto expand = [&](QString text) {
+            return text.replace(QStringLiteral("%P"), project)
+                .replace(QStringLiteral("%S"), shared)
+                .replace(QStringLiteral("%O"), out)
+                .replace(QStringLiteral("%C"), QFileInfo(project).canonicalFilePath())
+                .replace(QStringLiteral("%D"), QFileInfo(shared).canonicalFilePath());
+        };
+        for (QString &argument : arguments)
+            argument = expand(argument);
+        const auto projectBefore = snapshot(project), sharedBefore = snapshot(shared);
+
+        const Run run = runProgram(QStringList{"--import"} + arguments);
+        QCOMPARE(run.status, 1);
+        const QStringList lines = QString::fromLocal8Bit(run.err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY2(lines.contains(expand(err)), run.err.constData());
+        QCOMPARE(snapshot(project), projectBefore);
+        QCOMPARE(snapshot(shared), sharedBefore);
     }
 
     void checkWarnsWithLineNumbers()

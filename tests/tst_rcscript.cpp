@@ -544,11 +544,14 @@ private slots:
         QCOMPARE(dialogs[2].line, size_t(25));
         size_t line = 0;
 
-        // By name: without regard to case, the first of a name; by index and by name agree.
-        QCOMPARE(rc.Find("a"), std::optional<size_t>(0));
+        // By name: the first of a name as listed, else without regard to case the first of a
+        // name; by index and by name agree.
+        QCOMPARE(rc.Find("A"), std::optional<size_t>(0));
+        QCOMPARE(rc.Find("a"), std::optional<size_t>(2));
         QCOMPARE(rc.Find("b"), std::optional<size_t>(1));
         QCOMPARE(rc.Find("C"), std::optional<size_t>());
-        QCOMPARE(dialogText(rc.Import("a")), dialogText(rc.Import(size_t(0))));
+        QCOMPARE(dialogText(rc.Import("A")), dialogText(rc.Import(size_t(0))));
+        QCOMPARE(dialogText(rc.Import("b")), dialogText(rc.Import(size_t(1))));
         QCOMPARE(text(*rc.Import(size_t(2)).caption), QStringLiteral("Third, same name"));
         QCOMPARE(errorOf([&] { rc.Import("C"); }, &line), QStringLiteral("no dialog named C"));
         QCOMPARE(line, size_t(0));
@@ -1061,8 +1064,132 @@ private slots:
                                "\"..\" DIALOG 0,0,1,1 {}\n\"\" DIALOG 0,0,1,1 {}\n100 DIALOG 0,0,1,1 {}\n\"A-2\" DIALOG 0,0,1,1 {}\n");
         const kvf::ResourceScript many(BytesView(named));
         std::vector<std::string> names = kvf::MaskFileNames(many.Dialogs());
-        QCOMPARE(names, (std::vector<std::string>{"A.kvf", "a-2.kvf", "x_y_z__.kvf", "dialog.kvf", "dialog-2.kvf",
-                                                  "100.kvf", "A-2-2.kvf"}));
+        QCOMPARE(names, (std::vector<std::string>{"A.kvf", "a-3.kvf", "x_y_z__.kvf", "__.kvf", "dialog.kvf", "100.kvf",
+                                                  "A-2.kvf"}));
+    }
+
+    // A name is all that stands before DIALOG without a blank, as the list shows it, and each
+    // name the list shows finds its dialog.
+    void dialogNamesAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QStringList>("names");
+        const QByteArray body = " DIALOG 0,0,10,10 BEGIN LTEXT \"a\",-1,1,1,1,1 END\n";
+        QTest::newRow("a dash") << "x-y" + body + "y" + body << QStringList{"x-y", "y"};
+        QTest::newRow("dots") << "a.b" + body + ".." + body + "b" + body << QStringList{"a.b", "..", "b"};
+        QTest::newRow("paths") << "../x" + body + "/etc/passwd" + body + "x" + body
+                               << QStringList{"../x", "/etc/passwd", "x"};
+        QTest::newRow("numbers after a dash") << "A-2" + body + "-1" + body + "2" + body << QStringList{"A-2", "-1", "2"};
+        QTest::newRow("after a block") << "1 RCDATA {}x-y" + body + "STRINGTABLE BEGIN 1 \"s\" END/z" + body
+                                       << QStringList{"x-y", "/z"};
+        QTest::newRow("blanks and comments part names") << "x - y" + body + "a/**/-b" + body << QStringList{"y", "-b"};
+        QTest::newRow("a string") << "\"a b\"" + body + "L\"c\"" + body << QStringList{"a b", "c"};
+        QTest::newRow("names in any case") << "Dlg" + body + "DLG" + body + "dlg" + body
+                                           << QStringList{"Dlg", "DLG", "dlg"};
+    }
+
+    void dialogNamesAsWritten()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QStringList, names);
+        const kvf::ResourceScript rc(BytesView(script));
+        QStringList listed;
+        for (const kvf::ScriptDialog &dialog : rc.Dialogs())
+            listed << text(dialog.name);
+        QCOMPARE(listed, names);
+        for (size_t i = 0; i < rc.Dialogs().size(); ++i) {
+            const std::string &name = rc.Dialogs()[i].name;
+            QCOMPARE(rc.Find(name), std::optional<size_t>(i));
+            const kvf::ImportedDialog byName = rc.Import(std::string_view(name));
+            QCOMPARE(text(byName.name), text(name));
+            QCOMPARE(itemsText(byName), QStringLiteral("label \"a\" 1,1,1,1"));
+            QCOMPARE(dialogText(byName), dialogText(rc.Import(i)));
+        }
+    }
+
+    // The file name of each dialog's mask: one for each, none of them a path, hidden, a device
+    // of Windows or longer than a file name may be, none the same as another in any case.
+    void maskFileNames_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("dots and nothing") << QStringList{"..", ".", "", ".hidden"}
+                                          << QStringList{"__.kvf", "_.kvf", "dialog.kvf", "_hidden.kvf"};
+        QTest::newRow("names kept whole") << QStringList{"a.b", "x-y", "a b", "\u00C4nderung"}
+                                          << QStringList{"a.b.kvf", "x-y.kvf", "a b.kvf", "\u00C4nderung.kvf"};
+        QTest::newRow("paths") << QStringList{"../x", "/etc/passwd", "C:\\x\\y", "a<b>c|d?e*f\"g"}
+                               << QStringList{"___x.kvf", "_etc_passwd.kvf", "C__x_y.kvf", "a_b_c_d_e_f_g.kvf"};
+        QTest::newRow("a name twice, and the name of the second") << QStringList{"A", "A", "A-2"}
+                                                                  << QStringList{"A.kvf", "A-3.kvf", "A-2.kvf"};
+        QTest::newRow("a name four times") << QStringList{"A", "A", "A", "A-2", "A"}
+                                           << QStringList{"A.kvf", "A-3.kvf", "A-4.kvf", "A-2.kvf", "A-5.kvf"};
+        QTest::newRow("names differing in case") << QStringList{"a", "A", "dlg", "DLG-2"}
+                                                 << QStringList{"a.kvf", "A-2.kvf", "dlg.kvf", "DLG-2.kvf"};
+        QTest::newRow("case beyond ASCII") << QStringList{"\u00C4", "\u00E4", "\u0416", "\u0436", "\u0141", "\u0142", "\u03A3", "\u03C3"}
+                                           << QStringList{"\u00C4.kvf", "\u00E4-2.kvf", "\u0416.kvf", "\u0436-2.kvf",
+                                                          "\u0141.kvf", "\u0142-2.kvf", "\u03A3.kvf", "\u03C3-2.kvf"};
+        QTest::newRow("a changed name gives way") << QStringList{"x/y", "x_y", "x:y"}
+                                                  << QStringList{"x_y-2.kvf", "x_y.kvf", "x_y-3.kvf"};
+        QTest::newRow("control characters") << QStringList{"a\tb\x01" "c", "d\x7F", "\n"}
+                                            << QStringList{"a_b_c.kvf", "d_.kvf", "_.kvf"};
+        QTest::newRow("devices of Windows")
+            << QStringList{"CON", "nul", "Com1", "LPT9.x", "con.txt", "aux ", "conin$", "COM\u00B9"}
+            << QStringList{"CON_.kvf", "nul_.kvf", "Com1_.kvf", "LPT9_.x.kvf", "con_.txt.kvf", "aux_ .kvf",
+                           "conin$_.kvf", "COM\u00B9_.kvf"};
+        QTest::newRow("names like devices") << QStringList{"CONSOLE", "COM10", "LPT", "XCON", "NUL_"}
+                                            << QStringList{"CONSOLE.kvf", "COM10.kvf", "LPT.kvf", "XCON.kvf", "NUL_.kvf"};
+        QTest::newRow("a device and its changed name") << QStringList{"NUL", "NUL_"}
+                                                       << QStringList{"NUL_-2.kvf", "NUL_.kvf"};
+    }
+
+    void maskFileNames()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, files);
+        std::vector<kvf::ScriptDialog> dialogs;
+        for (const QString &name : names)
+            dialogs.push_back({name.toStdString(), std::string(), {0, 0}, 1});
+        QStringList got;
+        for (const std::string &file : kvf::MaskFileNames(dialogs))
+            got << text(file);
+        QCOMPARE(got, files);
+    }
+
+    // A long name is cut to fit a file name with ".BAK" after it, at a character's start, and
+    // keeps a mark of the whole name, so that names alike in their first 238 bytes differ.
+    void maskFileNamesOfLongNames()
+    {
+        const std::string a(300, 'n');
+        const std::string b = std::string(299, 'n') + 'm';
+        const std::string wide = "x" + [] {
+            std::string text;
+            for (int i = 0; i < 150; ++i)
+                text += "\xC3\xA4"; // two bytes each
+            return text;
+        }();
+        const std::string fits(247, 'f'); // 247 + ".kvf": the longest that stays whole
+        std::vector<kvf::ScriptDialog> dialogs;
+        for (const std::string &name : {a, b, a, wide, fits, fits})
+            dialogs.push_back({name, std::string(), {0, 0}, 1});
+        const std::vector<std::string> files = kvf::MaskFileNames(dialogs);
+        QCOMPARE(files.size(), size_t(6));
+        QCOMPARE(files[4], fits + ".kvf");
+        QSet<QString> folded;
+        for (const std::string &file : files) {
+            QVERIFY2(file.size() <= 251, file.c_str());
+            QVERIFY(QString::fromStdString(file).toUtf8().toStdString() == file); // whole characters
+            QVERIFY(!QString::fromUtf8(file.data(), qsizetype(file.size())).contains(QChar::ReplacementCharacter));
+            QVERIFY(file.size() > 4 && file.compare(file.size() - 4, 4, ".kvf") == 0);
+            folded.insert(QString::fromStdString(file).toCaseFolded());
+        }
+        QCOMPARE(folded.size(), 6);
+        QVERIFY(files[0].compare(0, 200, a, 0, 200) == 0);
+        QVERIFY(files[0].find('~') != std::string::npos);
+        QCOMPARE(files[0].size(), size_t(251));
+        QVERIFY(files[0] != files[1]); // the marks differ
+        QVERIFY(files[2].size() <= 251 && files[2].find("-2.kvf") != std::string::npos);
+        QVERIFY(files[5].size() <= 251 && files[5].find("-2.kvf") != std::string::npos);
+        QVERIFY(files[3].compare(0, 3, wide, 0, 3) == 0);
     }
 
     void locatedMessage()

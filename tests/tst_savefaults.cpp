@@ -157,8 +157,12 @@ public:
             return;
         }
         prompt.files << target(command);
+        // Save As over another file asks first; Yes goes on.
+        if (command == SaveAsExisting)
+            prompt.answers << mrYes;
         frmMain->optSaveAs1->trigger();
         QVERIFY(prompt.files.isEmpty());
+        QVERIFY(prompt.answers.isEmpty());
     }
 };
 
@@ -460,8 +464,8 @@ private slots:
         QCOMPARE(watch->runs, occurrence);
         QCOMPARE(watch->violations, QStringList());
         QCOMPARE(session.prompt.errors(), QStringList{shown});
-        QCOMPARE(session.prompt.boxes.constFirst().caption, QStringLiteral("KVF Editor"));
-        QCOMPARE(session.prompt.boxes.constFirst().icon, MsgIcon::Error);
+        QCOMPARE(session.prompt.boxes.constLast().caption, QStringLiteral("KVF Editor"));
+        QCOMPARE(session.prompt.boxes.constLast().icon, MsgIcon::Error);
         // The folder holds what it held: no temporary file, no copy, every file unchanged.
         QCOMPARE(snapshot(session.dir.path()), before);
         QCOMPARE(frmMain->Saved(), false);
@@ -899,6 +903,224 @@ private slots:
         QCOMPARE(saveResult(gone, kPrevious, true), QStringLiteral("Path not found"));
         QCOMPARE(saveResult(loop, kPrevious, true), QStringLiteral("The path leads round in a circle of symbolic links"));
         QCOMPARE(entriesOf(dir.path()), (QStringList{QStringLiteral("gone.kvf"), QStringLiteral("loop.kvf")}));
+    }
+
+    // ---- Files the program names ------------------------------------------------------------
+
+    // The masks of an import are saved as new files only, or as new files that replace a
+    // regular file of their name: never through a symbolic link (dangling or not), never over
+    // another name of a file, never over what is not a regular file.
+    void namedFiles_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<int>("target"); // SaveTarget
+        QTest::addColumn<QString>("result");
+        const int newFile = int(SaveTarget::NewFile);
+        const int regular = int(SaveTarget::NewOrRegularFile);
+        QTest::newRow("new file, name free") << "free" << newFile << "saved";
+        QTest::newRow("new file, a file there") << "file" << newFile << "The file exists";
+        QTest::newRow("new file, a link to a file outside") << "link" << newFile << "The file exists";
+        QTest::newRow("new file, a dangling link") << "dangling" << newFile << "The file exists";
+        QTest::newRow("new file, a second name of a file outside") << "hard link" << newFile << "The file exists";
+        QTest::newRow("new file, a folder") << "folder" << newFile << "The file exists";
+        QTest::newRow("replace, name free") << "free" << regular << "saved";
+        QTest::newRow("replace, a file there") << "file" << regular << "saved";
+        QTest::newRow("replace, a link to a file outside")
+            << "link" << regular << "The file is a symbolic link, which is not written through";
+        QTest::newRow("replace, a dangling link")
+            << "dangling" << regular << "The file is a symbolic link, which is not written through";
+        QTest::newRow("replace, a second name of a file outside") << "hard link" << regular << "saved";
+        QTest::newRow("replace, a folder") << "folder" << regular << "File access denied";
+        QTest::newRow("replace, a named pipe") << "pipe" << regular << "File access denied";
+    }
+
+    void namedFiles()
+    {
+        QFETCH(QString, situation);
+        QFETCH(int, target);
+        QFETCH(QString, result);
+        QTemporaryDir outside, dir;
+        const QString outsideFile = outside.filePath(QStringLiteral("outside.kvf"));
+        writeFile(outsideFile, kOther);
+        const QString path = dir.filePath(QStringLiteral("mask.kvf"));
+        const QByteArray name = QFile::encodeName(path);
+        if (situation == QLatin1String("file"))
+            writeFile(path, kPrevious);
+        else if (situation == QLatin1String("link"))
+            QCOMPARE(::symlink(QFile::encodeName(outsideFile).constData(), name.constData()), 0);
+        else if (situation == QLatin1String("dangling"))
+            QCOMPARE(::symlink(QFile::encodeName(outside.filePath(QStringLiteral("new.kvf"))).constData(), name.constData()), 0);
+        else if (situation == QLatin1String("hard link"))
+            QCOMPARE(::link(QFile::encodeName(outsideFile).constData(), name.constData()), 0);
+        else if (situation == QLatin1String("folder"))
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("mask.kvf")));
+        else if (situation == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(name.constData(), 0644), 0);
+        const auto before = snapshot(dir.path());
+
+        QString got;
+        try {
+            SaveTextFile(path, kOlder, true, SaveTarget(target));
+            got = QStringLiteral("saved");
+        } catch (const EInOutError &e) {
+            got = e.Message;
+        }
+        QCOMPARE(got, result);
+        // The file outside is as it was, and nothing came beside it.
+        QCOMPARE(contentOf(outsideFile), kOther);
+        QCOMPARE(entriesOf(outside.path()), QStringList{QStringLiteral("outside.kvf")});
+        if (got != QLatin1String("saved")) {
+            QCOMPARE(snapshot(dir.path()), before);
+            return;
+        }
+        QCOMPARE(contentOf(path), kOlder);
+        QVERIFY(!QFileInfo(path).isSymLink());
+        // A file replaced leaves its backup; the new content came by a rename, never in place.
+        QStringList expected{QStringLiteral("mask.kvf")};
+        if (situation != QLatin1String("free"))
+            expected << QStringLiteral("mask.kvf.BAK");
+        QCOMPARE(entriesOf(dir.path()), expected);
+        if (situation == QLatin1String("file"))
+            QCOMPARE(contentOf(path + QStringLiteral(".BAK")), kPrevious);
+    }
+
+    // What comes to the name between the look at it and the rename is not written over: a file
+    // that appears stays (a new file takes a name only where it is free, also on file systems
+    // without the rename that replaces nothing, or without hard links), and a link that takes
+    // the place of the file to be replaced is replaced itself, never followed.
+    void namedFileRaces_data()
+    {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QString>("appears"); // at the name, at the first step of the commit
+        QTest::addColumn<QList<int>>("commitErrors"); // of the commit's steps, in turn
+        QTest::addColumn<QString>("result");
+        const int newFile = int(SaveTarget::NewFile);
+        const QList<int> noRename{EINVAL}, noRenameNorLinks{EINVAL, EPERM};
+        QTest::newRow("a file appears") << newFile << "file" << QList<int>() << "The file exists";
+        QTest::newRow("a file appears, no such rename") << newFile << "file" << noRename << "The file exists";
+        QTest::newRow("a file appears, no such rename, no hard links")
+            << newFile << "file" << noRenameNorLinks << "The file exists";
+        QTest::newRow("a link appears") << newFile << "link" << QList<int>() << "The file exists";
+        QTest::newRow("a link appears, no such rename, no hard links")
+            << newFile << "link" << noRenameNorLinks << "The file exists";
+        QTest::newRow("name free, no such rename") << newFile << "" << noRename << "saved";
+        QTest::newRow("name free, no such rename, no hard links") << newFile << "" << noRenameNorLinks << "saved";
+        QTest::newRow("the file becomes a link")
+            << int(SaveTarget::NewOrRegularFile) << "link" << QList<int>() << "saved";
+    }
+
+    void namedFileRaces()
+    {
+        QFETCH(int, target);
+        QFETCH(QString, appears);
+        QFETCH(QList<int>, commitErrors);
+        QFETCH(QString, result);
+        QTemporaryDir outside, dir;
+        const QString outsideFile = outside.filePath(QStringLiteral("outside.kvf"));
+        writeFile(outsideFile, kOther);
+        const QString path = dir.filePath(QStringLiteral("mask.kvf"));
+        const QByteArray name = QFile::encodeName(path);
+        if (SaveTarget(target) == SaveTarget::NewOrRegularFile)
+            writeFile(path, kPrevious);
+        int commits = 0;
+        SetFileFaultHook([&](FileStep step) {
+            if (step != FileStep::Commit)
+                return 0;
+            if (commits == 0 && appears == QLatin1String("file")) {
+                writeFile(path, kPrevious);
+            } else if (commits == 0 && appears == QLatin1String("link")) {
+                ::unlink(name.constData());
+                ::symlink(QFile::encodeName(outsideFile).constData(), name.constData());
+            }
+            return commitErrors.value(commits++);
+        });
+        QString got;
+        try {
+            SaveTextFile(path, kOlder, false, SaveTarget(target));
+            got = QStringLiteral("saved");
+        } catch (const EInOutError &e) {
+            got = e.Message;
+        }
+        SetFileFaultHook({});
+        QCOMPARE(got, result);
+        QCOMPARE(commits, qMin(int(commitErrors.size()) + 1, 2)); // the rename, then the second name
+        QCOMPARE(contentOf(outsideFile), kOther);
+        QCOMPARE(entriesOf(outside.path()), QStringList{QStringLiteral("outside.kvf")});
+        QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("mask.kvf")});
+        if (got == QLatin1String("saved")) {
+            QCOMPARE(contentOf(path), kOlder);
+            QVERIFY(!QFileInfo(path).isSymLink());
+        } else if (appears == QLatin1String("file")) {
+            QCOMPARE(contentOf(path), kPrevious);
+        } else {
+            QCOMPARE(QFileInfo(path).symLinkTarget(), outsideFile);
+        }
+    }
+
+    // Save As over another file that exists asks first (No by default); over the document's own
+    // file, by any path to it, or to a new name it does not.
+    void saveAsAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<int>("answer"); // mrNone: no question
+        QTest::addColumn<bool>("makeBak");
+        QTest::newRow("another file, No") << "other.kvf" << int(mrNo) << true;
+        QTest::newRow("another file, Yes") << "other.kvf" << int(mrYes) << true;
+        QTest::newRow("another file, Yes, no .BAK") << "other.kvf" << int(mrYes) << false;
+        QTest::newRow("another file by a link, No") << "link to other.kvf" << int(mrNo) << true;
+        QTest::newRow("the document's own file") << "form.kvf" << int(mrNone) << true;
+        QTest::newRow("the document's own file, spelled otherwise") << "sub/../form.kvf" << int(mrNone) << true;
+        QTest::newRow("the document's own file by a link") << "link to form.kvf" << int(mrNone) << true;
+        QTest::newRow("a new name") << "fresh.kvf" << int(mrNone) << true;
+    }
+
+    void saveAsAsksBeforeReplacing()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(int, answer);
+        QFETCH(bool, makeBak);
+        Session session(makeBak);
+        QVERIFY(QDir(session.dir.path()).mkdir(QStringLiteral("sub")));
+        for (const QString &file : {QStringLiteral("form.kvf"), QStringLiteral("other.kvf")})
+            QVERIFY(QFile::link(session.dir.filePath(file), session.dir.filePath(QStringLiteral("link to ") + file)));
+        const QString path = session.dir.filePath(chosen);
+        const QString written = chosen.endsWith(QLatin1String("other.kvf")) ? session.other
+                                : chosen == QLatin1String("fresh.kvf") ? session.fresh
+                                                                       : session.form;
+        const QByteArray bytes = documentBytes().first;
+        const auto before = snapshot(session.dir.path());
+        session.prompt.files << path;
+        if (answer != mrNone)
+            session.prompt.answers << answer;
+        frmMain->optSaveAs1->trigger();
+
+        QVERIFY(session.prompt.answers.isEmpty() && session.prompt.files.isEmpty());
+        QCOMPARE(session.prompt.errors(), QStringList());
+        if (answer == mrNone) {
+            QCOMPARE(session.prompt.questions(), QStringList());
+        } else {
+            QCOMPARE(session.prompt.boxes.size(), 1);
+            const MessageRequest &question = session.prompt.boxes.constFirst();
+            QCOMPARE(question.text, QStringLiteral("The file %1 exists already. Replace it?%2")
+                                        .arg(path, makeBak ? QStringLiteral(" Its present content is kept as a .BAK copy.")
+                                                           : QString()));
+            QCOMPARE(question.buttons, MsgButtons::YesNo);
+            QCOMPARE(question.icon, MsgIcon::Question);
+            QCOMPARE(question.defaultButton, int(mrNo));
+        }
+        if (answer == mrNo) {
+            QCOMPARE(snapshot(session.dir.path()), before);
+            QCOMPARE(frmMain->FileName(), session.form);
+            QVERIFY(!frmMain->Saved());
+            QCOMPARE(frmMain->MRUFileList->Items, session.recent);
+            return;
+        }
+        QCOMPARE(contentOf(written), bytes);
+        QVERIFY(frmMain->Saved());
+        QCOMPARE(frmMain->FileName(), path);
+        if (written != session.fresh)
+            QCOMPARE(contentOf(written + QStringLiteral(".BAK")),
+                     makeBak ? before.value(QFileInfo(written).fileName()) : before.value(QFileInfo(written).fileName() + QStringLiteral(".BAK")));
     }
 
     // ---- Temporary files of a save that was killed ------------------------------------------

@@ -26,7 +26,7 @@ constexpr const char *kUsage =
     "       kvfedit --check [--strict] FILE...\n"
     "       kvfedit --convert IN OUT\n"
     "       kvfedit --import RCFILE [--include DIR]... [DIALOGNAME] OUT\n"
-    "       kvfedit --import RCFILE [--include DIR]... --all OUTDIR\n"
+    "       kvfedit --import RCFILE [--include DIR]... --all [--force] OUTDIR\n"
     "       kvfedit --version\n"
     "       kvfedit --help\n"
     "\n"
@@ -47,8 +47,14 @@ constexpr const char *kUsage =
     "                    name is given) a mask and write it to OUT as Save As does; the\n"
     "                    summary of what it took and left out goes to standard error, each\n"
     "                    warning as \"FILE:LINE: message\"; exit status 2 when the script or\n"
-    "                    the dialog cannot be read, 1 when OUT cannot be written\n"
-    "    --all OUTDIR    instead: every dialog as a mask in OUTDIR, named after the dialog\n"
+    "                    the dialog cannot be read, 1 when OUT cannot be written (OUT is\n"
+    "                    never the script or a file it includes, by any path)\n"
+    "    --all OUTDIR    instead: every dialog as a mask in OUTDIR, named after the whole\n"
+    "                    dialog name (characters a file name cannot hold as _, one file for\n"
+    "                    each dialog; the summary names the dialog where the file's name\n"
+    "                    differs); a file that exists is left as it is and not written\n"
+    "                    (exit status 1), a symbolic link is never written through\n"
+    "    --force         with --all: replace the regular files that exist (no .BAK copy)\n"
     "    --include DIR   look for included files in DIR after the script's folder (repeatable)\n"
     "  --version         print the program's version\n"
     "  --help            print this text\n";
@@ -86,6 +92,7 @@ struct ImportArguments
     QString dialog; // empty: the only one
     QString output; // the mask, or with all the folder
     bool all = false;
+    bool force = false; // with all: replace the masks' files that exist
     QStringList folders;
 };
 
@@ -101,11 +108,15 @@ std::optional<ImportArguments> importArguments(const QStringList &arguments)
             parsed.folders << arguments[i];
         } else if (arguments[i] == QLatin1String("--all")) {
             parsed.all = true;
+        } else if (arguments[i] == QLatin1String("--force")) {
+            parsed.force = true;
         } else {
             positional << arguments[i];
         }
     }
     if (positional.size() != 2 && (parsed.all || positional.size() != 3))
+        return std::nullopt;
+    if (parsed.force && !parsed.all)
         return std::nullopt;
     parsed.script = positional.constFirst();
     parsed.dialog = positional.size() == 3 ? positional.at(1) : QString();
@@ -264,16 +275,21 @@ int runConvert(const QString &input, const QString &output, ConsolePrompt &promp
 
 // The dialog becomes a mask in OUT, or every dialog a mask in the folder, made by the editor
 // as the menu makes them, without a window; the summary of what was taken goes to standard
-// error. Warnings do not fail an import. No backup is made.
+// error. Warnings do not fail an import. No backup is made: these modes read no settings, and
+// the files they replace are the ones the user named.
 int runImport(const ImportArguments &import, ConsolePrompt &prompt)
 {
     MaskEditor editor;
     bool imported = false;
-    bool allWritten = true;
+    MasksWritten all;
+    FileSet sources;
     Guarded([&] {
-        const QString summary = import.all
-                                    ? editor.importAllDialogs(import.script, import.output, import.folders, false, &allWritten)
-                                    : editor.importDialog(import.script, import.dialog, import.folders);
+        MaskWriting how;
+        how.replaceAll = import.force;
+        if (import.all)
+            all = editor.importAllDialogs(import.script, import.output, import.folders, how);
+        const QString summary =
+            import.all ? all.summary : editor.importDialog(import.script, import.dialog, import.folders, &sources);
         imported = true;
         std::fprintf(stderr, "%s\n", qPrintable(summary));
     });
@@ -281,8 +297,17 @@ int runImport(const ImportArguments &import, ConsolePrompt &prompt)
         prompt.report(QStringLiteral("kvfedit"));
         return 2;
     }
-    if (import.all)
-        return allWritten ? 0 : 1;
+    if (import.all) {
+        if (all.existing > 0)
+            std::fprintf(stderr, "kvfedit: %d existing %s left as %s: --force replaces them\n", all.existing,
+                         all.existing == 1 ? "file was" : "files were", all.existing == 1 ? "it was" : "they were");
+        return all.notWritten == 0 ? 0 : 1;
+    }
+    const QString refused = WhyNotWritten(sources, import.script, import.output);
+    if (!refused.isEmpty()) {
+        std::fprintf(stderr, "%s: cannot be written: %s\n", qPrintable(import.output), qPrintable(refused));
+        return 1;
+    }
     Guarded([&] { editor.write(import.output, false); });
     return prompt.report(import.output) ? 0 : 1;
 }

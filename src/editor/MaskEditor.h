@@ -9,6 +9,7 @@
 #include "FileFingerprint.h"
 #include "MaskReader.h"
 #include "TextCodec.h"
+#include "TextFile.h"
 
 #include <QObject>
 #include <QStringList>
@@ -17,6 +18,45 @@
 #include <vector>
 
 #include "kvf/ResourceScript.h"
+
+// A resource script as read from the disk, with the files it was read from: the script and
+// each file it included, which an import never writes over.
+struct ScriptFile
+{
+    QString fileName;
+    kvf::ResourceScript script;
+    FileSet sources;
+
+    // Why the file at path must not be written: it is the script or a file the script
+    // included, by any path; empty when it is neither.
+    QString whyNotWritten(const QString &path) const;
+};
+
+// Why the file at path must not be written: it leads to the script scriptName or to another of
+// the files sources holds (those a script was read from); empty when it leads to neither.
+QString WhyNotWritten(const FileSet &sources, const QString &scriptName, const QString &path);
+
+// What writing the masks of several dialogs does where a mask's file exists already.
+struct MaskWriting
+{
+    bool makeBackup = false;
+    // Every regular file of a mask's name is replaced (symbolic links and the script's own files
+    // never are).
+    bool replaceAll = false;
+    // Else only these (the user agreed to replace them); a file found elsewhere is left alone.
+    QStringList replace;
+};
+
+struct MasksWritten
+{
+    // A headline ("Wrote 2 of 3 masks to DIR."), then for each dialog the file it went to with
+    // what was imported, or why it was not written, and the warnings.
+    QString summary;
+    int written = 0;
+    int notWritten = 0;
+    // Of those not written: files of that name that exist and were left as they were.
+    int existing = 0;
+};
 
 class MaskEditor : public QObject
 {
@@ -154,15 +194,22 @@ public:
     // Makes the dialog of the script a new document without a file name; returns the summary.
     QString importOne(const kvf::ResourceScript &script, const QString &scriptName, size_t index);
     // The named dialog of a script (the only one, when no name is given). A script that cannot
-    // be read or a dialog it does not hold raises its error.
-    QString importDialog(const QString &scriptName, const QString &dialogName, const QStringList &includeFolders);
-    // Each of the dialogs as a mask file in folder (made when missing), named after the dialog;
-    // the document is left as the last mask written. *allWritten is false when a file could
-    // not be written.
-    QString writeMasks(const kvf::ResourceScript &script, const QString &scriptName, const std::vector<size_t> &indices,
-                       const QString &folder, bool makeBackup, bool *allWritten);
-    QString importAllDialogs(const QString &scriptName, const QString &folder, const QStringList &includeFolders,
-                             bool makeBackup, bool *allWritten);
+    // be read or a dialog it does not hold raises its error. sources, when given, gets the files
+    // the script was read from, which the mask must not be written over.
+    QString importDialog(const QString &scriptName, const QString &dialogName, const QStringList &includeFolders,
+                         FileSet *sources = nullptr);
+    // The files of the masks of these dialogs in folder that exist and would be replaced if the
+    // user agreed: regular files, neither symbolic links nor files the script was read from.
+    QStringList existingMaskFiles(const ScriptFile &script, const std::vector<size_t> &indices,
+                                  const QString &folder) const;
+    // Each of the dialogs as a mask file in folder (made when missing), named after the dialog
+    // (kvf::MaskFileNames); the document is left as the last mask written. A file that exists
+    // is replaced only as how says, and never a symbolic link or a file the script was read
+    // from; a new file is created only where its name is free at that moment.
+    MasksWritten writeMasks(const ScriptFile &script, const std::vector<size_t> &indices, const QString &folder,
+                            const MaskWriting &how);
+    MasksWritten importAllDialogs(const QString &scriptName, const QString &folder, const QStringList &includeFolders,
+                                  const MaskWriting &how);
 
 signals:
     // Before a step, an undo or a redo: a gesture under way ends first.
@@ -188,6 +235,6 @@ private:
 
 // A resource script read with the files it includes (looked for in the script's folder, then
 // in folders); an error names the file and the line.
-kvf::ResourceScript ReadScript(const QString &fileName, const QStringList &folders);
+ScriptFile ReadScript(const QString &fileName, const QStringList &folders);
 // "file:line: message" for each of the warnings.
 QStringList ScriptWarningLines(const QString &fileName, const std::vector<kvf::ScriptWarning> &warnings);

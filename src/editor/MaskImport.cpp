@@ -10,6 +10,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <cerrno>
 #include <memory>
 #include <numeric>
 
@@ -28,19 +31,44 @@ QString text(const std::string &utf8)
 
 } // namespace
 
-kvf::ResourceScript ReadScript(const QString &fileName, const QStringList &folders)
+ScriptFile ReadScript(const QString &fileName, const QStringList &folders)
 {
     // The script reads the bytes where they are, as long as it lives.
     const auto bytes = std::make_shared<const QByteArray>(ReadTextFile(fileName));
+    FileSet sources;
+    sources.add(fileName);
     kvf::IncludeOptions includes;
     includes.scriptPath = QFile::encodeName(fileName).toStdString();
     for (const QString &folder : folders)
         includes.folders.push_back(QFile::encodeName(folder).toStdString());
+    // Every file the script includes is kept from being written over, also one too large to read.
+    includes.read = [&sources](const std::string &path) {
+        kvf::IncludedFile file = kvf::ReadIncludedFile(path);
+        if (file.status != kvf::IncludedFile::Status::Missing)
+            sources.add(QFile::decodeName(QByteArray::fromStdString(file.identity.empty() ? path : file.identity)));
+        return file;
+    };
     try {
-        return kvf::ResourceScript(BytesView(*bytes), bytes, includes);
+        kvf::ResourceScript script(BytesView(*bytes), bytes, includes);
+        return ScriptFile{fileName, std::move(script), std::move(sources)};
     } catch (const kvf::ScriptError &error) {
         raiseScriptError(fileName, error);
     }
+}
+
+QString WhyNotWritten(const FileSet &sources, const QString &scriptName, const QString &path)
+{
+    const QString source = sources.find(path);
+    if (source.isEmpty())
+        return QString();
+    if (SameFile(source, scriptName))
+        return QStringLiteral("it is the resource script being imported");
+    return QStringLiteral("it is %1, which the resource script includes").arg(source);
+}
+
+QString ScriptFile::whyNotWritten(const QString &path) const
+{
+    return WhyNotWritten(sources, fileName, path);
 }
 
 QStringList ScriptWarningLines(const QString &fileName, const std::vector<kvf::ScriptWarning> &warnings)
@@ -88,44 +116,114 @@ QString MaskEditor::importFrom(const kvf::ImportedDialog &dialog)
     return ChangedTextsReport(reading.warnings);
 }
 
-// Each dialog becomes the document and is saved as a mask file named after it (the names of
-// all the script's dialogs are made together, so that a dialog's file is the same whichever
-// others are written with it); what a dialog does not say is what the document said before
-// the first, for every dialog alike. The document is left as the last mask written.
-QString MaskEditor::writeMasks(const kvf::ResourceScript &script, const QString &fileName,
-                               const std::vector<size_t> &indices, const QString &folder, bool makeBackup,
-                               bool *allWritten)
+namespace {
+
+// A mask's file as it is before the masks are written.
+enum class MaskFileState { Free, Regular, Link, Other };
+
+MaskFileState stateOf(const QString &path)
 {
-    *allWritten = true;
-    QDir().mkpath(folder);
-    const std::vector<std::string> names = kvf::MaskFileNames(script.Dialogs());
-    const FormValues before = m_document->form();
-    QStringList lines = ScriptWarningLines(fileName, script.Warnings());
-    size_t written = 0;
+    const QFileInfo file(path);
+    if (file.isSymLink())
+        return MaskFileState::Link; // dangling or not
+    if (!file.exists())
+        return MaskFileState::Free;
+    return file.isFile() ? MaskFileState::Regular : MaskFileState::Other;
+}
+
+// The paths of the masks of the dialogs in folder, by index of the script's dialogs (the names
+// of all of them are made together, so that a dialog's file is the same whichever others are
+// written with it).
+QStringList maskPaths(const kvf::ResourceScript &script, const QString &folder)
+{
+    QStringList paths;
+    for (const std::string &name : kvf::MaskFileNames(script.Dialogs()))
+        paths << QDir(folder).filePath(text(name));
+    return paths;
+}
+
+} // namespace
+
+QStringList MaskEditor::existingMaskFiles(const ScriptFile &script, const std::vector<size_t> &indices,
+                                          const QString &folder) const
+{
+    const QStringList paths = maskPaths(script.script, folder);
+    QStringList existing;
     for (const size_t index : indices) {
-        const kvf::ImportedDialog dialog = script.Import(index);
+        const QString &path = paths.at(qsizetype(index));
+        if (stateOf(path) == MaskFileState::Regular && script.whyNotWritten(path).isEmpty())
+            existing << path;
+    }
+    return existing;
+}
+
+// Each dialog becomes the document and is saved as a mask file; what a dialog does not say is
+// what the document said before the first, for every dialog alike. The document is left as
+// the last mask written.
+MasksWritten MaskEditor::writeMasks(const ScriptFile &script, const std::vector<size_t> &indices, const QString &folder,
+                                    const MaskWriting &how)
+{
+    QDir().mkpath(folder);
+    const QStringList paths = maskPaths(script.script, folder);
+    const std::vector<kvf::ScriptDialog> &dialogs = script.script.Dialogs();
+    const FormValues before = m_document->form();
+    const QSet<QString> agreed(how.replace.cbegin(), how.replace.cend());
+    MasksWritten result;
+    QStringList lines = ScriptWarningLines(script.fileName, script.script.Warnings());
+    for (const size_t index : indices) {
+        const kvf::ImportedDialog dialog = script.script.Import(index);
         m_document->setForm(before);
         const QString changed = importFrom(dialog);
-        const QString path = QDir(folder).filePath(text(names.at(index)));
-        try {
-            write(path, makeBackup);
-            m_fileName = path;
-            markSaved();
-            lines << QStringLiteral("%1: %2").arg(path, text(kvf::ImportMessage(dialog)));
-            ++written;
-        } catch (const Exception &error) {
-            lines << QStringLiteral("%1: %2").arg(path, ErrorReportText(error.Message));
-            *allWritten = false;
+        const QString &path = paths.at(qsizetype(index));
+        // Where the file's name is not the dialog's, the summary says which dialog it holds.
+        const QString name = text(dialogs.at(index).name);
+        const QString where = QFileInfo(path).fileName() == name + QStringLiteral(".kvf")
+                                  ? path
+                                  : QStringLiteral("%1 (dialog \"%2\")").arg(path, name);
+        QString refused = script.whyNotWritten(path);
+        const MaskFileState state = stateOf(path);
+        bool exists = false;
+        if (refused.isEmpty() && state == MaskFileState::Link) {
+            refused = QStringLiteral("it is a symbolic link, which is not written through");
+        } else if (refused.isEmpty() && state == MaskFileState::Other) {
+            refused = QStringLiteral("it is no regular file (a folder, a pipe or a device) and is left as it is");
+        } else if (refused.isEmpty() && state == MaskFileState::Regular && !how.replaceAll && !agreed.contains(path)) {
+            refused = QStringLiteral("a file of this name exists and is left as it is");
+            exists = true;
+        }
+        if (refused.isEmpty()) {
+            try {
+                SaveTextFile(path, maskBytes(), how.makeBackup,
+                             state == MaskFileState::Free ? SaveTarget::NewFile : SaveTarget::NewOrRegularFile);
+                m_fileName = path;
+                markSaved();
+                lines << QStringLiteral("%1: %2").arg(where, text(kvf::ImportMessage(dialog)));
+                ++result.written;
+            } catch (const EInOutError &error) {
+                // A file that came in its place since the look at the folder stays.
+                exists = error.ErrorCode == EEXIST;
+                refused = exists ? QStringLiteral("a file of this name exists and is left as it is")
+                                 : ErrorReportText(error.Message);
+            } catch (const Exception &error) {
+                refused = ErrorReportText(error.Message);
+            }
+        }
+        if (!refused.isEmpty()) {
+            lines << QStringLiteral("%1: not written: %2").arg(where, refused);
+            ++result.notWritten;
+            result.existing += exists ? 1 : 0;
         }
         if (!changed.isEmpty())
             lines << changed;
-        lines << ScriptWarningLines(fileName, dialog.warnings);
+        lines << ScriptWarningLines(script.fileName, dialog.warnings);
     }
     const QString masks = indices.size() == 1 ? QStringLiteral("mask") : QStringLiteral("masks");
-    const QString headline = written == indices.size()
-                                 ? QStringLiteral("Wrote %1 %2 to %3.").arg(written).arg(masks, folder)
-                                 : QStringLiteral("Wrote %1 of %2 %3 to %4.").arg(written).arg(indices.size()).arg(masks, folder);
-    return (QStringList{headline} + lines).join(QLatin1Char('\n'));
+    const QString headline =
+        result.notWritten == 0
+            ? QStringLiteral("Wrote %1 %2 to %3.").arg(result.written).arg(masks, folder)
+            : QStringLiteral("Wrote %1 of %2 %3 to %4.").arg(result.written).arg(indices.size()).arg(masks, folder);
+    result.summary = (QStringList{headline} + lines).join(QLatin1Char('\n'));
+    return result;
 }
 
 QString MaskEditor::importOne(const kvf::ResourceScript &script, const QString &fileName, size_t index)
@@ -136,9 +234,13 @@ QString MaskEditor::importOne(const kvf::ResourceScript &script, const QString &
     return changed.isEmpty() ? summary : summary + QLatin1Char('\n') + changed;
 }
 
-QString MaskEditor::importDialog(const QString &fileName, const QString &dialogName, const QStringList &includeFolders)
+QString MaskEditor::importDialog(const QString &fileName, const QString &dialogName, const QStringList &includeFolders,
+                                 FileSet *sources)
 {
-    const kvf::ResourceScript script = ReadScript(fileName, includeFolders);
+    const ScriptFile read = ReadScript(fileName, includeFolders);
+    if (sources)
+        *sources = read.sources;
+    const kvf::ResourceScript &script = read.script;
     if (!dialogName.isEmpty()) {
         const std::optional<size_t> index = script.Find(dialogName.toStdString());
         if (!index)
@@ -156,12 +258,11 @@ QString MaskEditor::importDialog(const QString &fileName, const QString &dialogN
                         .arg(names.join(QStringLiteral(", "))));
 }
 
-QString MaskEditor::importAllDialogs(const QString &fileName, const QString &folder, const QStringList &includeFolders,
-                                     bool makeBackup, bool *allWritten)
+MasksWritten MaskEditor::importAllDialogs(const QString &fileName, const QString &folder,
+                                          const QStringList &includeFolders, const MaskWriting &how)
 {
-    const kvf::ResourceScript script = ReadScript(fileName, includeFolders);
-    std::vector<size_t> all(script.Dialogs().size());
+    const ScriptFile script = ReadScript(fileName, includeFolders);
+    std::vector<size_t> all(script.script.Dialogs().size());
     std::iota(all.begin(), all.end(), size_t(0));
-    return writeMasks(script, fileName, all, folder, makeBackup, allWritten);
+    return writeMasks(script, all, folder, how);
 }
-

@@ -95,7 +95,7 @@ struct IncludeOptions
 // is 0 x 0, a caption that cannot be read empty; importing that dialog then says why.
 struct ScriptDialog
 {
-    std::string name;
+    std::string name; // all that stands before DIALOG without a blank ("x-y", "../x"), or a string's text
     std::string caption;
     DialogSize size{0, 0};
     size_t line = 0; // of the dialog's name
@@ -164,7 +164,8 @@ public:
     // The warnings of the file as a whole (its includes, its stray conditionals), in the order found.
     const std::vector<ScriptWarning> &Warnings() const;
 
-    // The first dialog of that name, compared without regard to ASCII case.
+    // The first dialog of that name as the list shows it, else the first of that name compared
+    // without regard to ASCII case.
     std::optional<size_t> Find(std::string_view name) const;
 
     ImportedDialog Import(size_t index) const;
@@ -183,9 +184,13 @@ std::vector<std::string> WarningLines(std::string_view scriptName, const std::ve
 // the dialog, each on a line of its own.
 std::string ImportSummary(std::string_view scriptName, const ResourceScript &script, const ImportedDialog &dialog);
 
-// The file name of each dialog's mask: the name, with the characters a file name cannot hold
-// (/ \ : * ? " < > | and control characters) as _, and ".kvf"; a name used before, without
-// regard to ASCII case, gets "-2", "-3"...
+// The file name of each dialog's mask, one for each and all different, also where a file
+// system ignores case (Latin, Greek and Cyrillic letters): the whole name, with the characters
+// a file name cannot hold (/ \ : * ? " < > | and control characters) and a leading dot as _, a
+// device name of Windows (CON, NUL, COM1, ...) with _ after it, "dialog" for an empty name, and
+// ".kvf". A name that another dialog has as well, or that another's name had to become, gets
+// "-2", "-3"... where a dialog whose name needed no change keeps it. A name is cut to fit 251
+// bytes (the most a file name holds, less ".BAK"), ending in "~" and a mark of the whole name.
 std::vector<std::string> MaskFileNames(const std::vector<ScriptDialog> &dialogs);
 
 } // namespace kvf

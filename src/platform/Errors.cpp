@@ -26,6 +26,8 @@ QString EInOutError::messageForErrno(int err, bool writing)
         return QStringLiteral("The path leads round in a circle of symbolic links");
     case ENAMETOOLONG:
         return QStringLiteral("The file name is too long");
+    case EEXIST:
+        return QStringLiteral("The file exists");
     default:
         return QStringLiteral("I/O error %1").arg(err);
     }

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -229,6 +230,29 @@ public:
             return errno;
         m_committed = true;
         return 0;
+    }
+
+    // Gives the file the name target where that name is free: EEXIST where anything has it (a
+    // symbolic link too, which is not followed), ENOTSUP where the file system can take a name
+    // only where it is free by creating the file there, else the system's error number.
+    int commitAsNew(const QByteArray &target)
+    {
+        if (runStep(FileStep::Commit, [&] {
+                return ::renameat2(AT_FDCWD, m_path.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
+            }) == 0) {
+            m_committed = true;
+            return 0;
+        }
+        if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+            return errno;
+        // A file system without that rename: a second name, which link gives only where the
+        // name is free, then the temporary one goes.
+        if (runStep(FileStep::Commit, [&] { return ::link(m_path.constData(), target.constData()); }) == 0) {
+            ::unlink(m_path.constData());
+            m_committed = true;
+            return 0;
+        }
+        return errno == EPERM || errno == ENOTSUP || errno == EMLINK || errno == ENOSYS ? ENOTSUP : errno;
     }
 
     [[noreturn]] void fail(int err) { raiseFileError(err, m_fileName, true); }
@@ -527,18 +551,19 @@ void rewriteInPlace(const QString &fileName, const QByteArray &target, const QBy
 }
 
 // Replaces the file by a new one that holds bytes; false, with nothing changed, where the file
-// is to be written in place instead: the folder takes no new file, the new one cannot have the
-// file's owner and group, or (with the sticky bit) the file may be written but not replaced.
+// is to be written in place instead (when that is allowed): the folder takes no new file, the
+// new one cannot have the file's owner and group, or (with the sticky bit) the file may be
+// written but not replaced.
 bool replace(const QString &fileName, const QByteArray &target, const QByteArray &bytes, bool makeBackup,
-             const struct stat *previous)
+             const struct stat *previous, bool inPlaceAllowed = true)
 {
     TempFile temp(fileName, target, previous);
     if (const int err = temp.error()) {
-        if (previous && refusesNewFiles(err))
+        if (inPlaceAllowed && previous && refusesNewFiles(err))
             return false;
         raiseFileError(err, fileName, true);
     }
-    if (!temp.keepsOwner())
+    if (inPlaceAllowed && !temp.keepsOwner())
         return false;
     temp.write(bytes);
     temp.finish();
@@ -547,13 +572,83 @@ bool replace(const QString &fileName, const QByteArray &target, const QByteArray
     if (makeBackup && previous)
         backup.emplace(target, temp.siblingPath(".BAK"), previous->st_mode & 07777);
     if (const int err = temp.commitAs(target)) {
-        if (previous && refusesNewFiles(err))
+        if (inPlaceAllowed && previous && refusesNewFiles(err))
             return false;
         temp.fail(err);
     }
     if (backup)
         backup->takeName(target + ".BAK");
     return true;
+}
+
+[[noreturn]] void raiseExists()
+{
+    EInOutError::raiseErrno(EEXIST, true);
+}
+
+// A file where the name is free, created there with its whole content: a temporary file that
+// takes the name only where nothing has it. Where the file system cannot do that, the file is
+// created at the name, only where nothing has it, and written there.
+void createNew(const QString &fileName, const QByteArray &target, const QByteArray &bytes)
+{
+    TempFile temp(fileName, target, nullptr);
+    if (const int err = temp.error())
+        raiseFileError(err, fileName, true);
+    temp.write(bytes);
+    temp.finish();
+    const int err = temp.commitAsNew(target);
+    if (err == 0)
+        return;
+    if (err == EEXIST)
+        raiseExists();
+    if (err != ENOTSUP)
+        temp.fail(err);
+    const int fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+                          TempFile::newFileMode());
+    if (fd < 0) {
+        if (errno == EEXIST)
+            raiseExists();
+        raiseFileError(errno, fileName, true);
+    }
+    FileDescriptor file(fd);
+    if (!writeAll(fd, bytes.constData(), static_cast<size_t>(bytes.size())) || !flushed(fd)) {
+        const int failed = errno;
+        ::unlink(target.constData());
+        raiseFileError(failed, fileName, true);
+    }
+}
+
+// A file the program named: the name itself is written, never a file a symbolic link there
+// leads to, and never a file in place.
+void saveNamedFile(const QString &fileName, const QByteArray &bytes, bool makeBackup, SaveTarget mode)
+{
+    const QByteArray target = QFile::encodeName(fileName);
+    struct stat previous {};
+    const bool exists = ::lstat(target.constData(), &previous) == 0;
+    if (!exists && errno != ENOENT)
+        raiseFileError(errno, fileName, true);
+    if (exists) {
+        if (mode == SaveTarget::NewFile)
+            raiseExists();
+        if (S_ISLNK(previous.st_mode))
+            throw EInOutError(ELOOP, QStringLiteral("The file is a symbolic link, which is not written through"));
+        if (S_ISDIR(previous.st_mode))
+            raiseFileError(EISDIR, fileName, true);
+        if (!S_ISREG(previous.st_mode))
+            raiseFileError(EACCES, fileName, true);
+        if (::access(target.constData(), W_OK) != 0)
+            raiseFileError(errno, fileName, true);
+    }
+    removeStaleTemporaries(target);
+    if (exists)
+        replace(fileName, target, bytes, makeBackup, &previous, false);
+    else
+        createNew(fileName, target, bytes);
+}
+
+bool identityOf(const QString &path, struct stat &info)
+{
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
 } // namespace
@@ -588,8 +683,10 @@ QByteArray ReadTextFile(const QString &fileName)
     return readAll(fd, fileName, info.st_size);
 }
 
-void SaveTextFile(const QString &fileName, const QByteArray &bytes, bool makeBackup)
+void SaveTextFile(const QString &fileName, const QByteArray &bytes, bool makeBackup, SaveTarget mode)
 {
+    if (mode != SaveTarget::FollowLinks)
+        return saveNamedFile(fileName, bytes, makeBackup, mode);
     const QByteArray target = followedLinks(QFile::encodeName(fileName), fileName);
     // Errors are about the file that is written; its folder tells a missing path from a
     // missing file.
@@ -610,4 +707,29 @@ void SaveTextFile(const QString &fileName, const QByteArray &bytes, bool makeBac
         return rewriteInPlace(targetName, target, bytes, makeBackup);
     if (!replace(targetName, target, bytes, makeBackup, exists ? &previous : nullptr))
         rewriteInPlace(targetName, target, bytes, makeBackup);
+}
+
+void FileSet::add(const QString &path)
+{
+    struct stat info {};
+    if (identityOf(path, info))
+        m_files.append({quint64(info.st_dev), quint64(info.st_ino), path});
+}
+
+QString FileSet::find(const QString &path) const
+{
+    struct stat info {};
+    if (!identityOf(path, info))
+        return QString();
+    for (const Entry &file : m_files)
+        if (file.device == quint64(info.st_dev) && file.inode == quint64(info.st_ino))
+            return file.path;
+    return QString();
+}
+
+bool SameFile(const QString &a, const QString &b)
+{
+    struct stat first {}, second {};
+    return identityOf(a, first) && identityOf(b, second) && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }

@@ -2,6 +2,7 @@
 // Layout files on disk as bytes: reading a whole file, and saving so that a failure never
 // loses or corrupts the previous version, and the file stays what it was.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -31,12 +32,57 @@ QByteArray ReadTextFile(const QString &fileName);
 // but not replaced) is written in place instead: its previous content is read first, and put
 // back when the write fails. The backup is then a copy, made only if the folder allows it,
 // and left out without a report otherwise.
-void SaveTextFile(const QString &fileName, const QByteArray &bytes, bool makeBackup);
+//
+// The target says what the save may do to the name it writes to; the above is FollowLinks,
+// for the user's own file. The others are for files named by the program (the masks of an
+// import): they never follow a symbolic link at the name and never write a file in place,
+// so that no other name of a file changes; the new content always comes in by a rename. A
+// backup is made as above.
+enum class SaveTarget {
+    FollowLinks,
+    // A new file only: a name that exists, a symbolic link among them (dangling or not), is left
+    // as it is and "The file exists" raised; the name is taken in one step with the whole content,
+    // never replacing what another program put there meanwhile.
+    NewFile,
+    // A new file, or one that replaces a regular file of that name (its other hard links keep
+    // the previous content): a symbolic link is left as it is (EInOutError with ELOOP), as is
+    // anything else that is not a regular file.
+    NewOrRegularFile,
+};
+void SaveTextFile(const QString &fileName, const QByteArray &bytes, bool makeBackup,
+                  SaveTarget target = SaveTarget::FollowLinks);
+
+// Files known by what they are rather than by their names (device and inode), so that another
+// spelling of a path, a symbolic link to one of them or another hard link is the same file:
+// the files a write must leave alone.
+class FileSet
+{
+public:
+    // Adds the file path leads to (symbolic links followed); nothing when it leads to none.
+    void add(const QString &path);
+    // The path the file that path leads to (symbolic links followed) was added by; empty when
+    // it is none of them.
+    QString find(const QString &path) const;
+
+private:
+    struct Entry
+    {
+        quint64 device = 0;
+        quint64 inode = 0;
+        QString path;
+    };
+    QList<Entry> m_files;
+};
+
+// Whether both paths lead to the same existing file (symbolic links followed).
+bool SameFile(const QString &a, const QString &b);
 
 // The steps of reading and saving at which a test can make the file layer fail.
 enum class FileStep { Open, Read, CreateTemp, Write, Flush, Backup, Commit, OpenInPlace, Truncate, KeepOwner };
 // Consulted before each step (Read and Write before every single call; Backup before the
 // previous version gets a second name, and again before that name becomes the backup name;
+// Commit before each way a new file may take its name: the rename that replaces nothing, then
+// where the file system has none the second name;
 // OpenInPlace and Truncate when a file is written in place; KeepOwner before a temporary file
 // takes the owner and group of the file it replaces): 0 lets the step run, an errno value
 // makes it fail with that error.

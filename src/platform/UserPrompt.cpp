@@ -118,7 +118,7 @@ std::optional<QString> QtUserPrompt::fileDialog(QWidget *parent, const FileDialo
     } else if (request.kind == FileDialogRequest::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        // No overwrite question: the .BAK copy is the safety net.
+        // The program asks before it replaces another file, so the dialog does not ask too.
         dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
         dialog.setDefaultSuffix(request.defaultSuffix);
     } else {

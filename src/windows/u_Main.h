@@ -264,6 +264,9 @@ public:
     // The folders of included files the import list keeps in the settings.
     QStringList ImportFolders() const;
     void SetImportFolders(const QStringList &folders);
+    // Before masks replace files that exist: one question that lists them. Yes lets how replace
+    // them, No leaves them as they are; false (Cancel) writes nothing.
+    bool askToReplace(const QStringList &existing, MaskWriting &how);
 
     // ---- Document commands (u_Main_Commands.cpp) ---------------------------------------------
     bool QuerySavedContinue();
@@ -273,6 +276,9 @@ public:
     void MRUFileListMRUItemClick(const QString &AFilename);
     void tbtnSaveClick();
     void tbtnSaveAsClick();
+    // Before Save As writes over a file that exists and is not the document's own (by any path
+    // to it): asks, No by default; false leaves the file alone.
+    bool ConfirmReplace(const QString &fileName);
     // A logout or shutdown asks the close question too; false keeps the program running.
     bool QueryEndSession();
 

@@ -4,8 +4,10 @@
 
 #include "MRUFileList.h"
 #include "Guard.h"
+#include "TextFile.h"
 #include "UserPrompt.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QUndoStack>
@@ -98,10 +100,24 @@ void TfrmMain::tbtnSaveAsClick()
     if (!savDlg.Execute(this))
         return;
     const QString chosen = savDlg.FileName;
+    if (!ConfirmReplace(chosen))
+        return;
     m_editor->save(chosen, MakeBAK);
     MRUFileList->AddItem(chosen);
     watchFileOnDisk();
     DropRecoveryCopy();
+}
+
+// The file dialog does not ask (one question is enough), and the document's own file is saved
+// as Save saves it. What is no regular file is not replaced at all: the save says why.
+bool TfrmMain::ConfirmReplace(const QString &fileName)
+{
+    if (!QFileInfo(fileName).isFile() || (!FileName().isEmpty() && SameFile(fileName, FileName())))
+        return true;
+    QString text = QStringLiteral("The file %1 exists already. Replace it?").arg(fileName);
+    if (MakeBAK)
+        text += QStringLiteral(" Its present content is kept as a .BAK copy.");
+    return ask(this, text, MsgButtons::YesNo, MsgIcon::Question, mrNo) == mrYes;
 }
 
 void TfrmMain::FormCloseQuery(bool &CanClose)

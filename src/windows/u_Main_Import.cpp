@@ -64,12 +64,12 @@ void TfrmMain::optImportClick()
         return;
     const QString fileName = impDlg.FileName;
     QStringList folders = ImportFolders();
-    kvf::ResourceScript script = ReadScript(fileName, folders);
+    ScriptFile script = ReadScript(fileName, folders);
     std::vector<size_t> chosen{0};
-    const std::vector<kvf::ScriptDialog> &dialogs = script.Dialogs();
+    const std::vector<kvf::ScriptDialog> &dialogs = script.script.Dialogs();
     // The list is also where the folders of included files are named: it comes up whenever
     // the script says something is missing.
-    if (dialogs.size() > 1 || !script.Warnings().empty()) {
+    if (dialogs.size() > 1 || !script.script.Warnings().empty()) {
         ChoiceRequest request;
         request.caption = QStringLiteral("Import dialog");
         request.text = dialogs.size() > 1 ? QStringLiteral("%1 holds %2 dialogs. Import which ones? Several become "
@@ -77,7 +77,7 @@ void TfrmMain::optImportClick()
                                                 .arg(fileName)
                                                 .arg(dialogs.size())
                                           : QStringLiteral("%1 holds 1 dialog.").arg(fileName);
-        const QStringList warnings = ScriptWarningLines(fileName, script.Warnings());
+        const QStringList warnings = ScriptWarningLines(fileName, script.script.Warnings());
         if (!warnings.isEmpty())
             request.text += QStringLiteral("\n\n") + warnings.mid(0, kShownWarnings).join(QLatin1Char('\n'));
         for (const kvf::ScriptDialog &dialog : dialogs)
@@ -101,7 +101,7 @@ void TfrmMain::optImportClick()
     }
     QString summary;
     if (chosen.size() == 1) {
-        summary = m_editor->importOne(script, fileName, chosen.front());
+        summary = m_editor->importOne(script.script, fileName, chosen.front());
         RedrawAll();
     } else {
         FileDialogRequest request;
@@ -110,9 +110,46 @@ void TfrmMain::optImportClick()
         const std::optional<QString> folder = UserPrompt().fileDialog(this, request);
         if (!folder)
             return;
-        bool allWritten = true;
-        summary = m_editor->writeMasks(script, fileName, chosen, *folder, MakeBAK, &allWritten);
+        MaskWriting how;
+        how.makeBackup = MakeBAK;
+        if (!askToReplace(m_editor->existingMaskFiles(script, chosen, *folder), how))
+            return;
+        summary = m_editor->writeMasks(script, chosen, *folder, how).summary;
         RedrawAll();
     }
     UserPrompt().messageBox(this, reportOf(summary));
+}
+
+bool TfrmMain::askToReplace(const QStringList &existing, MaskWriting &how)
+{
+    if (existing.isEmpty())
+        return true;
+    MessageRequest question;
+    question.caption = QStringLiteral("Import dialog");
+    question.icon = MsgIcon::Question;
+    question.buttons = MsgButtons::YesNoCancel;
+    question.defaultButton = mrNo;
+    question.text = existing.size() == 1 ? QStringLiteral("A mask's file exists already:")
+                                         : QStringLiteral("%1 masks' files exist already:").arg(existing.size());
+    question.text += QStringLiteral("\n\n") + existing.mid(0, kShownWarnings).join(QLatin1Char('\n'));
+    if (existing.size() > kShownWarnings) {
+        question.text += QStringLiteral("\n(%1 more in the details)").arg(existing.size() - kShownWarnings);
+        question.details = existing.join(QLatin1Char('\n'));
+    }
+    question.text += existing.size() == 1 ? QStringLiteral("\n\nReplace it? No writes the other masks and leaves it "
+                                                           "as it is.")
+                                          : QStringLiteral("\n\nReplace them? No writes the other masks and leaves "
+                                                           "these as they are.");
+    if (MakeBAK)
+        question.text += existing.size() == 1 ? QStringLiteral(" Replaced, it is kept as a .BAK copy.")
+                                              : QStringLiteral(" Replaced, each is kept as a .BAK copy.");
+    switch (UserPrompt().messageBox(this, question)) {
+    case mrYes:
+        how.replace = existing;
+        return true;
+    case mrNo:
+        return true;
+    default:
+        return false;
+    }
 }
