@@ -6,6 +6,7 @@
 #include "kvf/Lines.h"
 #include "kvf/MaskLines.h"
 #include "kvf/Number.h"
+#include "kvf/TextDecoding.h"
 
 #include <algorithm>
 #include <cctype>
@@ -438,5 +439,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     require(pos == readable.size(), "the lines cover the readable part");
     checkMaskLines(bytes);
+    // A mask in UTF-16 is read as its text in UTF-8.
+    const kvf::Encoding encoding = kvf::DetectEncoding(bytes, kvf::TextEnd::CtrlZ);
+    if (encoding != kvf::Encoding::Utf8 && encoding != kvf::Encoding::Windows1252) {
+        const std::string text = kvf::ToUtf8(bytes, encoding);
+        require(kvf::IsValidUtf8(text), "a decoded mask is UTF-8");
+        checkMaskLines(text);
+    }
     return 0;
 }

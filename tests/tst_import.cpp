@@ -6,6 +6,7 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
@@ -228,6 +229,35 @@ private slots:
         QFETCH(QString, file);
         QCOMPARE(frmMain->editor().importDialog(file, QStringLiteral("IDD_ADDRESS"), {}), kAddressMessage);
         QCOMPARE(written(), kAddressMask);
+    }
+
+    // Open and Import read the same bytes as the same text: a mask in UTF-16 without a mark,
+    // whose CJK captions outnumber its ASCII, is twelve labels both ways.
+    void openAndImportDecodeAlike()
+    {
+        QString text = QStringLiteral("KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 150\r\nBEGIN\r\n");
+        for (int i = 0; i < 12; ++i)
+            text += QStringLiteral("  LTEXT     \"%1%1\",ID_STATIC,4,%2,90,8\r\n")
+                        .arg(QStringLiteral("\u4F4F\u6240\u3068\u96FB\u8A71\u756A\u53F7\u3092\u5165\u529B\u3057"
+                                            "\u3066\u304F\u3060\u3055\u3044\u4F4F\u6240\u3068\u96FB\u8A71\u756A"))
+                        .arg(i * 10);
+        text += QStringLiteral("END\r\n");
+        QByteArray bytes;
+        for (QChar c : text) {
+            bytes += char(c.unicode() & 0xFF);
+            bytes += char(c.unicode() >> 8);
+        }
+        const int ascii = int(std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }));
+        QVERIFY(ascii * 2 < text.size());
+        const QString path = m_dir.filePath(QStringLiteral("cjk.kvf"));
+        writeFile(path, bytes);
+        frmMain->OpenKVFFile(path);
+        QCOMPARE(frmMain->document().count(), 12);
+        const ItemValues opened = frmMain->document().item(frmMain->document().order().constFirst());
+        frmMain->editor().importDialog(path, QString(), {});
+        QCOMPARE(frmMain->document().count(), 12);
+        QCOMPARE(frmMain->document().item(frmMain->document().order().constFirst()).text, opened.text);
+        QVERIFY(opened.text.startsWith(QStringLiteral("\u4F4F\u6240")));
     }
 
     void scriptErrors()
