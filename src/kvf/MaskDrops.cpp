@@ -5,6 +5,7 @@
 #include "kvf/Number.h"
 #include "kvf/ResourceScript.h"
 #include "kvf/ScriptSource.h"
+#include "kvf/Sentences.h"
 
 #include <unordered_map>
 
@@ -115,7 +116,7 @@ std::string DroppedLinesMessage(const std::vector<DroppedLine> &dropped, std::st
             message += ", ";
         message += std::to_string(kinds[i].count) + ' ' + kinds[i].kind;
     }
-    return message + '.';
+    return Sentence(message);
 }
 
 } // namespace kvf
