@@ -1094,6 +1094,10 @@ private slots:
             << "LTEXT \"a\": the styles WS_EX_CLIENTEDGE, WS_EX_STATICEDGE and the help id 77 are not kept";
         QTest::newRow("a help id alone") << QByteArray("EDITTEXT IDC_X,1,2,3,4,0,0,HID_X")
                                          << "EDITTEXT IDC_X: the help id HID_X is not kept";
+        QTest::newRow("a style that cannot be worked out") << QByteArray("LTEXT \"a\",-1,1,2,3,4,1/0")
+                                                           << "LTEXT \"a\": the style 1/0 (cannot be worked out) is not kept";
+        QTest::newRow("a text for a style") << QByteArray("LTEXT \"a\",-1,1,2,3,4,\"x\\001\"")
+                                            << "LTEXT \"a\": the style \"x\\x01\" (cannot be worked out) is not kept";
         QTest::newRow("names that cannot be worked out")
             << QByteArray("EDITTEXT IDC_X,1,2,3,4,ES_FROM_SOMEWHERE | ES_FROM_SOMEWHERE | WS_TABSTOP")
             << "EDITTEXT IDC_X: the style ES_FROM_SOMEWHERE (not known) is not kept";
@@ -1558,6 +1562,33 @@ private slots:
             const QByteArray script = "\"" + QByteArray(size, 'x') + tail;
             QCOMPARE(errorOf([&] { kvf::ResourceScript rc(BytesView(script)); }), QStringLiteral("unterminated string"));
         }
+    }
+
+    // Blocks nested half a million deep in a statement the import skips, their kinds mixed and
+    // left open: read in bounded time, the controls after them and the next dialog taken.
+    void halfAMillionNestedBlocks()
+    {
+        const int depth = 500000;
+        const QByteArray mixed = "D DIALOG 0,0,1,1\nBEGIN\n  VENDOR " + QByteArray("{ BEGIN ").repeated(depth) +
+                                 QByteArray("} ").repeated(depth) + "\n  LTEXT \"ok\",-1,1,2,3,4\nEND\n"
+                                 "E DIALOG 0,0,1,1 BEGIN LTEXT \"e\",-1,1,1,1,1 END\n";
+        const kvf::ResourceScript rc(BytesView(mixed));
+        QCOMPARE(rc.Dialogs().size(), size_t(2));
+        const kvf::ImportedDialog dialog = rc.Import(size_t(0));
+        QCOMPARE(itemsText(dialog), QStringLiteral("label \"ok\" 1,2,3,4"));
+        QCOMPARE(warningsText(dialog.warnings), QStringLiteral("3: VENDOR is not a control statement; it is skipped"));
+        QCOMPARE(itemsText(rc.Import(size_t(1))), QStringLiteral("label \"e\" 1,1,1,1"));
+
+        // Left open: the dialog's END is its own, and the block's warning names where it began.
+        const QByteArray open = "D DIALOG 0,0,1,1\nBEGIN\n  LTEXT \"ok\",-1,1,2,3,4\n  VENDOR " +
+                                QByteArray("{ ").repeated(depth) + "\nEND\nE DIALOG 0,0,1,1 BEGIN END\n";
+        const kvf::ResourceScript unclosed(BytesView(open));
+        QCOMPARE(unclosed.Dialogs().size(), size_t(2));
+        const kvf::ImportedDialog cut = unclosed.Import(size_t(0));
+        QCOMPARE(itemsText(cut), QStringLiteral("label \"ok\" 1,2,3,4"));
+        QCOMPARE(warningsText(cut.warnings), QStringLiteral("4: VENDOR is not a control statement; it is skipped | "
+                                                            "4: '{' without '}'; the statement's block ends with the "
+                                                            "dialog"));
     }
 
     // Chains and fans of #define names: worked out once each, loops and depth stopped.

@@ -532,9 +532,12 @@ std::string listed(const std::vector<std::string> &items, std::string_view last 
     return text;
 }
 
-// A value as a message shows it: as written, cut when long.
-std::string shortWritten(const std::string &written)
+// A value as a message shows it: as written, on one line, cut when long.
+std::string shortWritten(std::string written)
 {
+    for (char &c : written)
+        if (static_cast<unsigned char>(c) < 32)
+            c = ' '; // a tab or a control character in a string as written
     constexpr size_t kShown = 40;
     if (written.size() <= kShown)
         return written;
@@ -798,13 +801,11 @@ private:
     void addItem(ImportedItem item, const Imported &imported, const Argument *styleValue, const Argument *extendedValue,
                  const Argument *helpValue, ImportedDialog &dialog)
     {
-        dialog.items.push_back(std::move(item));
-        changedText(imported.change, imported.named, imported.what, imported.line, &dialog.textsChanged);
-        std::vector<std::string> styles = stylesNotKept(styleValue ? style(*styleValue) : rc::Value{}, imported.style);
+        std::vector<std::string> styles = stylesNotKept(styleValue ? carried(*styleValue) : rc::Value{}, imported.style);
         if (styleValue)
             unknownNames(*styleValue, styles);
         if (extendedValue) {
-            const rc::Value extended = style(*extendedValue);
+            const rc::Value extended = carried(*extendedValue);
             for (uint32_t bit = 1; bit != 0; bit <<= 1)
                 if (extended.bits & bit)
                     styles.push_back(styleName("WS_EX_", bit));
@@ -812,12 +813,15 @@ private:
         }
         std::vector<std::string> ids;
         if (helpValue) {
-            const rc::Value help = style(*helpValue);
+            const rc::Value help = carried(*helpValue);
             if (help.bits != 0 || help.guessed)
                 ids.push_back("the help id " + shortWritten(helpValue->Written()));
         }
         if (imported.id && !isStaticId(*imported.id))
             ids.push_back("the id " + shortWritten(imported.id->Written()));
+
+        dialog.items.push_back(std::move(item));
+        changedText(imported.change, imported.named, imported.what, imported.line, &dialog.textsChanged);
         if (styles.empty() && ids.empty())
             return;
         std::vector<std::string> parts;
@@ -830,11 +834,24 @@ private:
         dialog.idsNotKept = dialog.idsNotKept || !ids.empty();
     }
 
-    // The names of a style that could not be worked out (they counted 0): "MY_STYLE (not known)".
+    // A style, extended style or help id that a mask does not keep, so that a text in double
+    // quotes there is named rather than read.
+    rc::Value carried(const Argument &value)
+    {
+        if (!value.IsString())
+            return style(value);
+        rc::Value text;
+        text.guessed = true;
+        return text;
+    }
+
+    // What of a style could not be worked out (and counted 0): its names ("MY_STYLE (not
+    // known)"), or the whole of it when no name is to blame (a division by 0, a text).
     void unknownNames(const Argument &value, std::vector<std::string> &names)
     {
-        if (value.IsString())
+        if (!carried(value).guessed)
             return;
+        const size_t before = names.size();
         std::vector<std::string_view> seen;
         for (const Token &token : value.tokens) {
             if (token.type != TokenType::Word || rc::IsWord(token, "NOT") ||
@@ -846,6 +863,9 @@ private:
             if (style(alone).guessed)
                 names.push_back(shortWritten(std::string(token.text)) + " (not known)");
         }
+        if (names.size() == before)
+            names.push_back((value.IsString() ? rc::Describe(value.tokens[0]) : shortWritten(value.Written())) +
+                            " (cannot be worked out)");
     }
 
     // The id of a text that no program changes: IDC_STATIC, ID_STATIC (a mask's own), -1.
