@@ -190,12 +190,8 @@ public:
         while (m_count <= ahead) {
             Token &token = m_ahead[(m_first + m_count++) % 2];
             token = m_lexer.Next();
-            if (token.offset >= m_limit && token.type != TokenType::End) {
-                const size_t line = token.line;
-                token = Token();
-                token.line = line;
-                token.offset = m_limit;
-            }
+            if (token.offset >= m_limit)
+                endAtLimit(token);
         }
         return m_ahead[(m_first + ahead) % 2];
     }
@@ -223,6 +219,15 @@ public:
     bool LastGoesOn() const { return m_lastGoesOn; }
 
 private:
+    // Kept out of PeekAt, which is small enough to be inlined.
+    void endAtLimit(Token &token) const
+    {
+        const size_t line = token.line;
+        token = Token();
+        token.line = line;
+        token.offset = m_limit;
+    }
+
     static bool goesOn(const Token &token)
     {
         if (token.type == TokenType::Punct)
@@ -510,9 +515,8 @@ std::vector<std::string> stylesNotKept(const rc::Value &style, const KeptStyle &
     }
     const uint32_t differ = (effective ^ kept.mask) & ~fields & ~kept.ignored;
     std::vector<std::string> missing;
-    for (uint32_t bit = 1; bit != 0; bit <<= 1) {
-        if (!(differ & bit))
-            continue;
+    for (uint32_t rest = differ; rest != 0; rest &= rest - 1) {
+        const uint32_t bit = rest & (0u - rest); // the lowest bit left
         const std::string name = styleName(bit < 0x10000 ? kept.family->prefix : "WS_", bit);
         if (effective & bit)
             names.push_back(name);
@@ -601,7 +605,8 @@ public:
                         throw ScriptError("CAPTION needs a text in double quotes", caption[0].Line());
                     TextChange change;
                     header.caption = maskText(caption[0].tokens[0].value, &change);
-                    changedText(change, "CAPTION " + shown(caption[0].tokens[0]), "it", option.line, changed);
+                    if (change.Any())
+                        changedText(change, "CAPTION " + shown(caption[0].tokens[0]), "it", option.line, changed);
                 } else if (word == "FONT") {
                     const std::vector<Argument> font = arguments(5, word);
                     m_statementRead = true;
@@ -611,7 +616,8 @@ public:
                     TextChange change;
                     header.font.points = points;
                     header.font.face = maskText(font[1].tokens[0].value, &change);
-                    changedText(change, "FONT " + shown(font[1].tokens[0]), "its face name", option.line, changed);
+                    if (change.Any())
+                        changedText(change, "FONT " + shown(font[1].tokens[0]), "its face name", option.line, changed);
                 } else if (word == "LANGUAGE") {
                     if (passArguments(2, word) != 2)
                         throw ScriptError("LANGUAGE needs a language and a sublanguage", option.line);
@@ -801,15 +807,15 @@ private:
     void addItem(ImportedItem item, const Imported &imported, const Argument *styleValue, const Argument *extendedValue,
                  const Argument *helpValue, ImportedDialog &dialog)
     {
-        std::vector<std::string> styles = stylesNotKept(styleValue ? carried(*styleValue) : rc::Value{}, imported.style);
+        const rc::Value styleBits = styleValue ? carried(*styleValue) : rc::Value{};
+        std::vector<std::string> styles = stylesNotKept(styleBits, imported.style);
         if (styleValue)
-            unknownNames(*styleValue, styles);
+            unknownNames(*styleValue, styleBits, styles);
         if (extendedValue) {
             const rc::Value extended = carried(*extendedValue);
-            for (uint32_t bit = 1; bit != 0; bit <<= 1)
-                if (extended.bits & bit)
-                    styles.push_back(styleName("WS_EX_", bit));
-            unknownNames(*extendedValue, styles);
+            for (uint32_t rest = extended.bits; rest != 0; rest &= rest - 1)
+                styles.push_back(styleName("WS_EX_", rest & (0u - rest)));
+            unknownNames(*extendedValue, extended, styles);
         }
         std::vector<std::string> ids;
         if (helpValue) {
@@ -847,9 +853,9 @@ private:
 
     // What of a style could not be worked out (and counted 0): its names ("MY_STYLE (not
     // known)"), or the whole of it when no name is to blame (a division by 0, a text).
-    void unknownNames(const Argument &value, std::vector<std::string> &names)
+    void unknownNames(const Argument &value, const rc::Value &bits, std::vector<std::string> &names)
     {
-        if (!carried(value).guessed)
+        if (!bits.guessed)
             return;
         const size_t before = names.size();
         std::vector<std::string_view> seen;

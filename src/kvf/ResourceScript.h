@@ -6,9 +6,10 @@
 // What is read: DIALOG and DIALOGEX with STYLE, EXSTYLE, CAPTION, FONT, MENU, CLASS, LANGUAGE,
 // CHARACTERISTICS and VERSION; BEGIN/END and { }; every control statement; strings with "",
 // \", \\, \t, \n, \r, octal and \x escapes and L"" prefixes; numbers in decimal, hex (0x) and
-// octal (0o) with + - | & ~ NOT and parentheses, evaluated left to right as the resource
-// compiler does; #define NAME value (used for numbers later in the same file), #undef, and the
-// #if/#ifdef/#ifndef branches, of which the first is taken (#if 0 takes the next one);
+// octal (0o) with + - | & ~ NOT, evaluated left to right as the resource compiler does, * / %
+// before them (as other resource compilers take them), and parentheses; #define NAME value
+// (used for numbers later in the same file), #undef, and the #if/#ifdef/#ifndef branches, of
+// which the first is taken (#if 0 takes the next one);
 // #include "file" and <file>, whose preprocessor lines count as if they stood at the #include
 // (the statements of an included file are not read). The standard headers of the system are
 // not read: the names a dialog takes from them (IDOK, IDC_STATIC, the WS_, DS_, ES_, SS_ and

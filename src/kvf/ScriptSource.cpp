@@ -608,11 +608,17 @@ std::string Describe(const Token &token)
         return "the end";
     case TokenType::String: {
         // Control characters as the script writes them, so that a message stays one line.
+        const std::string value = cut(token.value);
         std::string shown;
-        for (const char c : cut(token.value)) {
+        size_t plain = 0; // where the characters not yet appended begin
+        for (size_t i = 0; i < value.size(); ++i) {
+            const auto code = static_cast<unsigned char>(value[i]);
+            if (code >= 32)
+                continue;
             static constexpr char kHex[] = "0123456789ABCDEF";
-            const auto code = static_cast<unsigned char>(c);
-            switch (c) {
+            shown.append(value, plain, i - plain);
+            plain = i + 1;
+            switch (value[i]) {
             case '\n':
                 shown += "\\n";
                 break;
@@ -626,12 +632,12 @@ std::string Describe(const Token &token)
                 shown += "\\0";
                 break;
             default:
-                if (code < 32)
-                    shown += std::string("\\x") + kHex[code >> 4] + kHex[code & 0xF];
-                else
-                    shown += c;
+                shown += std::string("\\x") + kHex[code >> 4] + kHex[code & 0xF];
             }
         }
+        if (plain == 0)
+            return '"' + value + '"';
+        shown.append(value, plain, std::string::npos);
         return '"' + shown + '"';
     }
     default:
@@ -1230,7 +1236,8 @@ Value Evaluator::term(TokenSource &source, size_t depth)
     Value left = unary(source, depth);
     for (;;) {
         const Token &next = source.Peek();
-        if (!IsPunct(next, '*') && !IsPunct(next, '/') && !IsPunct(next, '%'))
+        if (next.type != TokenType::Punct || next.text.size() != 1 ||
+            (next.text[0] != '*' && next.text[0] != '/' && next.text[0] != '%'))
             return left;
         const Token op = source.Take();
         const Value right = unary(source, depth);

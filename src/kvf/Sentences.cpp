@@ -14,6 +14,12 @@ bool isPunctuation(char c)
     return std::string_view(".,;:!?").find(c) != std::string_view::npos;
 }
 
+// What would follow a separator's punctuation at a part's start.
+bool isLeading(char c)
+{
+    return isBlank(c) || std::string_view(",;:").find(c) != std::string_view::npos;
+}
+
 std::string_view withoutTrailingBlanks(std::string_view text)
 {
     while (!text.empty() && isBlank(text.back()))
@@ -39,8 +45,7 @@ bool isEllipsis(std::string_view run)
 
 std::string Clause(std::string_view text)
 {
-    // Nor does a part begin with what would follow a separator's punctuation.
-    while (!text.empty() && (isBlank(text.front()) || std::string_view(",;:").find(text.front()) != std::string_view::npos))
+    while (!text.empty() && isLeading(text.front()))
         text.remove_prefix(1);
     text = withoutTrailingBlanks(text);
     const std::string_view run = trailingRun(text);
@@ -80,7 +85,7 @@ std::string JoinClauses(const std::vector<std::string> &parts, std::string_view 
         }
         // The last keeps its end, for Sentence to decide on.
         std::string_view text = parts[i];
-        while (!text.empty() && (isBlank(text.front()) || std::string_view(",;:").find(text.front()) != std::string_view::npos))
+        while (!text.empty() && isLeading(text.front()))
             text.remove_prefix(1);
         joined += withoutTrailingBlanks(text);
     }
