@@ -219,7 +219,7 @@ public:
     bool LastGoesOn() const { return m_lastGoesOn; }
 
 private:
-    // Kept out of PeekAt, which is small enough to be inlined.
+    // A token at or after the limit: the end of the text, where the token stands.
     void endAtLimit(Token &token) const
     {
         const size_t line = token.line;
