@@ -2,7 +2,8 @@
 // dialog is imported, by index and by name; the same bytes are read as a mask file for the lines
 // opening drops. A reading may fail only with the reader's own error; what it hands out is
 // checked against the limits of a mask, and every imported item, written as a mask line, must
-// read back the same.
+// read back the same. Each warning is one line, and each text changed and each item whose
+// styles are not kept has one.
 //
 // The input also holds the files the script includes: after a line "#@ NAME" comes the file
 // NAME (up to the next such line), found in the script's folder /fuzz, or with NAME "inc/..." in
@@ -146,6 +147,11 @@ std::string upper(std::string text)
     return text;
 }
 
+bool endsWith(std::string_view text, std::string_view end)
+{
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
 void checkDialog(const kvf::ImportedDialog &dialog, const kvf::ScriptDialog &listed)
 {
     require(dialog.name == listed.name && dialog.line == listed.line, "an import is the dialog the list names");
@@ -185,6 +191,19 @@ void checkDialog(const kvf::ImportedDialog &dialog, const kvf::ScriptDialog &lis
     }
     const std::string message = kvf::ImportMessage(dialog);
     require(message.rfind("Imported ", 0) == 0 && message.back() == '.', "the import message is a sentence");
+    size_t restyled = 0;
+    size_t changed = 0;
+    for (const kvf::ScriptWarning &warning : dialog.warnings) {
+        for (char c : warning.message)
+            require(static_cast<unsigned char>(c) >= 32, "a warning is one line without control characters");
+        restyled += endsWith(warning.message, " not kept") ? 1 : 0;
+        changed += endsWith(warning.message, " became a blank") || endsWith(warning.message, " became blanks") ||
+                           endsWith(warning.message, " bytes")
+                       ? 1
+                       : 0;
+    }
+    require(restyled == dialog.restyled, "each item whose styles are not kept has its warning");
+    require(changed == dialog.textsChanged, "each text changed to fit a mask has its warning");
     require(dialog.Labels() + dialog.Fields() + dialog.Frames() == dialog.items.size(), "the kinds count every item");
 }
 

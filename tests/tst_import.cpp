@@ -83,7 +83,8 @@ const QByteArray kOrderMask = "KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 100\r\n"
 // The summaries of the project script's dialogs with the shared folder named; %S is the script.
 const QString kOrderSummary = QStringLiteral(
     "Imported 2 labels, 2 fields and 1 frame. Not part of a mask and left out: 1 DEFPUSHBUTTON. Not statements of a "
-    "dialog and skipped: 1 DIALOGRESIZE.\n"
+    "dialog and skipped: 1 DIALOGRESIZE. Styles a mask does not keep were left out of 1 control.\n"
+    "%S:15: EDITTEXT IDC_NAME: the style ES_AUTOHSCROLL is not kept\n"
     "%S:18: DIALOGRESIZE is not a control statement; it is skipped");
 const QString kNoteSummary = QStringLiteral("Imported 1 label. Could not be read and left out: 1 control.\n"
                                             "%S:29: EDITTEXT IDC_NOTE is left out: 'NOTE_LINES' is not defined");
@@ -137,7 +138,20 @@ void makeLink(const QString &target, const QString &link, bool hard = false)
 
 const QString kAddressMessage = QStringLiteral(
     "Imported 4 labels, 4 fields and 2 frames. Not part of a mask and left out: 1 CONTROL \"Button\", "
-    "1 COMBOBOX, 1 DEFPUSHBUTTON, 1 PUSHBUTTON, 1 CONTROL \"Static\".");
+    "1 COMBOBOX, 1 DEFPUSHBUTTON, 1 PUSHBUTTON, 1 CONTROL \"Static\". Styles a mask does not keep were left out of 4 "
+    "controls.");
+// The warnings after it: the fields scroll sideways, which a mask does not keep.
+const QString kAddressWarnings = QStringLiteral("%S:44: EDITTEXT IDC_STREET: the style ES_AUTOHSCROLL is not kept\n"
+                                                "%S:46: EDITTEXT IDC_CITY: the style ES_AUTOHSCROLL is not kept\n"
+                                                "%S:50: CONTROL IDC_COUNTRY: the style ES_AUTOHSCROLL is not kept\n"
+                                                "%S:54: EDITTEXT IDC_PHONE: the style ES_AUTOHSCROLL is not kept");
+
+// The address dialog's summary of the script file: the message, then the warnings after
+// separator.
+QString addressSummary(const QString &file, const QString &separator = QStringLiteral("\n"))
+{
+    return kAddressMessage + separator + QString(kAddressWarnings).replace(QStringLiteral("%S"), file);
+}
 
 } // namespace
 
@@ -189,7 +203,7 @@ private slots:
         QVERIFY(!frmMain->history().canUndo());
         QCOMPARE(QSize(frmMain->Width(), frmMain->Height()), QSize(400, 340));
         // One message, of what was taken and what was left out.
-        QCOMPARE(m_prompt.boxes.constLast().text, kAddressMessage);
+        QCOMPARE(m_prompt.boxes.constLast().text, addressSummary(rc("address.rc"), QStringLiteral("\n\n")));
         QCOMPARE(m_prompt.boxes.constLast().icon, MsgIcon::Information);
         // Save asks for a name: the script is never written over.
         m_prompt.files << QString();
@@ -227,7 +241,7 @@ private slots:
     void eachEncodingImportsAlike()
     {
         QFETCH(QString, file);
-        QCOMPARE(frmMain->editor().importDialog(file, QStringLiteral("IDD_ADDRESS"), {}), kAddressMessage);
+        QCOMPARE(frmMain->editor().importDialog(file, QStringLiteral("IDD_ADDRESS"), {}), addressSummary(file));
         QCOMPARE(written(), kAddressMask);
     }
 
@@ -305,9 +319,9 @@ private slots:
         QTest::addColumn<QString>("err");
         QTest::addColumn<bool>("written");
         QTest::newRow("named dialog") << QStringList{rc("address-utf16le.rc"), "IDD_ADDRESS", "%D/out.kvf"} << 0
-                                      << kAddressMessage + QLatin1Char('\n') << true;
+                                      << addressSummary(rc("address-utf16le.rc")) + QLatin1Char('\n') << true;
         QTest::newRow("name in another case") << QStringList{rc("address.rc"), "idd_address", "%D/out.kvf"} << 0
-                                              << kAddressMessage + QLatin1Char('\n') << true;
+                                              << addressSummary(rc("address.rc")) + QLatin1Char('\n') << true;
         QTest::newRow("several dialogs, no name")
             << QStringList{rc("address.rc"), "%D/out.kvf"} << 2
             << QStringLiteral("kvfedit: %1 holds 2 dialogs; name the one to import: IDD_ADDRESS, IDD_ABOUT.\n")
@@ -321,8 +335,11 @@ private slots:
                                       << QStringLiteral("kvfedit: File not found.\n") << false;
         QTest::newRow("output not writable") << QStringList{rc("address.rc"), "IDD_ABOUT", "%D/no/out.kvf"} << 1
                                              << QStringLiteral("Imported 1 label. Not part of a mask and left out: 1 "
-                                                               "ICON, 1 CONTROL \"SysLink\", 1 DEFPUSHBUTTON.\n"
-                                                               "%D/no/out.kvf: Path not found.\n")
+                                                               "ICON, 1 CONTROL \"SysLink\", 1 DEFPUSHBUTTON. 1 text "
+                                                               "was changed to fit a mask.\n%1:70: CTEXT \"Adressbuch "
+                                                               "2.1\\n\u00A9 2026 Beispiel\": a line break in its text "
+                                                               "became a blank\n%D/no/out.kvf: Path not found.\n")
+                                                    .arg(rc("address.rc"))
                                              << false;
         QTest::newRow("wrong number of arguments") << QStringList{rc("address.rc")} << 2 << QString() << false;
         QTest::newRow("--force without --all")
@@ -518,9 +535,11 @@ private slots:
         QTest::newRow("headers missing")
             << QStringList{"IDD_ORDER", "%D/out.kvf"} << 0
             << QStringLiteral("Imported 2 labels and 1 field. Not part of a mask and left out: 1 DEFPUSHBUTTON. Could not "
-                              "be read and left out: 2 controls. Not statements of a dialog and skipped: 1 DIALOGRESIZE.\n"
+                              "be read and left out: 2 controls. Not statements of a dialog and skipped: 1 DIALOGRESIZE. "
+                              "Styles a mask does not keep were left out of 1 control.\n"
                               "%P/resource.h:15: 'layout.h' is not found (looked in %P)\n"
                               "%S:13: GROUPBOX \"Customer\" is left out: 'FRAME_WIDTH' is not defined\n"
+                              "%S:15: EDITTEXT IDC_NAME: the style ES_AUTOHSCROLL is not kept\n"
                               "%S:17: EDITTEXT IDC_NUMBER is left out: 'NUMBER_WIDTH' is not defined\n"
                               "%S:18: DIALOGRESIZE is not a control statement; it is skipped\n")
             << QByteArray();

@@ -2,12 +2,14 @@
 // imports as, the left-out list and the message, errors with their lines, malformed and huge
 // scripts, and the lines of a mask file that opening drops.
 #include "testenv.h"
+#include "MaskReader.h"
 #include "TextCodec.h"
 
 #include "kvf/Layout.h"
 #include "kvf/Lines.h"
 #include "kvf/Number.h"
 #include "kvf/ResourceScript.h"
+#include "kvf/Sentences.h"
 
 #include <QDir>
 #include <QFile>
@@ -265,7 +267,13 @@ private slots:
         QCOMPARE(text(kvf::ImportMessage(address)),
                  QStringLiteral("Imported 4 labels, 4 fields and 2 frames. Not part of a mask and left out: "
                                 "1 CONTROL \"Button\", 1 COMBOBOX, 1 DEFPUSHBUTTON, 1 PUSHBUTTON, "
-                                "1 CONTROL \"Static\"."));
+                                "1 CONTROL \"Static\". Styles a mask does not keep were left out of 4 controls."));
+        // The four fields scroll sideways (ES_AUTOHSCROLL); the rest is what their statements imply.
+        QCOMPARE(warningsText(address.warnings),
+                 QStringLiteral("44: EDITTEXT IDC_STREET: the style ES_AUTOHSCROLL is not kept | "
+                                "46: EDITTEXT IDC_CITY: the style ES_AUTOHSCROLL is not kept | "
+                                "50: CONTROL IDC_COUNTRY: the style ES_AUTOHSCROLL is not kept | "
+                                "54: EDITTEXT IDC_PHONE: the style ES_AUTOHSCROLL is not kept"));
 
         const kvf::ImportedDialog about = script.Import("idd_about");
         QVERIFY(about.notes.empty()); // a blank line stands between the comments and the header
@@ -521,7 +529,7 @@ private slots:
                                 "IDR_MENU MENU\nBEGIN\n  POPUP \"x\"\n  BEGIN\n    MENUITEM \"END }\", 1 /* } */ // END\n  END\nEND\n"
                                 "GUIDELINES DESIGNINFO\nBEGIN\n  A, DIALOG\n  BEGIN\n  END\nEND\n"
                                 "IDI_APP ICON \"app.ico\"\n"
-                                "B DIALOGEX 0,0,UNKNOWN_WIDTH,5\nCAPTION \"Second\"\nBEGIN\n  LTEXT \"x\",1,1,1,1,1\nEND\n"
+                                "B DIALOGEX 0,0,UNKNOWN_WIDTH,5\nCAPTION \"Second\"\nBEGIN\n  LTEXT \"x\",-1,1,1,1,1\nEND\n"
                                 "STRINGTABLE BEGIN 1 \"D DIALOG 0,0,1,1\" END\n"
                                 "a DIALOG 0,0,30,40 CAPTION \"Third, same name\" BEGIN END\n");
         const kvf::ResourceScript rc(BytesView(script));
@@ -655,13 +663,13 @@ private slots:
                           "GROUPBOX \"g\",1,1,1,1,1\nCOMBOBOX 1,1,1,1,1\nLTEXT \"m\",1,1,1,1,1\nEDITTEXT G,1,1,1,1\n"
                           "GROUPBOX \"h\",1,1,1,1,1")
             << "Imported 2 labels, 2 fields and 2 frames. Not part of a mask and left out: 2 PUSHBUTTON, 2 COMBOBOX, "
-               "1 CONTROL \"msctls_trackbar32\".";
+               "1 CONTROL \"msctls_trackbar32\". Styles and ids a mask does not keep were left out of 4 controls.";
         QTest::newRow("singulars, nothing left out")
-            << QByteArray("LTEXT \"l\",1,1,1,1,1\nEDITTEXT F,1,1,1,1\nGROUPBOX \"g\",1,1,1,1,1")
+            << QByteArray("LTEXT \"l\",-1,1,1,1,1\nEDITTEXT F,1,1,1,1\nGROUPBOX \"g\",IDC_STATIC,1,1,1,1")
             << "Imported 1 label, 1 field and 1 frame. Nothing was left out.";
-        QTest::newRow("two kinds") << QByteArray("EDITTEXT F,1,1,1,1\nGROUPBOX \"g\",1,1,1,1,1\nGROUPBOX \"h\",1,1,1,1,1")
+        QTest::newRow("two kinds") << QByteArray("EDITTEXT F,1,1,1,1\nGROUPBOX \"g\",-1,1,1,1,1\nGROUPBOX \"h\",-1,1,1,1,1")
                                    << "Imported 1 field and 2 frames. Nothing was left out.";
-        QTest::newRow("one kind") << QByteArray("LTEXT \"l\",1,1,1,1,1\nLTEXT \"m\",1,1,1,1,1")
+        QTest::newRow("one kind") << QByteArray("LTEXT \"l\",-1,1,1,1,1\nLTEXT \"m\",-1,1,1,1,1")
                                   << "Imported 2 labels. Nothing was left out.";
         QTest::newRow("nothing imported")
             << QByteArray("DEFPUSHBUTTON \"OK\",IDOK,1,1,1,1\nCONTROL \"\",1,\"Static\",SS_ICON,1,1,1,1")
@@ -839,6 +847,370 @@ private slots:
                  QStringLiteral("3: CONTROL \"a\" is left out: BEGIN without END | 2: the dialog's BEGIN has no END"));
     }
 
+    // ---- What an import skips, changes and does not keep, each said -------------------------
+
+    // A statement that is not a control goes with its values and its block, and nothing after
+    // it: not the controls that follow, on its line or the next, nor the dialog's END (a second
+    // dialog after it must import on its own, and the first must not miss its END).
+    void skippedStatements_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("items");
+        QTest::addColumn<QString>("warnings");
+        const QString nameAndField = QStringLiteral("label \"Name:\" 1,1,20,8 | field IDC_NAME 30,1,60,12");
+        const QString skipped = QStringLiteral(" is not a control statement; it is skipped");
+
+        QTest::newRow("a vendor's brace block, then controls")
+            << QByteArray("  DIALOGRESIZECONTROL { 0, 0, 100, 0 }\n  LTEXT \"Name:\",-1,1,1,20,8\n"
+                          "  EDITTEXT IDC_NAME,30,1,60,12")
+            << nameAndField << "3: DIALOGRESIZECONTROL" + skipped;
+        QTest::newRow("a vendor's block after each control")
+            << QByteArray("  LTEXT \"Name:\",-1,1,1,20,8\n  DIALOGRESIZECONTROL {0,0,100,0}\n"
+                          "  EDITTEXT IDC_NAME,30,1,60,12\n  DIALOGRESIZECONTROL {0,0,100,0}")
+            << nameAndField << "4: DIALOGRESIZECONTROL" + skipped + " | 6: DIALOGRESIZECONTROL" + skipped;
+        QTest::newRow("a BEGIN END block over lines, a control's word in it")
+            << QByteArray("  DIALOGRESIZE\n  BEGIN\n    IDC_X, 0, 0, 100, 0\n    LTEXT, 1\n  END\n"
+                          "  LTEXT \"Name:\",-1,1,1,20,8\n  EDITTEXT IDC_NAME,30,1,60,12")
+            << nameAndField << "3: DIALOGRESIZE" + skipped;
+        QTest::newRow("a statement without a block")
+            << QByteArray("  SLIDER IDC_S, 1, 2\n  LTEXT \"Name:\",-1,1,1,20,8\n  EDITTEXT IDC_NAME,30,1,60,12")
+            << nameAndField << "3: SLIDER" + skipped;
+        QTest::newRow("values over lines after a comma or an operator")
+            << QByteArray("  SLIDER IDC_S,\n    MARGIN |\n    LEFT_EDGE\n    , \"x\" \"y\"\n    -1\n"
+                          "  LTEXT \"Name:\",-1,1,1,20,8\n  EDITTEXT IDC_NAME,30,1,60,12")
+            << nameAndField << "3: SLIDER" + skipped;
+        QTest::newRow("blocks nested in blocks")
+            << QByteArray("  LAYOUT {\n    BEGIN 1, { 2, 3 } END,\n    { { 4 } BEGIN END }\n  }\n"
+                          "  LTEXT \"Name:\",-1,1,1,20,8\n  EDITTEXT IDC_NAME,30,1,60,12")
+            << nameAndField << "3: LAYOUT" + skipped;
+        QTest::newRow("the last statement before END")
+            << QByteArray("  LTEXT \"Name:\",-1,1,1,20,8\n  EDITTEXT IDC_NAME,30,1,60,12\n  SLIDER 1, 2")
+            << nameAndField << "5: SLIDER" + skipped;
+        QTest::newRow("the last statement before END wants more")
+            << QByteArray("  LTEXT \"Name:\",-1,1,1,20,8\n  EDITTEXT IDC_NAME,30,1,60,12\n  SLIDER 1, 2 |")
+            << nameAndField << "5: SLIDER" + skipped;
+        QTest::newRow("the last statement's block before END")
+            << QByteArray("  LTEXT \"Name:\",-1,1,1,20,8\n  EDITTEXT IDC_NAME,30,1,60,12\n  DIALOGRESIZECONTROL { 0 }")
+            << nameAndField << "5: DIALOGRESIZECONTROL" + skipped;
+        QTest::newRow("a brace block left open before END")
+            << QByteArray("  LTEXT \"Name:\",-1,1,1,20,8\n  EDITTEXT IDC_NAME,30,1,60,12\n  DIALOGRESIZECONTROL { 0, 0")
+            << nameAndField
+            << "5: DIALOGRESIZECONTROL" + skipped + " | 5: '{' without '}'; the statement's block ends with the dialog";
+        QTest::newRow("on one line, without line ends")
+            << QByteArray("  GRID { 1 } LTEXT \"Name:\",-1,1,1,20,8 RULER 5, 6 EDITTEXT IDC_NAME,30,1,60,12 GUIDE")
+            << nameAndField << "3: GRID" + skipped + " | 3: RULER" + skipped + " | 3: GUIDE" + skipped;
+        QTest::newRow("BEGIN closed by a brace, as the compiler reads it")
+            << QByteArray("  LAYOUT BEGIN 1 }\n  LTEXT \"Name:\",-1,1,1,20,8\n  EDITTEXT IDC_NAME,30,1,60,12")
+            << nameAndField << "3: LAYOUT" + skipped;
+        QTest::newRow("a control that cannot be read, then a control on its line")
+            << QByteArray("  LTEXT \"a\",-1,1,,3,4 LTEXT \"Name:\",-1,1,1,20,8\n  EDITTEXT IDC_NAME,30,1,60,12")
+            << nameAndField << "3: LTEXT \"a\" is left out: a number is expected, found ','";
+        QTest::newRow("a control left out for a value, then a statement on its line")
+            << QByteArray("  LTEXT \"a\",-1,X,2,3,4 SLIDER 1\n  LTEXT \"Name:\",-1,1,1,20,8\n  EDITTEXT IDC_NAME,30,1,60,12")
+            << nameAndField << "3: LTEXT \"a\" is left out: 'X' is not defined | 3: SLIDER" + skipped;
+    }
+
+    void skippedStatements()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, items);
+        QFETCH(QString, warnings);
+        const QByteArray script = "D DIALOGEX 0,0,200,100\nBEGIN\n" + body + "\nEND\nE DIALOG 0,0,1,1\nBEGIN\n"
+                                  "  LTEXT \"e\",-1,1,1,1,1\nEND\n";
+        const kvf::ResourceScript rc(BytesView(script));
+        QCOMPARE(rc.Dialogs().size(), size_t(2));
+        const kvf::ImportedDialog dialog = rc.Import(size_t(0));
+        QCOMPARE(itemsText(dialog), items);
+        QCOMPARE(warningsText(dialog.warnings), warnings);
+        size_t skipped = 0;
+        for (const kvf::LeftOutKind &kind : dialog.skipped)
+            skipped += kind.count;
+        QCOMPARE(size_t(warnings.count(QStringLiteral(" is not a control statement"))), skipped);
+        const kvf::ImportedDialog next = rc.Import(size_t(1));
+        QCOMPARE(itemsText(next), QStringLiteral("label \"e\" 1,1,1,1"));
+        QVERIFY(next.warnings.empty());
+    }
+
+    // Every text the import changes to fit a mask is a warning of its line that names the item
+    // and what changed, and the message counts them.
+    void changedTexts_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("warnings");
+        QTest::addColumn<int>("changed");
+        QTest::newRow("a line break")
+            << inDialog("LTEXT \"One\\ntwo\",-1,1,2,3,4")
+            << "3: LTEXT \"One\\ntwo\": a line break in its text became a blank" << 1;
+        QTest::newRow("a carriage return, CR LF and NUL")
+            << inDialog("CTEXT \"a\\rb\\r\\nc\\0d\",-1,1,2,3,4")
+            << "3: CTEXT \"a\\rb\\r\\nc\\0d\": 2 line breaks and a NUL character in its text became blanks" << 1;
+        QTest::newRow("other control characters")
+            << inDialog("GROUPBOX \"a\\001b\\033\",-1,1,2,3,4")
+            << "3: GROUPBOX \"a\\x01b\\x1B\": 2 control characters in its text became blanks" << 1;
+        QTest::newRow("a CONTROL's text")
+            << inDialog("CONTROL \"a\\nb\",-1,\"Static\",SS_RIGHT,1,2,3,4")
+            << "3: CONTROL \"a\\nb\": a line break in its text became a blank" << 1;
+        QTest::newRow("a tab stays: a mask's rule decides it") << inDialog("LTEXT \"a\\tb\",-1,1,2,3,4") << "" << 0;
+        QTest::newRow("a text cut")
+            << inDialog("RTEXT \"" + QByteArray(1000, 'x') + "\",-1,1,2,3,4")
+            << "3: RTEXT \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\": its text is cut to 900 of its 1000 bytes" << 1;
+        QTest::newRow("a line break and a cut")
+            << inDialog("LTEXT \"\\n" + QByteArray(1000, 'x') + "\",-1,1,2,3,4")
+            << "3: LTEXT \"\\nxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\": a line break in its text became a blank, and "
+               "its text is cut to 900 of its 1001 bytes"
+            << 1;
+        QTest::newRow("a field's name cut")
+            << inDialog("EDITTEXT " + QByteArray("A | ").repeated(300) + "A,1,2,3,4")
+            << "3: EDITTEXT A: its name is cut to 899 of its 1201 bytes" << 1;
+        QTest::newRow("the caption")
+            << QByteArray("D DIALOG 0,0,1,1\nCAPTION \"a\\nb\"\nBEGIN END\n")
+            << "2: CAPTION \"a\\nb\": a line break in it became a blank" << 1;
+        QTest::newRow("the font's face")
+            << QByteArray("D DIALOG 0,0,1,1\nFONT 8, \"MS\\001Sans\"\nBEGIN END\n")
+            << "2: FONT \"MS\\x01Sans\": a control character in its face name became a blank" << 1;
+        QTest::newRow("notes")
+            << QByteArray("// fine\n// a\x01" "b\x0B\n// " + QByteArray(950, 'n') + "\nD DIALOG 0,0,1,1\nBEGIN END\n")
+            << "2: the note \"a\\x01b\\x0B\": 2 control characters in it became blanks | 3: the note "
+               "\"nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn...\": it is cut to 900 of its 950 bytes"
+            << 2;
+        QTest::newRow("each of several")
+            << inDialog("LTEXT \"a\\nb\",-1,1,2,3,4\nLTEXT \"fine\",-1,1,2,3,4\nLTEXT \"c\\0\",-1,1,2,3,4")
+            << "3: LTEXT \"a\\nb\": a line break in its text became a blank | "
+               "5: LTEXT \"c\\0\": a NUL character in its text became a blank"
+            << 2;
+        QTest::newRow("a control left out says nothing of its text")
+            << inDialog("LTEXT \"a\\nb\",-1,X,2,3,4") << "3: LTEXT \"a\\nb\" is left out: 'X' is not defined" << 0;
+    }
+
+    void changedTexts()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, warnings);
+        QFETCH(int, changed);
+        const kvf::ResourceScript rc(BytesView(script));
+        const kvf::ImportedDialog dialog = rc.Import(size_t(0));
+        QCOMPARE(warningsText(dialog.warnings), warnings);
+        QCOMPARE(dialog.textsChanged, size_t(changed));
+        const QString message = text(kvf::ImportMessage(dialog));
+        const QString counted = changed == 1 ? QStringLiteral(" 1 text was changed to fit a mask.")
+                                             : QStringLiteral(" %1 texts were changed to fit a mask.").arg(changed);
+        QCOMPARE(message.endsWith(counted), changed > 0);
+        // Each warning is one line of the summary.
+        QCOMPARE(text(kvf::ImportSummary("a.rc", rc, dialog)).count('\n'), qsizetype(dialog.warnings.size()));
+    }
+
+    // Each style, extended style, help id and id that a control imported carries and a mask does
+    // not keep is named, one warning for each control; what its statement implies is not.
+    void stylesNotKept_data()
+    {
+        QTest::addColumn<QByteArray>("statement");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("a field's styles")
+            << QByteArray("EDITTEXT IDC_X,1,2,3,4,ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED")
+            << "EDITTEXT IDC_X: the styles ES_AUTOHSCROLL, ES_NUMBER, WS_DISABLED are not kept";
+        QTest::newRow("what EDITTEXT implies, and read-only")
+            << QByteArray("EDITTEXT IDC_X,1,2,3,4,ES_LEFT | ES_READONLY | WS_BORDER | WS_TABSTOP | WS_CHILD | "
+                          "WS_VISIBLE | WS_GROUP")
+            << "";
+        QTest::newRow("a field without a tab stop or border")
+            << QByteArray("EDITTEXT IDC_X,1,2,3,4,NOT WS_TABSTOP | NOT WS_BORDER")
+            << "EDITTEXT IDC_X: the styles NOT WS_TABSTOP, NOT WS_BORDER are not kept";
+        QTest::newRow("a field's alignment") << QByteArray("EDITTEXT IDC_X,1,2,3,4,ES_RIGHT | ES_PASSWORD")
+                                             << "EDITTEXT IDC_X: the styles ES_RIGHT, ES_PASSWORD are not kept";
+        QTest::newRow("a number for a style")
+            << QByteArray("EDITTEXT IDC_X,1,2,3,4,0x50812080") << "EDITTEXT IDC_X: the styles ES_AUTOHSCROLL, ES_NUMBER "
+                                                                "are not kept";
+        QTest::newRow("a label's style") << QByteArray("LTEXT \"a\",-1,1,2,3,4,SS_NOPREFIX | WS_GROUP")
+                                         << "LTEXT \"a\": the style SS_NOPREFIX is not kept";
+        QTest::newRow("a group and a tab stop change nothing for a label")
+            << QByteArray("CTEXT \"a\",IDC_STATIC,1,2,3,4,WS_TABSTOP | NOT WS_GROUP") << "";
+        QTest::newRow("a hidden label") << QByteArray("RTEXT \"a\",-1,1,2,3,4,NOT WS_VISIBLE")
+                                        << "RTEXT \"a\": the style NOT WS_VISIBLE is not kept";
+        QTest::newRow("a style without a name") << QByteArray("LTEXT \"a\",-1,1,2,3,4,0x20 | 0x1000")
+                                                << "LTEXT \"a\": the styles 0x20, SS_SUNKEN are not kept";
+        QTest::newRow("CONTROL Static: its alignment kept, SS_SIMPLE not")
+            << QByteArray("CONTROL \"a\",-1,\"Static\",SS_SIMPLE | WS_GROUP,1,2,3,4")
+            << "CONTROL \"a\": the style SS_SIMPLE is not kept";
+        QTest::newRow("CONTROL Static without WS_GROUP")
+            << QByteArray("CONTROL \"a\",-1,\"Static\",SS_RIGHT,1,2,3,4") << "";
+        QTest::newRow("CONTROL Edit as a dialog editor writes it")
+            << QByteArray("CONTROL \"\",IDC_X,\"Edit\",ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP,1,2,3,4")
+            << "CONTROL IDC_X: the style ES_AUTOHSCROLL is not kept";
+        QTest::newRow("CONTROL Edit without border and tab stop")
+            << QByteArray("CONTROL \"\",IDC_X,\"Edit\",ES_READONLY,1,2,3,4")
+            << "CONTROL IDC_X: the styles NOT WS_TABSTOP, NOT WS_BORDER are not kept";
+        QTest::newRow("a frame's alignment") << QByteArray("GROUPBOX \"f\",-1,1,2,3,4,BS_CENTER | WS_TABSTOP")
+                                             << "GROUPBOX \"f\": the style BS_CENTER is not kept";
+        QTest::newRow("CONTROL Button as a frame")
+            << QByteArray("CONTROL \"f\",-1,\"Button\",BS_GROUPBOX | BS_FLAT,1,2,3,4,WS_EX_TRANSPARENT")
+            << "CONTROL \"f\": the styles BS_FLAT, WS_EX_TRANSPARENT are not kept";
+        QTest::newRow("extended styles and a help id")
+            << QByteArray("LTEXT \"a\",-1,1,2,3,4,0,WS_EX_CLIENTEDGE | WS_EX_STATICEDGE,77")
+            << "LTEXT \"a\": the styles WS_EX_CLIENTEDGE, WS_EX_STATICEDGE and the help id 77 are not kept";
+        QTest::newRow("a help id alone") << QByteArray("EDITTEXT IDC_X,1,2,3,4,0,0,HID_X")
+                                         << "EDITTEXT IDC_X: the help id HID_X is not kept";
+        QTest::newRow("a style that cannot be worked out") << QByteArray("LTEXT \"a\",-1,1,2,3,4,1/0")
+                                                           << "LTEXT \"a\": the style 1/0 (cannot be worked out) is not kept";
+        QTest::newRow("a text for a style") << QByteArray("LTEXT \"a\",-1,1,2,3,4,\"x\\001\"")
+                                            << "LTEXT \"a\": the style \"x\\x01\" (cannot be worked out) is not kept";
+        QTest::newRow("names that cannot be worked out")
+            << QByteArray("EDITTEXT IDC_X,1,2,3,4,ES_FROM_SOMEWHERE | ES_FROM_SOMEWHERE | WS_TABSTOP")
+            << "EDITTEXT IDC_X: the style ES_FROM_SOMEWHERE (not known) is not kept";
+        QTest::newRow("a label's id") << QByteArray("LTEXT \"a\",IDC_NAME_LABEL,1,2,3,4")
+                                      << "LTEXT \"a\": the id IDC_NAME_LABEL is not kept";
+        QTest::newRow("ids of texts nobody changes")
+            << QByteArray("LTEXT \"a\",IDC_STATIC,1,2,3,4\nLTEXT \"b\",ID_STATIC,1,2,3,4\nLTEXT \"c\",0xFFFF,1,2,3,4\n"
+                          "GROUPBOX \"d\",-1,1,2,3,4")
+            << "";
+        QTest::newRow("all of it, in one warning")
+            << QByteArray("CONTROL \"a\",IDC_A,\"Static\",SS_CENTER | SS_NOTIFY | WS_DISABLED,1,2,3,4,WS_EX_RIGHT,5")
+            << "CONTROL \"a\": the styles SS_NOTIFY, WS_DISABLED, WS_EX_RIGHT, the help id 5 and the id IDC_A are not "
+               "kept";
+        QTest::newRow("a control left out is not named for its styles")
+            << QByteArray("PUSHBUTTON \"OK\",IDOK,1,2,3,4,BS_FLAT\nCONTROL \"\",1,\"Static\",SS_ICON | SS_NOTIFY,1,2,3,4")
+            << "";
+    }
+
+    void stylesNotKept()
+    {
+        QFETCH(QByteArray, statement);
+        QFETCH(QString, warning);
+        const kvf::ImportedDialog dialog = importFirst(inDialog(statement));
+        QCOMPARE(warningsText(dialog.warnings), warning.isEmpty() ? warning : QStringLiteral("3: ") + warning);
+        QCOMPARE(dialog.restyled, size_t(warning.isEmpty() ? 0 : 1));
+        const QString message = text(kvf::ImportMessage(dialog));
+        QVERIFY2(message.contains(QStringLiteral(" a mask does not keep were left out of 1 control.")) == !warning.isEmpty(),
+                 qPrintable(message));
+        QCOMPARE(message.contains(QStringLiteral("Styles and ids")), warning.contains(QStringLiteral(" id ")));
+    }
+
+    // Arithmetic beyond 32 bits in a place or size leaves its control out, with the expression;
+    // flags use all 32 bits, and -1, ~0 and 0xFFFFFFFF are ordinary.
+    void overflow_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("items");
+        QTest::addColumn<QString>("warnings");
+        const QString out = QStringLiteral("3: LTEXT \"a\" is left out: ");
+        QTest::newRow("a product") << inDialog("LTEXT \"a\",-1,0x40000000*4,2,3,4") << ""
+                                   << out + "0x40000000*4 goes beyond 32 bits: 1073741824 * 4 = 4294967296";
+        QTest::newRow("a sum") << inDialog("LTEXT \"a\",-1,1,0xFFFFFFFF+6,3,4") << ""
+                               << out + "0xFFFFFFFF+6 goes beyond 32 bits: 4294967295 + 6 = 4294967301";
+        QTest::newRow("a difference") << inDialog("LTEXT \"a\",-1,1,2,-0x7FFFFFFF - 2,4") << ""
+                                      << out + "-0x7FFFFFFF - 2 goes beyond 32 bits: -2147483647 - 2 = -2147483649";
+        QTest::newRow("a negation") << inDialog("LTEXT \"a\",-1,1,2,3,-0xFFFFFFFF") << ""
+                                    << out + "-0xFFFFFFFF goes beyond 32 bits: the negation of 4294967295";
+        QTest::newRow("a step on the way, the result within")
+            << inDialog("LTEXT \"a\",-1,0xFFFFFFFF + 1 - 1,2,3,4") << ""
+            << out + "0xFFFFFFFF + 1 - 1 goes beyond 32 bits: 4294967295 + 1 = 4294967296";
+        QTest::newRow("a product far beyond")
+            << inDialog("LTEXT \"a\",-1,0xFFFFFFFF * 0xFFFFFFFF,2,3,4") << ""
+            << out + "0xFFFFFFFF * 0xFFFFFFFF goes beyond 32 bits: 4294967295 * 4294967295 = 18446744065119617025";
+        QTest::newRow("in a #define")
+            << QByteArray("#define BIG (0x10000 * 0x10000)\n" + inDialog("LTEXT \"a\",-1,BIG,2,3,4")) << ""
+            << "1: LTEXT \"a\" is left out: BIG goes beyond 32 bits: 65536 * 65536 = 4294967296 (in #define BIG)";
+        QTest::newRow("a division by 0") << inDialog("LTEXT \"a\",-1,1/0,2,3,4") << "" << out + "a division by 0";
+        QTest::newRow("in the dialog's size")
+            << QByteArray("D DIALOG 0,0,0x8000 * 0x20000,10\nBEGIN\nLTEXT \"a\",-1,1,2,3,4\nEND\n") << "label \"a\" 1,2,3,4"
+            << "1: the dialog's size cannot be worked out (0x8000 * 0x20000 goes beyond 32 bits: 32768 * 131072 = "
+               "4294967296); it gets the default size";
+        QTest::newRow("32-bit values as the compiler reads them")
+            << inDialog("LTEXT \"a\",-1,0xFFFFFFFF,-1,~0 + 2,0x7FFFFFFF + 1 - 0x7FFFFFF0") << "label \"a\" -1,-1,1,16" << "";
+        QTest::newRow("* / and % before + - | &, rounding towards 0")
+            << inDialog("LTEXT \"a\",-1,2 + 3 * 4,20 / 3 - 1,-7 / 2,7 % 4 | 8") << "label \"a\" 14,5,-3,11" << "";
+        QTest::newRow("flags use all 32 bits and wrap")
+            << inDialog("EDITTEXT IDC_A,1,2,3,4,0x80000000 + 0x80000000 | ES_READONLY\n"
+                        "LTEXT \"a\",-1,1,2,3,4,WS_CHILD | 0x80000000 | 0xFFFFFFFF * 0")
+            << "field IDC_A 1,2,3,4 ro | label \"a\" 1,2,3,4" << "4: LTEXT \"a\": the style WS_POPUP is not kept";
+    }
+
+    void overflow()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, items);
+        QFETCH(QString, warnings);
+        const kvf::ImportedDialog dialog = importFirst(script);
+        QCOMPARE(itemsText(dialog), items);
+        QCOMPARE(warningsText(dialog.warnings), warnings);
+        QCOMPARE(dialog.unreadable, size_t(warnings.count(QStringLiteral(" is left out: "))));
+    }
+
+    // ---- Sentences --------------------------------------------------------------------------
+
+    // Parts whose ends are not known become a sentence without doubled punctuation.
+    void sentences_data()
+    {
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("full stops") << QStringList{"The caption holds a tab, which a mask file cannot keep.", "b."}
+                                    << "The caption holds a tab, which a mask file cannot keep; b.";
+        QTest::newRow("semicolons") << QStringList{"a;", "b;"} << "a; b.";
+        QTest::newRow("colon and comma") << QStringList{"a:", "b,"} << "a; b.";
+        QTest::newRow("doubled already") << QStringList{"a..", "b;."} << "a; b.";
+        QTest::newRow("blanks after the stop") << QStringList{"a.  ", " b . \t"} << "a; b.";
+        QTest::newRow("an ellipsis stays") << QStringList{"cut at abc...", "and more..."} << "cut at abc...; and more...";
+        QTest::newRow("a question keeps its mark") << QStringList{"is it?"} << "is it?";
+        QTest::newRow("a question in the middle") << QStringList{"is it?", "yes!"} << "is it; yes!";
+        QTest::newRow("nothing but punctuation") << QStringList{".", "a", " ; "} << "a.";
+        QTest::newRow("a part that begins with a separator") << QStringList{"a", "; b", ", c."} << "a; b; c.";
+        QTest::newRow("quotes end a part") << QStringList{"named \"x.\"", "'y;'"} << "named \"x.\"; 'y;'.";
+        QTest::newRow("nothing") << QStringList{} << "";
+    }
+
+    void sentences()
+    {
+        QFETCH(QStringList, parts);
+        QFETCH(QString, sentence);
+        std::vector<std::string> clauses;
+        for (const QString &part : parts)
+            clauses.push_back(part.toStdString());
+        QCOMPARE(text(kvf::Sentence(kvf::JoinClauses(clauses, "; "))), sentence);
+    }
+
+    // The messages built from others' messages: no doubled punctuation, whatever those end with.
+    void noDoubledPunctuation_data()
+    {
+        QTest::addColumn<QString>("message");
+        for (const char *end : {".", ";", ":", ",", "..", ".;", "!", "?", "...", " . ", ""})
+            QTest::addRow("ending in '%s'", end) << QStringLiteral("The caption holds a tab, which a mask cannot keep") + end;
+    }
+
+    void noDoubledPunctuation()
+    {
+        QFETCH(QString, message);
+        // Two marks in a row, blanks between them or not, but for an ellipsis and for what a
+        // message quotes.
+        const auto doubled = [](QString text) {
+            text.replace(QRegularExpression(QStringLiteral("\"[^\"]*\"")), QStringLiteral("\"\""));
+            text.replace(QStringLiteral("..."), QStringLiteral("\u2026"));
+            static const QRegularExpression twice(QStringLiteral("[.;:,!?]\\s*[.;:,!?]"));
+            return text.contains(twice);
+        };
+        const QString one = ChangedTextsReport({{3, message}});
+        const QString two = ChangedTextsReport({{3, message}, {0, message}});
+        std::vector<ReadWarning> many(7, ReadWarning{1, message});
+        const QString more = ChangedTextsReport(many);
+        for (const QString &report : {one, two, more, FittedTextWarning(message)})
+            QVERIFY2(!doubled(report), qPrintable(report));
+        QVERIFY2(two.startsWith(QStringLiteral("2 lines do not stand in a mask as they are; line 3: The caption holds a "
+                                               "tab, which a mask cannot keep")),
+                 qPrintable(two));
+        QVERIFY2(more.endsWith(QStringLiteral("; and 2 more.")), qPrintable(more));
+        QCOMPARE(FittedTextWarning(message),
+                 QStringLiteral("the caption holds a tab, which a mask cannot keep") +
+                     (message.contains(QStringLiteral("...")) ? QStringLiteral("...") : QString()) +
+                     QStringLiteral("; it is changed to fit a mask"));
+        // The import's own message, with a kind that ends in punctuation.
+        const std::string kind = "CONTROL \"" + message.toStdString() + '"';
+        const std::string dropped = kvf::DroppedLinesMessage({{1, kind}});
+        QVERIFY2(!doubled(text(dropped)), dropped.c_str());
+        kvf::ImportedDialog dialog;
+        dialog.leftOut.push_back({kind, 1});
+        dialog.skipped.push_back({message.toStdString(), 1});
+        const std::string imported = kvf::ImportMessage(dialog);
+        QVERIFY2(!doubled(text(imported)), imported.c_str());
+    }
+
     // Conditionals without their #if: a script taken from the middle of a conditional block.
     void strayConditionals_data()
     {
@@ -910,7 +1282,9 @@ private slots:
             << QByteArray("#include <windows.h>\n#include \"afxres.h\"\n#include \"C:\\\\SDK\\\\CommCtrl.h\"\n"
                           "D DIALOG 0,0,1,1\nBEGIN\n  LTEXT \"a\",IDC_STATIC,1,2,3,4\n"
                           "  CONTROL \"b\",IDOK,\"Button\",BS_GROUPBOX | WS_TABSTOP,1,2,3,4\nEND\n")
-            << "1x1 label \"a\" 1,2,3,4 | frame \"b\" 1,2,3,4" << "Imported 1 label and 1 frame. Nothing was left out.";
+            << "1x1 label \"a\" 1,2,3,4 | frame \"b\" 1,2,3,4"
+            << "Imported 1 label and 1 frame. Styles and ids a mask does not keep were left out of 1 control.\n"
+               "app.rc:7: CONTROL \"b\": the id IDOK is not kept";
         QTest::newRow("a missing include")
             << "#include \"resource.h\"\n" + uses << "0x0 "
             << "Imported no labels, fields or frames. Could not be read and left out: 1 control.\n"
@@ -1267,6 +1641,33 @@ private slots:
             const QByteArray script = "\"" + QByteArray(size, 'x') + tail;
             QCOMPARE(errorOf([&] { kvf::ResourceScript rc(BytesView(script)); }), QStringLiteral("unterminated string"));
         }
+    }
+
+    // Blocks nested half a million deep in a statement the import skips, their kinds mixed and
+    // left open: read in bounded time, the controls after them and the next dialog taken.
+    void halfAMillionNestedBlocks()
+    {
+        const int depth = 500000;
+        const QByteArray mixed = "D DIALOG 0,0,1,1\nBEGIN\n  VENDOR " + QByteArray("{ BEGIN ").repeated(depth) +
+                                 QByteArray("} ").repeated(depth) + "\n  LTEXT \"ok\",-1,1,2,3,4\nEND\n"
+                                 "E DIALOG 0,0,1,1 BEGIN LTEXT \"e\",-1,1,1,1,1 END\n";
+        const kvf::ResourceScript rc(BytesView(mixed));
+        QCOMPARE(rc.Dialogs().size(), size_t(2));
+        const kvf::ImportedDialog dialog = rc.Import(size_t(0));
+        QCOMPARE(itemsText(dialog), QStringLiteral("label \"ok\" 1,2,3,4"));
+        QCOMPARE(warningsText(dialog.warnings), QStringLiteral("3: VENDOR is not a control statement; it is skipped"));
+        QCOMPARE(itemsText(rc.Import(size_t(1))), QStringLiteral("label \"e\" 1,1,1,1"));
+
+        // Left open: the dialog's END is its own, and the block's warning names where it began.
+        const QByteArray open = "D DIALOG 0,0,1,1\nBEGIN\n  LTEXT \"ok\",-1,1,2,3,4\n  VENDOR " +
+                                QByteArray("{ ").repeated(depth) + "\nEND\nE DIALOG 0,0,1,1 BEGIN END\n";
+        const kvf::ResourceScript unclosed(BytesView(open));
+        QCOMPARE(unclosed.Dialogs().size(), size_t(2));
+        const kvf::ImportedDialog cut = unclosed.Import(size_t(0));
+        QCOMPARE(itemsText(cut), QStringLiteral("label \"ok\" 1,2,3,4"));
+        QCOMPARE(warningsText(cut.warnings), QStringLiteral("4: VENDOR is not a control statement; it is skipped | "
+                                                            "4: '{' without '}'; the statement's block ends with the "
+                                                            "dialog"));
     }
 
     // Chains and fans of #define names: worked out once each, loops and depth stopped.

@@ -7,6 +7,7 @@
 #include "kvf/Layout.h"
 #include "kvf/Lines.h"
 #include "kvf/Number.h"
+#include "kvf/Sentences.h"
 
 #include <algorithm>
 
@@ -59,11 +60,7 @@ private:
     {
         if (!mask::TextProblem(role, text, what))
             return text;
-        QString problem = *mask::TextProblem(role, text, what);
-        problem[0] = problem[0].toLower();
-        if (problem.endsWith(QLatin1Char('.')))
-            problem.chop(1);
-        warn(problem + QStringLiteral("; it is changed to fit a mask"));
+        warn(FittedTextWarning(*mask::TextProblem(role, text, what)));
         return mask::FittedText(role, text);
     }
 
@@ -231,21 +228,31 @@ QStringList ReadWarningLines(const QString &fileName, const MaskReading &reading
     return result;
 }
 
+QString FittedTextWarning(const QString &problem)
+{
+    QString clause = QString::fromStdString(kvf::Clause(problem.toStdString()));
+    // A sentence of its own becomes a clause of the warning: "the caption holds a tab".
+    if (clause.size() > 1 && clause.at(0).isUpper() && clause.at(1).isLower())
+        clause[0] = clause.at(0).toLower();
+    return clause + QStringLiteral("; it is changed to fit a mask");
+}
+
 QString ChangedTextsReport(const std::vector<ReadWarning> &warnings)
 {
     if (warnings.empty())
         return {};
     constexpr size_t kNamed = 5;
-    QStringList named;
+    // Each part is a clause whatever punctuation its message ends with.
+    std::vector<std::string> parts{warnings.size() == 1
+                                       ? std::string("1 line does not stand in a mask as it is")
+                                       : std::to_string(warnings.size()) + " lines do not stand in a mask as they are"};
     for (size_t i = 0; i < warnings.size() && i < kNamed; ++i)
-        named << (warnings[i].line ? QStringLiteral("line %1: %2").arg(warnings[i].line).arg(warnings[i].message)
-                                   : warnings[i].message);
-    QString text = warnings.size() == 1 ? QStringLiteral("1 line does not stand in a mask as it is; ")
-                                        : QStringLiteral("%1 lines do not stand in a mask as they are; ").arg(warnings.size());
-    text += named.join(QStringLiteral("; "));
+        parts.push_back((warnings[i].line ? QStringLiteral("line %1: %2").arg(warnings[i].line).arg(warnings[i].message)
+                                          : warnings[i].message)
+                            .toStdString());
     if (warnings.size() > kNamed)
-        text += QStringLiteral("; and %1 more").arg(warnings.size() - kNamed);
-    return text + QLatin1Char('.');
+        parts.push_back("and " + std::to_string(warnings.size() - kNamed) + " more");
+    return QString::fromStdString(kvf::Sentence(kvf::JoinClauses(parts, "; ")));
 }
 
 QString ReadingReport(const MaskReading &reading, const QString &source, const QString &fate)

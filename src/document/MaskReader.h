@@ -79,6 +79,10 @@ QStringList ReadWarningLines(const QString &fileName, const MaskReading &reading
 // empty when there is nothing to tell.
 QString ReadingReport(const MaskReading &reading, const QString &source, const QString &fate);
 
-// "2 texts were changed to fit a mask: line 3: ...; line 9: ..." for a list of warnings (the
-// first few named); empty for none.
+// "2 lines do not stand in a mask as they are; line 3: ...; line 9: ..." for a list of warnings
+// (the first few named), whatever punctuation their messages end with; empty for none.
 QString ChangedTextsReport(const std::vector<ReadWarning> &warnings);
+
+// The warning of a text made to fit a mask, from what mask::TextProblem says of it: "the caption
+// holds a tab, which a mask file cannot keep; it is changed to fit a mask".
+QString FittedTextWarning(const QString &problem);

@@ -88,7 +88,7 @@ QString MaskEditor::importFrom(const kvf::ImportedDialog &dialog)
     reading.form = m_document->form();
     const auto fitted = [&](mask::TextRole role, const QString &value, const QString &what) {
         if (const std::optional<QString> problem = mask::TextProblem(role, value, what)) {
-            reading.warnings.push_back({0, *problem});
+            reading.warnings.push_back({0, FittedTextWarning(*problem)});
             return mask::FittedText(role, value);
         }
         return value;

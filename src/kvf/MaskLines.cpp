@@ -2,6 +2,7 @@
 
 #include "kvf/Number.h"
 #include "kvf/ResourceScript.h"
+#include "kvf/Sentences.h"
 
 #include <algorithm>
 #include <iterator>
@@ -380,7 +381,7 @@ std::string DroppedLinesMessage(const std::vector<DroppedLine> &dropped, std::st
             message += ", ";
         message += std::to_string(kinds[i].count) + ' ' + kinds[i].kind;
     }
-    return message + '.';
+    return Sentence(message);
 }
 
 } // namespace kvf

@@ -1,9 +1,12 @@
 #include "kvf/ResourceScript.h"
 
 #include "kvf/ScriptSource.h"
+#include "kvf/Sentences.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace kvf {
@@ -40,18 +43,37 @@ bool sameName(std::string_view a, std::string_view b)
     return a.size() == b.size() && upperText(a) == upperText(b);
 }
 
+// What maskText changed in a text.
+struct TextChange
+{
+    size_t lineBreaks = 0; // LF, CR LF or a CR alone
+    size_t nuls = 0;
+    size_t others = 0;  // other control characters but tabs
+    size_t cutFrom = 0; // the text's bytes when it was cut, else 0
+    size_t cutTo = 0;
+
+    bool Any() const { return lineBreaks + nuls + others > 0 || cutFrom > 0; }
+};
+
 // A text as a mask can hold it: line breaks and control characters other than tabs become
-// blanks, and it is cut to the limit at a character boundary.
-std::string maskText(std::string_view text)
+// blanks, and it is cut to the limit at a character boundary. change, when given, learns what
+// was changed.
+std::string maskText(std::string_view text, TextChange *change = nullptr)
 {
     std::string result;
     result.reserve(std::min(text.size(), kImportedTextLimit));
+    TextChange changed;
     size_t i = 0;
     for (; i < text.size() && result.size() < kImportedTextLimit; ++i) {
         const char c = text[i];
         if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
             continue; // CR LF is one break
-        result += static_cast<unsigned char>(c) < 32 && c != '\t' ? ' ' : c;
+        if (static_cast<unsigned char>(c) >= 32 || c == '\t') {
+            result += c;
+            continue;
+        }
+        result += ' ';
+        ++(c == '\n' || c == '\r' ? changed.lineBreaks : c == '\0' ? changed.nuls : changed.others);
     }
     if (i < text.size()) {
         // Cut: a character whose bytes did not all fit goes.
@@ -64,12 +86,47 @@ std::string maskText(std::string_view text)
             if (lead - 1 + length > result.size())
                 result.resize(lead - 1);
         }
+        changed.cutFrom = text.size();
+        changed.cutTo = result.size();
     }
+    if (change)
+        *change = changed;
     return result;
 }
 
-// The whole-line // comments right above the line that holds offset, top to bottom.
-std::vector<std::string> notesAbove(std::string_view text, size_t offset)
+// "2 line breaks and a NUL character in its text became blanks, and its text is cut to 900 of
+// its 1400 bytes": what maskText changed in the text named by what ("its text", "it").
+std::string changeText(const TextChange &change, std::string_view what)
+{
+    std::vector<std::string> kinds;
+    const auto count = [&](size_t n, std::string_view singular, std::string_view plural) {
+        if (n > 0)
+            kinds.push_back(n == 1 ? "a " + std::string(singular) : std::to_string(n) + ' ' + std::string(plural));
+    };
+    count(change.lineBreaks, "line break", "line breaks");
+    count(change.nuls, "NUL character", "NUL characters");
+    count(change.others, "control character", "control characters");
+    std::string text;
+    for (size_t i = 0; i < kinds.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == kinds.size() ? " and " : ", ") + kinds[i];
+    if (!kinds.empty()) {
+        const bool one = change.lineBreaks + change.nuls + change.others == 1;
+        text += " in " + std::string(what) + (one ? " became a blank" : " became blanks");
+    }
+    if (change.cutFrom > 0) {
+        if (!text.empty())
+            text += ", and ";
+        text += std::string(what) + " is cut to " + std::to_string(change.cutTo) + " of its " +
+                std::to_string(change.cutFrom) + " bytes";
+    }
+    return text;
+}
+
+// The whole-line // comments right above the line that holds offset (line), top to bottom; a
+// note that had to change to fit a mask is a warning of its line. Blanks at a note's end go
+// without one: the mask reader trims its lines, and nobody reads them.
+std::vector<std::string> notesAbove(std::string_view text, size_t offset, size_t line,
+                                    std::vector<ScriptWarning> &warnings)
 {
     auto lineStart = [&](size_t pos) {
         while (pos > 0 && text[pos - 1] != '\n' && text[pos - 1] != '\r')
@@ -77,27 +134,37 @@ std::vector<std::string> notesAbove(std::string_view text, size_t offset)
         return pos;
     };
     std::vector<std::string> notes;
+    std::vector<ScriptWarning> changed;
     size_t start = lineStart(offset);
     while (start > 0) {
         size_t end = start - 1; // the line end before start
         if (text[end] == '\n' && end > 0 && text[end - 1] == '\r')
             --end;
         const size_t previous = lineStart(end);
-        std::string_view line = text.substr(previous, end - previous);
-        while (!line.empty() && static_cast<unsigned char>(line.front()) <= 32)
-            line.remove_prefix(1);
-        if (line.substr(0, 2) != "//")
+        std::string_view comment = text.substr(previous, end - previous);
+        while (!comment.empty() && static_cast<unsigned char>(comment.front()) <= 32)
+            comment.remove_prefix(1);
+        if (comment.substr(0, 2) != "//")
             break;
-        line.remove_prefix(2);
-        if (!line.empty() && line.front() == ' ')
-            line.remove_prefix(1);
-        std::string note = maskText(line);
+        comment.remove_prefix(2);
+        if (!comment.empty() && comment.front() == ' ')
+            comment.remove_prefix(1);
+        TextChange change;
+        std::string note = maskText(comment, &change);
+        if (change.Any()) {
+            rc::Token shown;
+            shown.type = rc::TokenType::String;
+            shown.value = std::string(comment.substr(0, 64)); // Describe shows the first 40 bytes
+            changed.push_back({std::string(), line - notes.size() - 1,
+                               "the note " + rc::Describe(shown) + ": " + changeText(change, "it")});
+        }
         while (!note.empty() && static_cast<unsigned char>(note.back()) <= 32)
             note.pop_back(); // the mask reader trims its lines
         notes.push_back(std::move(note));
         start = previous;
     }
     std::reverse(notes.begin(), notes.end());
+    warnings.insert(warnings.end(), changed.rbegin(), changed.rend());
     return notes;
 }
 
@@ -120,10 +187,16 @@ public:
     // ahead is 0 or 1.
     const Token &PeekAt(size_t ahead)
     {
-        while (m_count <= ahead)
-            m_ahead[(m_first + m_count++) % 2] = m_lexer.Next();
+        while (m_count <= ahead) {
+            Token &token = m_ahead[(m_first + m_count++) % 2];
+            token = m_lexer.Next();
+            if (token.offset >= m_limit)
+                endAtLimit(token);
+        }
         return m_ahead[(m_first + ahead) % 2];
     }
+    // The text ends for this stream at offset: a dialog is never read into the next one.
+    void Limit(size_t offset) { m_limit = offset; }
     Token Take() override
     {
         PeekAt(0);
@@ -146,10 +219,19 @@ public:
     bool LastGoesOn() const { return m_lastGoesOn; }
 
 private:
+    // A token at or after the limit: the end of the text, where the token stands.
+    void endAtLimit(Token &token) const
+    {
+        const size_t line = token.line;
+        token = Token();
+        token.line = line;
+        token.offset = m_limit;
+    }
+
     static bool goesOn(const Token &token)
     {
         if (token.type == TokenType::Punct)
-            return token.text != ")";
+            return token.text != ")" && !rc::IsBlockStart(token) && !rc::IsBlockEnd(token);
         return rc::IsWord(token, "NOT");
     }
 
@@ -160,6 +242,7 @@ private:
     std::vector<Token> *m_capture = nullptr;
     size_t m_lastLine = 0;
     bool m_lastGoesOn = false;
+    size_t m_limit = SIZE_MAX;
 };
 
 // One comma-separated value of a statement: a string, or the tokens of an expression.
@@ -348,6 +431,162 @@ std::string shown(const Token &token)
                                                                              : described;
 }
 
+// The blocks open at a place of the script, as the reader follows them. BEGIN and '{', END and
+// '}' are the same to the resource compiler, and scripts mix them; but a closing mark that has
+// a block of its own kind open closes that one (and the blocks within it, left open), so that a
+// vendor's '{' without its '}' does not take the END of the dialog it stands in. A mark whose
+// kind no open block has closes the innermost block.
+class Nesting
+{
+public:
+    void Open(const Token &mark)
+    {
+        m_open.push_back(rc::IsPunct(mark, '{'));
+        m_braces += m_open.back() ? 1 : 0;
+    }
+    // How many blocks are open after the closing mark closes what it closes.
+    size_t DepthAfter(const Token &mark) const
+    {
+        const bool brace = rc::IsPunct(mark, '}');
+        const size_t ofKind = brace ? m_braces : m_open.size() - m_braces;
+        if (ofKind == 0)
+            return m_open.empty() ? 0 : m_open.size() - 1;
+        size_t depth = m_open.size();
+        while (m_open[depth - 1] != brace)
+            --depth;
+        return depth - 1;
+    }
+    void Close(const Token &mark)
+    {
+        for (size_t depth = DepthAfter(mark); m_open.size() > depth; m_open.pop_back())
+            m_braces -= m_open.back() ? 1 : 0;
+    }
+    size_t Depth() const { return m_open.size(); }
+
+private:
+    std::vector<bool> m_open; // true: a brace
+    size_t m_braces = 0;
+};
+
+// ---- What a mask keeps of a control's styles ---------------------------------------------------
+
+constexpr uint32_t kChildStyle = 0x40000000;   // WS_CHILD
+constexpr uint32_t kVisibleStyle = 0x10000000; // WS_VISIBLE
+constexpr uint32_t kBorderStyle = 0x00800000;  // WS_BORDER
+constexpr uint32_t kGroupStyle = 0x00020000;   // WS_GROUP
+constexpr uint32_t kTabStopStyle = 0x00010000; // WS_TABSTOP
+constexpr uint32_t kEveryControl = kChildStyle | kVisibleStyle;
+
+// The styles of a window class: their prefix, and the fields of several bits that hold one value
+// (a static's type, a button's alignment) rather than flags.
+struct StyleFamily
+{
+    std::string_view prefix;
+    std::array<uint32_t, 3> fields;
+};
+
+constexpr StyleFamily kStaticStyles{"SS_", {0x1F, 0xC000, 0}};
+constexpr StyleFamily kEditStyles{"ES_", {0x3, 0, 0}};
+constexpr StyleFamily kButtonStyles{"BS_", {0xF, 0x300, 0xC00}};
+
+// A control's style as a mask's item keeps it.
+struct KeptStyle
+{
+    const StyleFamily *family;
+    uint32_t implied; // what the statement sets without a style written: WS_CHILD | WS_VISIBLE and its own
+    uint32_t mask;    // what the statement a mask writes for the item sets
+    // What changes nothing among labels, fields and frames, and is not named either way:
+    // WS_CHILD, which every control has; WS_GROUP, which begins a group for the arrow keys, and
+    // matters for buttons alone; WS_TABSTOP on a label or frame, which never takes the focus.
+    uint32_t ignored;
+};
+
+KeptStyle labelStyle(Alignment alignment, uint32_t implied)
+{
+    const uint32_t type = alignment == Alignment::Center ? 1 : alignment == Alignment::Right ? 2 : 0;
+    return {&kStaticStyles, implied, type | kGroupStyle | kEveryControl, kChildStyle | kGroupStyle | kTabStopStyle};
+}
+
+KeptStyle fieldStyle(bool readOnly, uint32_t implied)
+{
+    return {&kEditStyles, implied, kBorderStyle | kTabStopStyle | kEveryControl | (readOnly ? kReadOnlyStyle : 0),
+            kChildStyle | kGroupStyle};
+}
+
+KeptStyle frameStyle(uint32_t implied)
+{
+    return {&kButtonStyles, implied, kGroupBoxStyle | kEveryControl, kChildStyle | kGroupStyle | kTabStopStyle};
+}
+
+std::string hexText(uint32_t value)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), kHex[value & 0xF]);
+        value >>= 4;
+    } while (value != 0);
+    return "0x" + digits;
+}
+
+// A style's name among those of prefix, or its value in hex.
+std::string styleName(std::string_view prefix, uint32_t value)
+{
+    if (const std::optional<std::string_view> name = rc::KnownName(prefix, value))
+        return std::string(*name);
+    return hexText(value);
+}
+
+// The styles a control has (style over what its statement implies) and its mask item has not, and
+// those its item has and it has not ("NOT WS_TABSTOP"), by ascending bits.
+std::vector<std::string> stylesNotKept(const rc::Value &style, const KeptStyle &kept)
+{
+    const uint32_t effective = (kept.implied & ~style.cleared) | style.bits;
+    std::vector<std::string> names;
+    uint32_t fields = 0;
+    for (const uint32_t field : kept.family->fields) {
+        fields |= field;
+        if (field != 0 && (effective & field) != (kept.mask & field))
+            names.push_back(styleName(kept.family->prefix, effective & field));
+    }
+    const uint32_t differ = (effective ^ kept.mask) & ~fields & ~kept.ignored;
+    std::vector<std::string> missing;
+    for (uint32_t rest = differ; rest != 0; rest &= rest - 1) {
+        const uint32_t bit = rest & (0u - rest); // the lowest bit left
+        const std::string name = styleName(bit < 0x10000 ? kept.family->prefix : "WS_", bit);
+        if (effective & bit)
+            names.push_back(name);
+        else
+            missing.push_back("NOT " + name);
+    }
+    names.insert(names.end(), missing.begin(), missing.end());
+    return names;
+}
+
+// "a, b and c"
+std::string listed(const std::vector<std::string> &items, std::string_view last = " and ")
+{
+    std::string text;
+    for (size_t i = 0; i < items.size(); ++i)
+        text += (i == 0 ? std::string() : i + 1 == items.size() ? std::string(last) : std::string(", ")) + items[i];
+    return text;
+}
+
+// A value as a message shows it: as written, on one line, cut when long.
+std::string shortWritten(std::string written)
+{
+    for (char &c : written)
+        if (static_cast<unsigned char>(c) < 32)
+            c = ' '; // a tab or a control character in a string as written
+    constexpr size_t kShown = 40;
+    if (written.size() <= kShown)
+        return written;
+    size_t end = kShown;
+    while (end > 0 && (static_cast<unsigned char>(written[end]) & 0xC0) == 0x80)
+        --end;
+    return written.substr(0, end) + "...";
+}
+
 // Reads one dialog statement from its name on. What cannot be read is passed over with a
 // warning, so that the rest of the dialog is read.
 class DialogReader
@@ -359,7 +598,8 @@ public:
     }
 
     // The header and its option statements, up to BEGIN; false when the dialog has none.
-    bool ReadHeader(Header &header)
+    // changed counts the texts changed to fit a mask.
+    bool ReadHeader(Header &header, size_t *changed = nullptr)
     {
         const Token name = m_stream.Take();
         header.name = maskText(name.type == TokenType::String ? std::string_view(name.value) : name.text);
@@ -368,8 +608,10 @@ public:
         while (isMemoryOption(m_stream.Peek()))
             m_stream.Take();
         const std::string statement = upperText(keyword.text);
+        m_statementRead = false;
         try {
             const std::vector<Argument> values = arguments(5, statement);
+            m_statementRead = true;
             if (values.size() < 4)
                 throw ScriptError(statement + " needs x, y, width and height", keyword.line);
             const int32_t width = position(values[2]);
@@ -377,7 +619,8 @@ public:
         } catch (const ScriptError &error) {
             warn(error.line() ? error.line() : keyword.line, "the dialog's size cannot be worked out (" + std::string(error.what()) +
                                    "); it gets the default size");
-            skipStatement(Within::Header);
+            if (!m_statementRead)
+                skipStatement(Within::Header);
         }
         for (;;) {
             const Token &next = m_stream.Peek();
@@ -389,24 +632,32 @@ public:
             }
             const Token option = m_stream.Take();
             const std::string word = option.type == TokenType::Word ? upperText(option.text) : std::string();
+            m_statementRead = false;
             try {
                 if (word == "CAPTION") {
                     const std::vector<Argument> caption = arguments(1, word);
+                    m_statementRead = true;
                     if (!caption[0].IsString())
                         throw ScriptError("CAPTION needs a text in double quotes", caption[0].Line());
-                    header.caption = maskText(caption[0].tokens[0].value);
+                    TextChange change;
+                    header.caption = maskText(caption[0].tokens[0].value, &change);
+                    if (change.Any())
+                        changedText(change, "CAPTION " + shown(caption[0].tokens[0]), "it", option.line, changed);
                 } else if (word == "FONT") {
                     const std::vector<Argument> font = arguments(5, word);
+                    m_statementRead = true;
                     if (font.size() < 2 || !font[1].IsString())
                         throw ScriptError("FONT needs a size and a face name in double quotes", option.line);
                     const int32_t points = position(font[0]);
+                    TextChange change;
                     header.font.points = points;
-                    header.font.face = maskText(font[1].tokens[0].value);
+                    header.font.face = maskText(font[1].tokens[0].value, &change);
+                    if (change.Any())
+                        changedText(change, "FONT " + shown(font[1].tokens[0]), "its face name", option.line, changed);
                 } else if (word == "LANGUAGE") {
                     if (passArguments(2, word) != 2)
                         throw ScriptError("LANGUAGE needs a language and a sublanguage", option.line);
-                } else if (word == "STYLE" || word == "EXSTYLE" || word == "MENU" || word == "CLASS" ||
-                           word == "CHARACTERISTICS" || word == "VERSION") {
+                } else if (isOptionWord(option)) {
                     passArguments(1, word);
                 } else {
                     warn(option.line, shown(option) + " is not a statement of a dialog; it is skipped");
@@ -414,7 +665,8 @@ public:
                 }
             } catch (const ScriptError &error) {
                 warn(error.line() ? error.line() : option.line, std::string(error.what()) + "; " + word + " is skipped");
-                skipStatement(Within::Header);
+                if (!m_statementRead)
+                    skipStatement(Within::Header);
             }
         }
     }
@@ -423,6 +675,7 @@ public:
     void ReadBody(ImportedDialog &dialog)
     {
         const Token begin = m_stream.Take(); // ReadHeader stops at it
+        m_body.Open(begin);
         LeftOutCounter leftOut(dialog.leftOut);
         LeftOutCounter skipped(dialog.skipped);
         for (;;) {
@@ -446,8 +699,9 @@ public:
             const Token keyword = m_stream.Take();
             const std::string statement(control->keyword);
             const std::string named = statement + ' ' + shown(m_stream.Peek());
+            m_statementRead = false;
             try {
-                readControl(*control, dialog, leftOut);
+                readControl(*control, named, keyword.line, dialog, leftOut);
             } catch (const ScriptError &error) {
                 if (control->role == Role::LeftOut) {
                     leftOut.Add(statement); // not part of a mask in any case
@@ -455,7 +709,8 @@ public:
                     ++dialog.unreadable;
                     warn(error.line() ? error.line() : keyword.line, named + " is left out: " + error.what());
                 }
-                skipStatement(Within::Body);
+                if (!m_statementRead)
+                    skipStatement(Within::Body);
             }
         }
     }
@@ -465,63 +720,262 @@ private:
 
     void warn(size_t line, std::string message) { m_warnings.push_back({std::string(), line, std::move(message)}); }
 
-    // One control statement after its keyword.
-    void readControl(const ControlStatement &control, ImportedDialog &dialog, LeftOutCounter &leftOut)
+    // A warning of a text changed to fit a mask, counted in changed.
+    void changedText(const TextChange &change, const std::string &named, std::string_view what, size_t line,
+                     size_t *changed)
+    {
+        if (!change.Any())
+            return;
+        warn(line, named + ": " + changeText(change, what));
+        if (changed)
+            ++*changed;
+    }
+
+    static bool isOptionWord(const Token &token)
+    {
+        for (std::string_view option :
+             {"CAPTION", "FONT", "LANGUAGE", "STYLE", "EXSTYLE", "MENU", "CLASS", "CHARACTERISTICS", "VERSION"})
+            if (rc::IsWord(token, option))
+                return true;
+        return false;
+    }
+
+    // A word that begins a statement wherever it stands: a control's keyword in the body, an
+    // option's in the header.
+    static bool beginsStatement(const Token &token, Within within)
+    {
+        return within == Within::Body ? findControl(token) != nullptr : isOptionWord(token);
+    }
+
+    // One control statement after its keyword. Once its values (and its data block) are read,
+    // m_statementRead is set: what goes wrong after that leaves nothing of it to pass over, and
+    // passing over would take the next statement when it stands on the same line.
+    void readControl(const ControlStatement &control, const std::string &named, size_t keywordLine,
+                     ImportedDialog &dialog, LeftOutCounter &leftOut)
     {
         const std::string statement(control.keyword);
         const size_t line = m_stream.Peek().line;
         const std::vector<Argument> values = arguments(mostArguments(control.shape), statement);
+        // A DIALOGEX control may carry data of its own.
+        std::optional<Token> open;
+        if (rc::IsBlockStart(m_stream.Peek()))
+            open = skipBlock();
+        m_statementRead = true;
+        if (open)
+            throw ScriptError(unclosed(*open), line);
         if (values.size() < leastArguments(control.shape))
             throw ScriptError(statement + " needs at least " + std::to_string(leastArguments(control.shape)) + " values",
                               line);
-        // A DIALOGEX control may carry data of its own.
-        if (rc::IsBlockStart(m_stream.Peek()) && !skipBlock())
-            throw ScriptError("BEGIN without END", line);
+        Imported item;
+        item.named = named;
+        item.line = keywordLine;
         switch (control.role) {
         case Role::Label: {
-            LabelItem label{control.alignment, text(values[0]), box(values, 2)};
-            dialog.items.emplace_back(std::move(label));
+            const Box place = box(values, 2);
+            LabelItem label{control.alignment, text(values[0], &item.change), place};
+            item.style = labelStyle(control.alignment, implied(control));
+            item.id = &values[1];
+            addItem(std::move(label), item, at(values, 6), at(values, 7), at(values, 8), dialog);
             break;
         }
         case Role::Frame: {
-            FrameItem frame{text(values[0]), box(values, 2)};
-            dialog.items.emplace_back(std::move(frame));
+            const Box place = box(values, 2);
+            FrameItem frame{text(values[0], &item.change), place};
+            item.style = frameStyle(implied(control));
+            item.id = &values[1];
+            addItem(std::move(frame), item, at(values, 6), at(values, 7), at(values, 8), dialog);
             break;
         }
         case Role::Field: {
-            EditItem field{fieldText(values[0]), box(values, 1),
-                           values.size() > 5 && (style(values[5]) & kReadOnlyStyle) != 0};
-            dialog.items.emplace_back(std::move(field));
+            const Box place = box(values, 1);
+            const bool readOnly = values.size() > 5 && (style(values[5]).bits & kReadOnlyStyle) != 0;
+            EditItem field{fieldText(values[0], &item.change), place, readOnly};
+            item.style = fieldStyle(readOnly, implied(control));
+            item.what = "its name";
+            addItem(std::move(field), item, at(values, 5), at(values, 6), at(values, 7), dialog);
             break;
         }
         case Role::LeftOut:
             leftOut.Add(statement);
             break;
         case Role::ByClass:
-            byClass(values, dialog, leftOut);
+            byClass(values, item, dialog, leftOut);
             break;
         }
     }
 
-    // Passes over the rest of a statement that cannot be read: up to a word that begins a line
-    // and does not go on with an expression or a list of values, a block's end, or in a header
-    // the dialog's BEGIN. In the body, blocks on the way (a statement's data) are passed whole.
+    // What a control statement sets without a style written: for LTEXT, EDITTEXT and their
+    // like, what the same statement of a mask sets.
+    static uint32_t implied(const ControlStatement &control)
+    {
+        switch (control.role) {
+        case Role::Label:
+            return labelStyle(control.alignment, 0).mask;
+        case Role::Field:
+            return fieldStyle(false, 0).mask;
+        case Role::Frame:
+            return frameStyle(0).mask;
+        case Role::LeftOut:
+        case Role::ByClass:
+            break;
+        }
+        return kEveryControl;
+    }
+
+    static const Argument *at(const std::vector<Argument> &values, size_t index)
+    {
+        return index < values.size() ? &values[index] : nullptr;
+    }
+
+    // An item about to be imported, and what it is named by in a warning.
+    struct Imported
+    {
+        std::string named; // "LTEXT \"Name:\""
+        size_t line = 0;   // of its statement
+        TextChange change; // of its text
+        std::string_view what = "its text";
+        KeptStyle style{};
+        const Argument *id = nullptr; // of a label or frame: a mask writes ID_STATIC
+    };
+
+    // The item, a warning of its text when it was changed, and one naming what it carries that
+    // a mask does not keep: styles, extended styles, a help id, and the id of a label or frame.
+    void addItem(ImportedItem item, const Imported &imported, const Argument *styleValue, const Argument *extendedValue,
+                 const Argument *helpValue, ImportedDialog &dialog)
+    {
+        const rc::Value styleBits = styleValue ? carried(*styleValue) : rc::Value{};
+        std::vector<std::string> styles = stylesNotKept(styleBits, imported.style);
+        if (styleValue)
+            unknownNames(*styleValue, styleBits, styles);
+        if (extendedValue) {
+            const rc::Value extended = carried(*extendedValue);
+            for (uint32_t rest = extended.bits; rest != 0; rest &= rest - 1)
+                styles.push_back(styleName("WS_EX_", rest & (0u - rest)));
+            unknownNames(*extendedValue, extended, styles);
+        }
+        std::vector<std::string> ids;
+        if (helpValue) {
+            const rc::Value help = carried(*helpValue);
+            if (help.bits != 0 || help.guessed)
+                ids.push_back("the help id " + shortWritten(helpValue->Written()));
+        }
+        if (imported.id && !isStaticId(*imported.id))
+            ids.push_back("the id " + shortWritten(imported.id->Written()));
+
+        dialog.items.push_back(std::move(item));
+        changedText(imported.change, imported.named, imported.what, imported.line, &dialog.textsChanged);
+        if (styles.empty() && ids.empty())
+            return;
+        std::vector<std::string> parts;
+        if (!styles.empty())
+            parts.push_back((styles.size() == 1 ? "the style " : "the styles ") + listed(styles, ", "));
+        parts.insert(parts.end(), ids.begin(), ids.end());
+        warn(imported.line, imported.named + ": " + listed(parts) +
+                                (styles.size() + ids.size() == 1 ? " is not kept" : " are not kept"));
+        ++dialog.restyled;
+        dialog.idsNotKept = dialog.idsNotKept || !ids.empty();
+    }
+
+    // A style, extended style or help id that a mask does not keep, so that a text in double
+    // quotes there is named rather than read.
+    rc::Value carried(const Argument &value)
+    {
+        if (!value.IsString())
+            return style(value);
+        rc::Value text;
+        text.guessed = true;
+        return text;
+    }
+
+    // What of a style could not be worked out (and counted 0): its names ("MY_STYLE (not
+    // known)"), or the whole of it when no name is to blame (a division by 0, a text).
+    void unknownNames(const Argument &value, const rc::Value &bits, std::vector<std::string> &names)
+    {
+        if (!bits.guessed)
+            return;
+        const size_t before = names.size();
+        std::vector<std::string_view> seen;
+        for (const Token &token : value.tokens) {
+            if (token.type != TokenType::Word || rc::IsWord(token, "NOT") ||
+                std::find(seen.begin(), seen.end(), token.text) != seen.end())
+                continue;
+            seen.push_back(token.text);
+            Argument alone;
+            alone.tokens.push_back(token);
+            if (style(alone).guessed)
+                names.push_back(shortWritten(std::string(token.text)) + " (not known)");
+        }
+        if (names.size() == before)
+            names.push_back((value.IsString() ? rc::Describe(value.tokens[0]) : shortWritten(value.Written())) +
+                            " (cannot be worked out)");
+    }
+
+    // The id of a text that no program changes: IDC_STATIC, ID_STATIC (a mask's own), -1.
+    bool isStaticId(const Argument &id)
+    {
+        if (id.tokens.size() == 1 && (rc::IsWord(id.tokens[0], "IDC_STATIC") || rc::IsWord(id.tokens[0], "ID_STATIC")))
+            return true;
+        if (id.IsString())
+            return false;
+        const rc::Value value = style(id);
+        return !value.guessed && (value.bits == 0xFFFFFFFF || value.bits == 0xFFFF);
+    }
+
+    // "BEGIN without END", "'{' without '}'"
+    static std::string unclosed(const Token &open)
+    {
+        return rc::IsPunct(open, '{') ? "'{' without '}'" : upperText(open.text) + " without END";
+    }
+
+    // Passes over the rest of a statement: its values up to the word that begins the next
+    // statement, and its block. A statement's values go on over lines after a comma or an
+    // operator; the next statement begins with its keyword anywhere (a control's in the body,
+    // an option's in the header, for scripts written on one line), or with any other word at the
+    // start of a line. A block ends the statement. A block's end is never passed (it is the
+    // dialog's), nor in a header the dialog's BEGIN.
     void skipStatement(Within within)
     {
         for (;;) {
             const Token &next = m_stream.Peek();
-            if (next.type == TokenType::End || rc::IsBlockEnd(next))
+            if (next.type == TokenType::End || rc::IsBlockEnd(next) || beginsStatement(next, within))
                 return;
             if (rc::IsBlockStart(next)) {
                 if (within == Within::Header)
                     return;
-                skipBlock();
-                continue;
+                if (const std::optional<Token> open = skipBlock())
+                    warn(open->line, unclosed(*open) + "; the statement's block ends with the dialog");
+                return;
             }
             if (next.type == TokenType::Word && next.line > m_stream.LastLine() && !m_stream.LastGoesOn())
                 return;
             m_stream.Take();
         }
+    }
+
+    // From a block's start past its end, with the blocks nested in it, as Nesting closes them
+    // within the dialog's body: a mark that would close the body is left to end the dialog,
+    // and the block stays open. Returns the block's start when it stays open (also when the text
+    // ends first).
+    std::optional<Token> skipBlock()
+    {
+        const Token start = m_stream.Take();
+        Nesting nesting = m_body;
+        nesting.Open(start);
+        const size_t outside = m_body.Depth();
+        while (nesting.Depth() > outside) {
+            const Token &next = m_stream.Peek();
+            if (next.type == TokenType::End)
+                return start;
+            if (rc::IsBlockStart(next)) {
+                nesting.Open(next);
+            } else if (rc::IsBlockEnd(next)) {
+                if (nesting.DepthAfter(next) < outside)
+                    return start;
+                nesting.Close(next);
+            }
+            m_stream.Take();
+        }
+        return std::nullopt;
     }
 
     // value (',' value)*, at most `most` of them.
@@ -593,17 +1047,24 @@ private:
         return m_evaluator.Parse(source, mode, value.tokens.front().offset, value.Line());
     }
 
-    // A position, size or font size: within the 16 bits the resource compiler stores.
+    // A position, size or font size: its arithmetic within 32 bits, and the number within the
+    // 16 bits the resource compiler stores (0xFFFFFFFF is -1, as the compiler reads it).
     int32_t position(const Argument &value)
     {
-        const auto number = static_cast<int32_t>(evaluate(value, EvalMode::Strict).bits);
+        rc::Value result;
+        try {
+            result = evaluate(value, EvalMode::Strict);
+        } catch (const rc::OverflowError &error) {
+            throw ScriptError(shortWritten(value.Written()) + " goes beyond 32 bits: " + error.what(), error.line());
+        }
+        const auto number = static_cast<int32_t>(result.bits);
         if (number < -32768 || number > 32767)
             throw ScriptError(std::to_string(number) + " is out of range for a position or size (-32768 to 32767)",
                               value.Line());
         return number;
     }
 
-    uint32_t style(const Argument &value) { return evaluate(value, EvalMode::Lenient).bits; }
+    rc::Value style(const Argument &value) { return evaluate(value, EvalMode::Lenient); }
 
     Box box(const std::vector<Argument> &values, size_t first)
     {
@@ -615,23 +1076,25 @@ private:
         return result;
     }
 
-    static std::string text(const Argument &value)
+    static std::string text(const Argument &value, TextChange *change)
     {
-        return maskText(value.IsString() ? value.tokens[0].value : value.Written());
+        return maskText(value.IsString() ? value.tokens[0].value : value.Written(), change);
     }
 
     // A field's text is its id as written: that is where the mask keeps a field's name.
-    static std::string fieldText(const Argument &value)
+    static std::string fieldText(const Argument &value, TextChange *change)
     {
         if (value.IsString())
             throw ScriptError("the id of a field cannot be a text in double quotes", value.Line());
-        std::string written = maskText(value.Written());
+        std::string written = maskText(value.Written(), change);
         while (!written.empty() && written.back() == ' ')
             written.pop_back();
+        if (change->cutFrom > 0)
+            change->cutTo = written.size();
         return written;
     }
 
-    void byClass(const std::vector<Argument> &values, ImportedDialog &dialog, LeftOutCounter &leftOut)
+    void byClass(const std::vector<Argument> &values, Imported &item, ImportedDialog &dialog, LeftOutCounter &leftOut)
     {
         const Argument &classValue = values[2];
         std::string name;
@@ -641,50 +1104,48 @@ private:
             name = std::string(classValue.tokens[0].text);
         else
             throw ScriptError("CONTROL needs a class name, found " + classValue.Written(), classValue.Line());
+        const uint32_t bits = style(values[3]).bits;
         if (sameName(name, "Static")) {
-            const uint32_t type = style(values[3]) & kStaticTypeMask;
+            const uint32_t type = bits & kStaticTypeMask;
             const Alignment alignment = type == 1 ? Alignment::Center : type == 2 ? Alignment::Right : Alignment::Left;
             // SS_LEFT, SS_SIMPLE and SS_LEFTNOWORDWRAP are left-aligned texts too; the other
             // types are pictures, rectangles and lines.
             if (type <= 2 || type == 0xB || type == 0xC) {
-                LabelItem label{alignment, text(values[0]), box(values, 4)};
-                dialog.items.emplace_back(std::move(label));
+                const Box place = box(values, 4);
+                LabelItem label{alignment, text(values[0], &item.change), place};
+                item.style = labelStyle(alignment, kEveryControl);
+                item.id = &values[1];
+                addItem(std::move(label), item, &values[3], at(values, 8), at(values, 9), dialog);
                 return;
             }
         } else if (sameName(name, "Edit")) {
-            EditItem field{fieldText(values[1]), box(values, 4), (style(values[3]) & kReadOnlyStyle) != 0};
-            dialog.items.emplace_back(std::move(field));
+            const Box place = box(values, 4);
+            const bool readOnly = (bits & kReadOnlyStyle) != 0;
+            EditItem field{fieldText(values[1], &item.change), place, readOnly};
+            item.style = fieldStyle(readOnly, kEveryControl);
+            item.what = "its name";
+            // A field is named by its id, the text that CONTROL puts first is not its name.
+            item.named = "CONTROL " + shortWritten(values[1].Written());
+            addItem(std::move(field), item, &values[3], at(values, 8), at(values, 9), dialog);
             return;
         } else if (sameName(name, "Button")) {
-            if ((style(values[3]) & kButtonTypeMask) == kGroupBoxStyle) {
-                FrameItem frame{text(values[0]), box(values, 4)};
-                dialog.items.emplace_back(std::move(frame));
+            if ((bits & kButtonTypeMask) == kGroupBoxStyle) {
+                const Box place = box(values, 4);
+                FrameItem frame{text(values[0], &item.change), place};
+                item.style = frameStyle(kEveryControl);
+                item.id = &values[1];
+                addItem(std::move(frame), item, &values[3], at(values, 8), at(values, 9), dialog);
                 return;
             }
         }
         leftOut.Add("CONTROL \"" + maskText(name) + '"');
     }
 
-    // From BEGIN past its END; false when the text ends first.
-    bool skipBlock()
-    {
-        m_stream.Take();
-        size_t depth = 1;
-        while (depth > 0) {
-            const Token token = m_stream.Take();
-            if (token.type == TokenType::End)
-                return false;
-            if (rc::IsBlockStart(token))
-                ++depth;
-            else if (rc::IsBlockEnd(token))
-                --depth;
-        }
-        return true;
-    }
-
     Stream &m_stream;
     rc::Evaluator &m_evaluator;
     std::vector<ScriptWarning> &m_warnings;
+    Nesting m_body;               // the dialog's body, once it is open
+    bool m_statementRead = false; // the statement being read is read to its end
 };
 
 std::string counted(size_t count, std::string_view singular, std::string_view plural)
@@ -702,6 +1163,7 @@ struct ResourceScript::Data
     {
         Token start; // the dialog's name, where reading starts again; its place only
         std::vector<std::string> notes;
+        std::vector<ScriptWarning> noteWarnings; // of the notes changed to fit a mask
     };
 
     std::shared_ptr<const void> keeper; // holds the bytes when the text is them
@@ -739,22 +1201,24 @@ ResourceScript::ResourceScript(std::string_view bytes, std::shared_ptr<const voi
     rc::IncludeReader included(data->defines, includes, data->warnings);
     rc::Lexer lexer(data->text, &data->defines, &included.Script());
     Stream stream(lexer);
-    size_t depth = 0;
+    Nesting nesting;
     size_t notesLine = 0;
     std::vector<std::string> notes;
+    std::vector<ScriptWarning> noteWarnings;
     bool inHeader = false; // between a dialog's name and its BEGIN, only the marks count
     NameRun run;
     for (;;) {
-        const bool marksOnly = depth > 0 || inHeader;
+        const bool marksOnly = nesting.Depth() > 0 || inHeader;
         const Token &next = marksOnly ? stream.PeekMark() : stream.PeekAt(0);
         if (next.type == TokenType::End)
             break;
         if (rc::IsBlockStart(next)) {
             inHeader = false;
-            ++depth;
+            nesting.Open(next);
         } else if (rc::IsBlockEnd(next)) {
-            depth -= depth > 0 ? 1 : 0;
-        } else if (depth == 0 && (isResourceName(next) || run.Continues(next)) && isDialogKeyword(stream.PeekAt(1))) {
+            nesting.Close(next);
+        } else if (nesting.Depth() == 0 && (isResourceName(next) || run.Continues(next)) &&
+                   isDialogKeyword(stream.PeekAt(1))) {
             if (data->dialogs.size() == kMaxDialogs)
                 throw ScriptError("the file holds more than " + std::to_string(kMaxDialogs) + " dialogs", next.line);
             Data::Entry entry;
@@ -762,10 +1226,12 @@ ResourceScript::ResourceScript(std::string_view bytes, std::shared_ptr<const voi
             entry.start.line = next.line;
             entry.start.openIfs = next.openIfs;
             if (notesLine != next.line) { // dialogs on one line share the comments above it
-                notes = notesAbove(data->text, next.offset);
+                noteWarnings.clear();
+                notes = notesAbove(data->text, next.offset, next.line, noteWarnings);
                 notesLine = next.line;
             }
             entry.notes = notes;
+            entry.noteWarnings = noteWarnings;
             // The rest of the header (caption, size) is read when the list is first asked for.
             const Token name = stream.Take();
             const std::string_view written = run.Continues(name) ? run.Through(data->text, name)
@@ -778,7 +1244,7 @@ ResourceScript::ResourceScript(std::string_view bytes, std::shared_ptr<const voi
             continue;
         }
         const Token taken = stream.Take();
-        run.Add(taken, !marksOnly && depth == 0);
+        run.Add(taken, !marksOnly && nesting.Depth() == 0);
     }
     if (data->dialogs.empty())
         throw ScriptError("the file holds no DIALOG or DIALOGEX statement", 0);
@@ -803,6 +1269,8 @@ const std::vector<ScriptDialog> &ResourceScript::Dialogs() const
             rc::Lexer lexer(m_data->text, nullptr);
             lexer.Restart(m_data->entries[i].start);
             Stream stream(lexer);
+            if (i + 1 < m_data->entries.size())
+                stream.Limit(m_data->entries[i + 1].start.offset);
             // The list shows what could be read; importing the dialog says what was not.
             std::vector<ScriptWarning> warnings;
             DialogReader reader(stream, evaluator, warnings);
@@ -837,12 +1305,16 @@ ImportedDialog ResourceScript::Import(size_t index) const
     rc::Lexer lexer(m_data->text, nullptr);
     lexer.Restart(entry.start);
     Stream stream(lexer);
+    if (index + 1 < m_data->entries.size())
+        stream.Limit(m_data->entries[index + 1].start.offset);
     rc::Evaluator evaluator(m_data->defines);
     ImportedDialog dialog;
+    dialog.warnings = entry.noteWarnings;
+    dialog.textsChanged = entry.noteWarnings.size();
     DialogReader reader(stream, evaluator, dialog.warnings);
 
     Header header;
-    const bool hasBody = reader.ReadHeader(header);
+    const bool hasBody = reader.ReadHeader(header, &dialog.textsChanged);
     dialog.name = m_data->dialogs[index].name; // the whole name, which the reader's first token may be a part of
     dialog.line = header.line;
     dialog.caption = header.caption;
@@ -906,23 +1378,25 @@ std::string ImportMessage(const ImportedDialog &dialog)
         parts.push_back(counted(fields, "field", "fields"));
     if (const size_t frames = dialog.Frames())
         parts.push_back(counted(frames, "frame", "frames"));
-    std::string message = "Imported ";
-    if (parts.empty())
-        message += "no labels, fields or frames";
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0)
-            message += i + 1 == parts.size() ? " and " : ", ";
-        message += parts[i];
-    }
-    message += '.';
-    if (dialog.leftOut.empty() && dialog.unreadable == 0 && dialog.skipped.empty())
-        return message + " Nothing was left out.";
+    std::vector<std::string> sentences{"Imported " +
+                                       (parts.empty() ? std::string("no labels, fields or frames") : listed(parts))};
     if (!dialog.leftOut.empty())
-        message += " Not part of a mask and left out: " + kindsText(dialog.leftOut) + '.';
+        sentences.push_back("Not part of a mask and left out: " + kindsText(dialog.leftOut));
     if (dialog.unreadable > 0)
-        message += " Could not be read and left out: " + counted(dialog.unreadable, "control", "controls") + '.';
+        sentences.push_back("Could not be read and left out: " + counted(dialog.unreadable, "control", "controls"));
     if (!dialog.skipped.empty())
-        message += " Not statements of a dialog and skipped: " + kindsText(dialog.skipped) + '.';
+        sentences.push_back("Not statements of a dialog and skipped: " + kindsText(dialog.skipped));
+    if (dialog.restyled > 0)
+        sentences.push_back((dialog.idsNotKept ? "Styles and ids" : "Styles") +
+                            std::string(" a mask does not keep were left out of ") +
+                            counted(dialog.restyled, "control", "controls"));
+    if (dialog.textsChanged > 0)
+        sentences.push_back(counted(dialog.textsChanged, "text was", "texts were") + " changed to fit a mask");
+    if (sentences.size() == 1)
+        sentences.push_back("Nothing was left out");
+    std::string message;
+    for (const std::string &sentence : sentences)
+        message += (message.empty() ? "" : " ") + Sentence(sentence);
     return message;
 }
 

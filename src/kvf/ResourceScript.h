@@ -6,18 +6,25 @@
 // What is read: DIALOG and DIALOGEX with STYLE, EXSTYLE, CAPTION, FONT, MENU, CLASS, LANGUAGE,
 // CHARACTERISTICS and VERSION; BEGIN/END and { }; every control statement; strings with "",
 // \", \\, \t, \n, \r, octal and \x escapes and L"" prefixes; numbers in decimal, hex (0x) and
-// octal (0o) with + - | & ~ NOT and parentheses, evaluated left to right as the resource
-// compiler does; #define NAME value (used for numbers later in the same file), #undef, and the
-// #if/#ifdef/#ifndef branches, of which the first is taken (#if 0 takes the next one);
+// octal (0o) with + - | & ~ NOT, evaluated left to right as the resource compiler does, * / %
+// before them (as other resource compilers take them), and parentheses; #define NAME value
+// (used for numbers later in the same file), #undef, and the #if/#ifdef/#ifndef branches, of
+// which the first is taken (#if 0 takes the next one);
 // #include "file" and <file>, whose preprocessor lines count as if they stood at the #include
 // (the statements of an included file are not read). The standard headers of the system are
 // not read: the names a dialog takes from them (IDOK, IDC_STATIC, the WS_, DS_, ES_, SS_ and
 // BS_ styles) are known. Other preprocessor lines are passed over.
 //
-// What can be imported is: a statement that is not a control is skipped, a control whose
-// values cannot be worked out is left out, a dialog whose size cannot be worked out gets the
-// default size; each is a warning with its line. A missing, huge or circular include and an
-// #else or #endif without its #if are warnings too.
+// Numbers are 32 bits wide, as the resource compiler's: arithmetic (+ - * / %) that leaves
+// -2^31 to 2^32 - 1 in a place or size leaves its control out; in a style it wraps around.
+//
+// What can be imported is: a statement that is not a control is skipped with its values and
+// its block (and nothing after them), a control whose values cannot be worked out is left out,
+// a dialog whose size cannot be worked out gets the default size; each is a warning with its
+// line. So are the texts changed to fit a mask (a line break became a blank, a text was cut)
+// and, for each control imported, the styles, extended styles, help id and id it carries that
+// a mask does not keep. A missing, huge or circular include and an #else or #endif without its
+// #if are warnings too.
 #include "kvf/Layout.h"
 #include "kvf/TextDecoding.h"
 
@@ -127,8 +134,12 @@ struct ImportedDialog
     std::vector<LeftOutKind> leftOut;   // in order of first appearance
     size_t unreadable = 0;              // controls left out because a value cannot be worked out
     std::vector<LeftOutKind> skipped;   // statements that are not controls, by their first word
+    size_t restyled = 0;                // items imported without styles or ids a mask does not keep
+    bool idsNotKept = false;            // among those, an id or a help id
+    size_t textsChanged = 0;            // texts (of items, caption, font, notes) changed to fit a mask
     // Each control left out as unreadable, each statement skipped, a size or a header
-    // statement that cannot be worked out: in file order, each with its line.
+    // statement that cannot be worked out, each text changed and each item's styles not kept:
+    // in file order, each with its line.
     std::vector<ScriptWarning> warnings;
 
     // How many items of each kind.
@@ -142,8 +153,10 @@ constexpr size_t kImportedTextLimit = 900;
 // "Imported 12 labels, 8 fields and 2 frames. Not part of a mask and left out: 4 PUSHBUTTON,
 // 2 COMBOBOX, 1 CONTROL "msctls_trackbar32"." Kinds with none are not named ("Imported
 // 1 label."; "Imported no labels, fields or frames."); then "Could not be read and left out:
-// 2 controls." and "Not statements of a dialog and skipped: 1 DIALOGRESIZE." when there are
-// such; with nothing left out the second sentence is "Nothing was left out."
+// 2 controls.", "Not statements of a dialog and skipped: 1 DIALOGRESIZE.", "Styles a mask does
+// not keep were left out of 3 controls." (or "Styles and ids ...") and "2 texts were changed to
+// fit a mask." when there are such; with none of these the second sentence is "Nothing was left
+// out."
 std::string ImportMessage(const ImportedDialog &dialog);
 
 // A decoded resource script and the dialogs it holds. Reading raises ScriptError for what

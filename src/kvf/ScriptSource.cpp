@@ -276,64 +276,77 @@ std::optional<uint32_t> literalCondition(std::string_view text)
 // The names of the system's headers that dialogs use: the ids of the standard buttons, and the
 // styles (those that decide what a control is among them). Other names of the system headers
 // count 0 in a style, which changes none of the bits looked at.
+struct BuiltinName
+{
+    std::string_view name;
+    uint32_t value;
+};
+
+constexpr BuiltinName kBuiltinNames[] = {
+    {"SS_LEFT", 0x0},           {"SS_CENTER", 0x1},        {"SS_RIGHT", 0x2},
+    {"SS_ICON", 0x3},           {"SS_BLACKRECT", 0x4},     {"SS_GRAYRECT", 0x5},
+    {"SS_WHITERECT", 0x6},      {"SS_BLACKFRAME", 0x7},    {"SS_GRAYFRAME", 0x8},
+    {"SS_WHITEFRAME", 0x9},     {"SS_USERITEM", 0xA},      {"SS_SIMPLE", 0xB},
+    {"SS_LEFTNOWORDWRAP", 0xC}, {"SS_OWNERDRAW", 0xD},     {"SS_BITMAP", 0xE},
+    {"SS_ENHMETAFILE", 0xF},    {"SS_ETCHEDHORZ", 0x10},   {"SS_ETCHEDVERT", 0x11},
+    {"SS_ETCHEDFRAME", 0x12},   {"SS_TYPEMASK", 0x1F},     {"SS_REALSIZECONTROL", 0x40},
+    {"SS_NOPREFIX", 0x80},      {"SS_NOTIFY", 0x100},      {"SS_CENTERIMAGE", 0x200},
+    {"SS_RIGHTJUST", 0x400},    {"SS_REALSIZEIMAGE", 0x800}, {"SS_SUNKEN", 0x1000},
+    {"SS_EDITCONTROL", 0x2000}, {"SS_ENDELLIPSIS", 0x4000}, {"SS_PATHELLIPSIS", 0x8000},
+    {"SS_WORDELLIPSIS", 0xC000}, {"SS_ELLIPSISMASK", 0xC000},
+    {"ES_LEFT", 0x0},           {"ES_CENTER", 0x1},        {"ES_RIGHT", 0x2},
+    {"ES_MULTILINE", 0x4},      {"ES_UPPERCASE", 0x8},     {"ES_LOWERCASE", 0x10},
+    {"ES_PASSWORD", 0x20},      {"ES_AUTOVSCROLL", 0x40},  {"ES_AUTOHSCROLL", 0x80},
+    {"ES_NOHIDESEL", 0x100},    {"ES_OEMCONVERT", 0x400},  {"ES_READONLY", 0x800},
+    {"ES_WANTRETURN", 0x1000},  {"ES_NUMBER", 0x2000},
+    {"BS_PUSHBUTTON", 0x0},     {"BS_DEFPUSHBUTTON", 0x1}, {"BS_CHECKBOX", 0x2},
+    {"BS_AUTOCHECKBOX", 0x3},   {"BS_RADIOBUTTON", 0x4},   {"BS_3STATE", 0x5},
+    {"BS_AUTO3STATE", 0x6},     {"BS_GROUPBOX", 0x7},      {"BS_USERBUTTON", 0x8},
+    {"BS_AUTORADIOBUTTON", 0x9}, {"BS_PUSHBOX", 0xA},      {"BS_OWNERDRAW", 0xB},
+    {"BS_SPLITBUTTON", 0xC},    {"BS_DEFSPLITBUTTON", 0xD}, {"BS_COMMANDLINK", 0xE},
+    {"BS_DEFCOMMANDLINK", 0xF}, {"BS_TYPEMASK", 0xF},      {"BS_LEFTTEXT", 0x20},
+    {"BS_RIGHTBUTTON", 0x20},   {"BS_TEXT", 0x0},          {"BS_ICON", 0x40},
+    {"BS_BITMAP", 0x80},        {"BS_LEFT", 0x100},        {"BS_RIGHT", 0x200},
+    {"BS_CENTER", 0x300},       {"BS_TOP", 0x400},         {"BS_BOTTOM", 0x800},
+    {"BS_VCENTER", 0xC00},      {"BS_PUSHLIKE", 0x1000},   {"BS_MULTILINE", 0x2000},
+    {"BS_NOTIFY", 0x4000},      {"BS_FLAT", 0x8000},
+    {"WS_OVERLAPPED", 0x0},     {"WS_POPUP", 0x80000000},  {"WS_CHILD", 0x40000000},
+    {"WS_MINIMIZE", 0x20000000}, {"WS_VISIBLE", 0x10000000}, {"WS_DISABLED", 0x08000000},
+    {"WS_CLIPSIBLINGS", 0x04000000}, {"WS_CLIPCHILDREN", 0x02000000},
+    {"WS_MAXIMIZE", 0x01000000}, {"WS_CAPTION", 0x00C00000}, {"WS_BORDER", 0x00800000},
+    {"WS_DLGFRAME", 0x00400000}, {"WS_VSCROLL", 0x00200000}, {"WS_HSCROLL", 0x00100000},
+    {"WS_SYSMENU", 0x00080000}, {"WS_THICKFRAME", 0x00040000}, {"WS_GROUP", 0x00020000},
+    {"WS_TABSTOP", 0x00010000}, {"WS_MINIMIZEBOX", 0x00020000}, {"WS_MAXIMIZEBOX", 0x00010000},
+    {"WS_TILED", 0x0},          {"WS_ICONIC", 0x20000000}, {"WS_SIZEBOX", 0x00040000},
+    {"WS_CHILDWINDOW", 0x40000000}, {"WS_OVERLAPPEDWINDOW", 0x00CF0000}, {"WS_TILEDWINDOW", 0x00CF0000},
+    {"WS_POPUPWINDOW", 0x80880000},
+    {"WS_EX_DLGMODALFRAME", 0x1}, {"WS_EX_NOPARENTNOTIFY", 0x4}, {"WS_EX_TOPMOST", 0x8},
+    {"WS_EX_ACCEPTFILES", 0x10}, {"WS_EX_TRANSPARENT", 0x20}, {"WS_EX_MDICHILD", 0x40},
+    {"WS_EX_TOOLWINDOW", 0x80}, {"WS_EX_WINDOWEDGE", 0x100}, {"WS_EX_CLIENTEDGE", 0x200},
+    {"WS_EX_CONTEXTHELP", 0x400}, {"WS_EX_RIGHT", 0x1000}, {"WS_EX_LEFT", 0x0},
+    {"WS_EX_RTLREADING", 0x2000}, {"WS_EX_LTRREADING", 0x0}, {"WS_EX_LEFTSCROLLBAR", 0x4000},
+    {"WS_EX_RIGHTSCROLLBAR", 0x0}, {"WS_EX_CONTROLPARENT", 0x10000}, {"WS_EX_STATICEDGE", 0x20000},
+    {"WS_EX_APPWINDOW", 0x40000}, {"WS_EX_LAYERED", 0x80000}, {"WS_EX_NOINHERITLAYOUT", 0x100000},
+    {"WS_EX_LAYOUTRTL", 0x400000}, {"WS_EX_COMPOSITED", 0x2000000}, {"WS_EX_NOACTIVATE", 0x8000000},
+    {"DS_ABSALIGN", 0x1},       {"DS_SYSMODAL", 0x2},      {"DS_3DLOOK", 0x4},
+    {"DS_FIXEDSYS", 0x8},       {"DS_NOFAILCREATE", 0x10}, {"DS_LOCALEDIT", 0x20},
+    {"DS_SETFONT", 0x40},       {"DS_MODALFRAME", 0x80},   {"DS_NOIDLEMSG", 0x100},
+    {"DS_SETFOREGROUND", 0x200}, {"DS_CONTROL", 0x400},    {"DS_CENTER", 0x800},
+    {"DS_CENTERMOUSE", 0x1000}, {"DS_CONTEXTHELP", 0x2000}, {"DS_SHELLFONT", 0x48},
+    {"IDOK", 1},                {"IDCANCEL", 2},           {"IDABORT", 3},
+    {"IDRETRY", 4},             {"IDIGNORE", 5},           {"IDYES", 6},
+    {"IDNO", 7},                {"IDCLOSE", 8},            {"IDHELP", 9},
+    {"IDTRYAGAIN", 10},         {"IDCONTINUE", 11},        {"IDC_STATIC", 0xFFFFFFFF},
+};
+
 const std::unordered_map<std::string_view, uint32_t> &builtinNames()
 {
-    static const std::unordered_map<std::string_view, uint32_t> names = {
-        {"SS_LEFT", 0x0},           {"SS_CENTER", 0x1},        {"SS_RIGHT", 0x2},
-        {"SS_ICON", 0x3},           {"SS_BLACKRECT", 0x4},     {"SS_GRAYRECT", 0x5},
-        {"SS_WHITERECT", 0x6},      {"SS_BLACKFRAME", 0x7},    {"SS_GRAYFRAME", 0x8},
-        {"SS_WHITEFRAME", 0x9},     {"SS_USERITEM", 0xA},      {"SS_SIMPLE", 0xB},
-        {"SS_LEFTNOWORDWRAP", 0xC}, {"SS_OWNERDRAW", 0xD},     {"SS_BITMAP", 0xE},
-        {"SS_ENHMETAFILE", 0xF},    {"SS_ETCHEDHORZ", 0x10},   {"SS_ETCHEDVERT", 0x11},
-        {"SS_ETCHEDFRAME", 0x12},   {"SS_TYPEMASK", 0x1F},     {"SS_REALSIZECONTROL", 0x40},
-        {"SS_NOPREFIX", 0x80},      {"SS_NOTIFY", 0x100},      {"SS_CENTERIMAGE", 0x200},
-        {"SS_RIGHTJUST", 0x400},    {"SS_REALSIZEIMAGE", 0x800}, {"SS_SUNKEN", 0x1000},
-        {"SS_EDITCONTROL", 0x2000}, {"SS_ENDELLIPSIS", 0x4000}, {"SS_PATHELLIPSIS", 0x8000},
-        {"SS_WORDELLIPSIS", 0xC000}, {"SS_ELLIPSISMASK", 0xC000},
-        {"ES_LEFT", 0x0},           {"ES_CENTER", 0x1},        {"ES_RIGHT", 0x2},
-        {"ES_MULTILINE", 0x4},      {"ES_UPPERCASE", 0x8},     {"ES_LOWERCASE", 0x10},
-        {"ES_PASSWORD", 0x20},      {"ES_AUTOVSCROLL", 0x40},  {"ES_AUTOHSCROLL", 0x80},
-        {"ES_NOHIDESEL", 0x100},    {"ES_OEMCONVERT", 0x400},  {"ES_READONLY", 0x800},
-        {"ES_WANTRETURN", 0x1000},  {"ES_NUMBER", 0x2000},
-        {"BS_PUSHBUTTON", 0x0},     {"BS_DEFPUSHBUTTON", 0x1}, {"BS_CHECKBOX", 0x2},
-        {"BS_AUTOCHECKBOX", 0x3},   {"BS_RADIOBUTTON", 0x4},   {"BS_3STATE", 0x5},
-        {"BS_AUTO3STATE", 0x6},     {"BS_GROUPBOX", 0x7},      {"BS_USERBUTTON", 0x8},
-        {"BS_AUTORADIOBUTTON", 0x9}, {"BS_PUSHBOX", 0xA},      {"BS_OWNERDRAW", 0xB},
-        {"BS_SPLITBUTTON", 0xC},    {"BS_DEFSPLITBUTTON", 0xD}, {"BS_COMMANDLINK", 0xE},
-        {"BS_DEFCOMMANDLINK", 0xF}, {"BS_TYPEMASK", 0xF},      {"BS_LEFTTEXT", 0x20},
-        {"BS_RIGHTBUTTON", 0x20},   {"BS_TEXT", 0x0},          {"BS_ICON", 0x40},
-        {"BS_BITMAP", 0x80},        {"BS_LEFT", 0x100},        {"BS_RIGHT", 0x200},
-        {"BS_CENTER", 0x300},       {"BS_TOP", 0x400},         {"BS_BOTTOM", 0x800},
-        {"BS_VCENTER", 0xC00},      {"BS_PUSHLIKE", 0x1000},   {"BS_MULTILINE", 0x2000},
-        {"BS_NOTIFY", 0x4000},      {"BS_FLAT", 0x8000},
-        {"WS_OVERLAPPED", 0x0},     {"WS_POPUP", 0x80000000},  {"WS_CHILD", 0x40000000},
-        {"WS_MINIMIZE", 0x20000000}, {"WS_VISIBLE", 0x10000000}, {"WS_DISABLED", 0x08000000},
-        {"WS_CLIPSIBLINGS", 0x04000000}, {"WS_CLIPCHILDREN", 0x02000000},
-        {"WS_MAXIMIZE", 0x01000000}, {"WS_CAPTION", 0x00C00000}, {"WS_BORDER", 0x00800000},
-        {"WS_DLGFRAME", 0x00400000}, {"WS_VSCROLL", 0x00200000}, {"WS_HSCROLL", 0x00100000},
-        {"WS_SYSMENU", 0x00080000}, {"WS_THICKFRAME", 0x00040000}, {"WS_GROUP", 0x00020000},
-        {"WS_TABSTOP", 0x00010000}, {"WS_MINIMIZEBOX", 0x00020000}, {"WS_MAXIMIZEBOX", 0x00010000},
-        {"WS_TILED", 0x0},          {"WS_ICONIC", 0x20000000}, {"WS_SIZEBOX", 0x00040000},
-        {"WS_CHILDWINDOW", 0x40000000}, {"WS_OVERLAPPEDWINDOW", 0x00CF0000}, {"WS_TILEDWINDOW", 0x00CF0000},
-        {"WS_POPUPWINDOW", 0x80880000},
-        {"WS_EX_DLGMODALFRAME", 0x1}, {"WS_EX_NOPARENTNOTIFY", 0x4}, {"WS_EX_TOPMOST", 0x8},
-        {"WS_EX_ACCEPTFILES", 0x10}, {"WS_EX_TRANSPARENT", 0x20}, {"WS_EX_MDICHILD", 0x40},
-        {"WS_EX_TOOLWINDOW", 0x80}, {"WS_EX_WINDOWEDGE", 0x100}, {"WS_EX_CLIENTEDGE", 0x200},
-        {"WS_EX_CONTEXTHELP", 0x400}, {"WS_EX_RIGHT", 0x1000}, {"WS_EX_LEFT", 0x0},
-        {"WS_EX_RTLREADING", 0x2000}, {"WS_EX_LTRREADING", 0x0}, {"WS_EX_LEFTSCROLLBAR", 0x4000},
-        {"WS_EX_RIGHTSCROLLBAR", 0x0}, {"WS_EX_CONTROLPARENT", 0x10000}, {"WS_EX_STATICEDGE", 0x20000},
-        {"WS_EX_APPWINDOW", 0x40000}, {"WS_EX_LAYERED", 0x80000}, {"WS_EX_NOINHERITLAYOUT", 0x100000},
-        {"WS_EX_LAYOUTRTL", 0x400000}, {"WS_EX_COMPOSITED", 0x2000000}, {"WS_EX_NOACTIVATE", 0x8000000},
-        {"DS_ABSALIGN", 0x1},       {"DS_SYSMODAL", 0x2},      {"DS_3DLOOK", 0x4},
-        {"DS_FIXEDSYS", 0x8},       {"DS_NOFAILCREATE", 0x10}, {"DS_LOCALEDIT", 0x20},
-        {"DS_SETFONT", 0x40},       {"DS_MODALFRAME", 0x80},   {"DS_NOIDLEMSG", 0x100},
-        {"DS_SETFOREGROUND", 0x200}, {"DS_CONTROL", 0x400},    {"DS_CENTER", 0x800},
-        {"DS_CENTERMOUSE", 0x1000}, {"DS_CONTEXTHELP", 0x2000}, {"DS_SHELLFONT", 0x48},
-        {"IDOK", 1},                {"IDCANCEL", 2},           {"IDABORT", 3},
-        {"IDRETRY", 4},             {"IDIGNORE", 5},           {"IDYES", 6},
-        {"IDNO", 7},                {"IDCLOSE", 8},            {"IDHELP", 9},
-        {"IDTRYAGAIN", 10},         {"IDCONTINUE", 11},        {"IDC_STATIC", 0xFFFFFFFF},
-    };
+    static const std::unordered_map<std::string_view, uint32_t> names = [] {
+        std::unordered_map<std::string_view, uint32_t> all;
+        for (const BuiltinName &builtin : kBuiltinNames)
+            all.emplace(builtin.name, builtin.value);
+        return all;
+    }();
     return names;
 }
 
@@ -386,11 +399,54 @@ std::string Describe(const Token &token)
     switch (token.type) {
     case TokenType::End:
         return "the end";
-    case TokenType::String:
-        return '"' + cut(token.value) + '"';
+    case TokenType::String: {
+        // Control characters as the script writes them, so that a message stays one line.
+        const std::string value = cut(token.value);
+        std::string shown;
+        size_t plain = 0; // where the characters not yet appended begin
+        for (size_t i = 0; i < value.size(); ++i) {
+            const auto code = static_cast<unsigned char>(value[i]);
+            if (code >= 32)
+                continue;
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            shown.append(value, plain, i - plain);
+            plain = i + 1;
+            switch (value[i]) {
+            case '\n':
+                shown += "\\n";
+                break;
+            case '\r':
+                shown += "\\r";
+                break;
+            case '\t':
+                shown += "\\t";
+                break;
+            case '\0':
+                shown += "\\0";
+                break;
+            default:
+                shown += std::string("\\x") + kHex[code >> 4] + kHex[code & 0xF];
+            }
+        }
+        if (plain == 0)
+            return '"' + value + '"';
+        shown.append(value, plain, std::string::npos);
+        return '"' + shown + '"';
+    }
     default:
         return "'" + cut(token.text) + "'";
     }
+}
+
+std::optional<std::string_view> KnownName(std::string_view prefix, uint32_t value)
+{
+    for (const BuiltinName &builtin : kBuiltinNames) {
+        const std::string_view name = builtin.name;
+        if (builtin.value == value && name.substr(0, prefix.size()) == prefix &&
+            name.find('_', prefix.size()) == std::string_view::npos)
+            return name;
+    }
+    return std::nullopt;
 }
 
 // ---- Defines ------------------------------------------------------------------------------------
@@ -893,13 +949,32 @@ const Definition::Prepared &Defines::Prepare(const Definition &definition) const
 
 // ---- Evaluator ----------------------------------------------------------------------------------
 
-void Evaluator::fail(const std::string &message, size_t line) const
+namespace {
+
+// What a name that cannot be worked out counts in a Lenient reading.
+Value guessedZero()
 {
-    if (!m_within)
-        throw ScriptError(message, line ? line : m_line);
-    // A line of an included file is not a line of the script: the place of use is named.
-    throw ScriptError(message + " (in " + m_defines.Named(*m_within) + ")",
-                      m_within->file != 0 || !line ? m_line : line);
+    Value value;
+    value.guessed = true;
+    return value;
+}
+
+} // namespace
+
+void Evaluator::fail(const std::string &message, size_t line, bool overflow) const
+{
+    std::string text = message;
+    if (m_within) {
+        // A line of an included file is not a line of the script: the place of use is named.
+        text += " (in " + m_defines.Named(*m_within) + ")";
+        if (m_within->file != 0)
+            line = 0;
+    }
+    if (!line)
+        line = m_line;
+    if (overflow)
+        throw OverflowError(text, line);
+    throw ScriptError(text, line);
 }
 
 Value Evaluator::Parse(TokenSource &source, EvalMode mode, size_t offset, size_t line)
@@ -919,10 +994,11 @@ Value Evaluator::Parse(TokenSource &source, EvalMode mode, size_t offset, size_t
     return expression(source, 0);
 }
 
-// The resource compiler gives its binary operators no precedence: they apply left to right.
+// The resource compiler gives its operators + - | & no precedence: they apply left to right.
+// * / and % (which other resource compilers take) bind more tightly, as in C.
 Value Evaluator::expression(TokenSource &source, size_t depth)
 {
-    Value left = unary(source, depth);
+    Value left = term(source, depth);
     for (;;) {
         const Token &next = source.Peek();
         if (next.type != TokenType::Punct || next.text.size() != 1)
@@ -930,26 +1006,93 @@ Value Evaluator::expression(TokenSource &source, size_t depth)
         const char op = next.text[0];
         if (op != '+' && op != '-' && op != '|' && op != '&')
             return left;
-        source.Take();
-        const Value right = unary(source, depth);
-        uint32_t bits = 0;
-        switch (op) {
-        case '+':
-            bits = left.bits + right.bits;
-            break;
-        case '-':
-            bits = left.bits - right.bits;
-            break;
-        case '|':
-            bits = left.bits | right.bits;
-            break;
-        default:
-            bits = left.bits & right.bits;
-            break;
+        const size_t line = source.Take().line;
+        const Value right = term(source, depth);
+        Value result;
+        if (op == '+' || op == '-') {
+            result = arithmetic(op, left, right, line);
+        } else {
+            result.bits = op == '|' ? left.bits | right.bits : left.bits & right.bits;
+            result.negative = left.negative || right.negative;
         }
         // "a | NOT b" clears the bits of b.
-        left = Value{bits & ~right.cleared, left.cleared | right.cleared};
+        result.bits &= ~right.cleared;
+        result.cleared = left.cleared | right.cleared;
+        result.negative = result.negative && (result.bits & 0x80000000u) != 0;
+        result.guessed = result.guessed || left.guessed || right.guessed;
+        left = result;
     }
+}
+
+Value Evaluator::term(TokenSource &source, size_t depth)
+{
+    Value left = unary(source, depth);
+    for (;;) {
+        const Token &next = source.Peek();
+        if (next.type != TokenType::Punct || next.text.size() != 1 ||
+            (next.text[0] != '*' && next.text[0] != '/' && next.text[0] != '%'))
+            return left;
+        const Token op = source.Take();
+        const Value right = unary(source, depth);
+        Value result = arithmetic(op.text[0], left, right, op.line);
+        result.bits &= ~right.cleared;
+        result.cleared = left.cleared | right.cleared;
+        result.negative = result.negative && (result.bits & 0x80000000u) != 0;
+        result.guessed = result.guessed || left.guessed || right.guessed;
+        left = result;
+    }
+}
+
+// One step of arithmetic on whole numbers. A result outside -2^31 to 2^32 - 1 fits neither a
+// signed nor an unsigned 32-bit number: in a Strict reading that is an error, in a Lenient one
+// it wraps around as the resource compiler's 32-bit arithmetic does.
+Value Evaluator::arithmetic(char op, const Value &left, const Value &right, size_t line) const
+{
+    if (m_mode == EvalMode::Syntax)
+        return {};
+    const int64_t a = left.Number();
+    const int64_t b = right.Number();
+    // The operands lie within -2^31 to 2^32 - 1: sums and differences fit 64 bits, and so do
+    // products but those of two large positive numbers, which fit 64 bits unsigned.
+    int64_t result = 0;
+    switch (op) {
+    case '+':
+        result = a + b;
+        break;
+    case '-':
+        result = a - b;
+        break;
+    case '*':
+        if (__builtin_mul_overflow(a, b, &result)) {
+            const uint64_t product = static_cast<uint64_t>(a) * static_cast<uint64_t>(b);
+            result = static_cast<int64_t>(product); // its low 32 bits are the wrapped value
+            if (m_mode == EvalMode::Strict)
+                fail(std::to_string(a) + " * " + std::to_string(b) + " = " + std::to_string(product), line, true);
+            Value wrapped;
+            wrapped.bits = static_cast<uint32_t>(product);
+            return wrapped;
+        }
+        break;
+    default: // '/' and '%', which round towards 0 as in C
+        if (b == 0) {
+            if (m_mode == EvalMode::Strict)
+                fail("a division by 0", line);
+            Value nothing;
+            nothing.guessed = true;
+            return nothing;
+        }
+        result = op == '/' ? a / b : a % b;
+        break;
+    }
+    Value value;
+    value.bits = static_cast<uint32_t>(static_cast<uint64_t>(result));
+    if (result < int64_t(INT32_MIN) || result > int64_t(UINT32_MAX)) {
+        if (m_mode == EvalMode::Strict)
+            fail(std::to_string(a) + ' ' + op + ' ' + std::to_string(b) + " = " + std::to_string(result), line, true);
+        return value; // wrapped around
+    }
+    value.negative = result < 0;
+    return value;
 }
 
 Value Evaluator::unary(TokenSource &source, size_t depth)
@@ -958,17 +1101,34 @@ Value Evaluator::unary(TokenSource &source, size_t depth)
         throw LimitError("the expression is nested too deeply", m_line);
     const Token &next = source.Peek();
     if (IsPunct(next, '-') || IsPunct(next, '+') || IsPunct(next, '~')) {
-        const char op = source.Take().text[0];
+        const Token op = source.Take();
         const Value operand = unary(source, depth + 1);
-        if (op == '-')
-            return Value{0u - operand.bits, 0};
-        if (op == '~')
-            return Value{~operand.bits, 0};
-        return Value{operand.bits, 0};
+        Value result;
+        if (op.text[0] == '-') {
+            const int64_t negated = -operand.Number();
+            result.bits = static_cast<uint32_t>(static_cast<uint64_t>(negated));
+            if (negated >= int64_t(INT32_MIN))
+                result.negative = negated < 0;
+            else if (m_mode == EvalMode::Strict)
+                fail("the negation of " + std::to_string(operand.Number()), op.line, true);
+        } else if (op.text[0] == '~') {
+            // A complement is read as C reads ~ on an int: ~0 is -1.
+            result.bits = ~operand.bits;
+            result.negative = (result.bits & 0x80000000u) != 0;
+        } else {
+            result = operand;
+            result.cleared = 0;
+        }
+        result.guessed = operand.guessed;
+        return result;
     }
     if (IsWord(next, "NOT")) {
         source.Take();
-        return Value{0, unary(source, depth + 1).bits};
+        const Value operand = unary(source, depth + 1);
+        Value result;
+        result.cleared = operand.bits;
+        result.guessed = operand.guessed;
+        return result;
     }
     return primary(source, depth);
 }
@@ -1009,7 +1169,7 @@ Value Evaluator::name(const Token &token, size_t depth)
         if (!prepared.unusable.empty()) {
             if (strict)
                 fail(m_defines.Named(*definition) + ' ' + prepared.unusable + ": it cannot stand for a number", token.line);
-            return {};
+            return guessedZero();
         }
         const size_t index = m_defines.IndexOf(definition);
         std::unordered_map<size_t, Value> &cache = m_cache[strict ? 0 : 1];
@@ -1059,7 +1219,7 @@ Value Evaluator::name(const Token &token, size_t depth)
             if (strict)
                 fail(m_defines.Named(*definition) + (prepared.body.empty() ? " has no value" : " is not a number"),
                      token.line);
-            value = {};
+            value = guessedZero();
         }
         cache[index] = value;
         return value;
@@ -1069,7 +1229,7 @@ Value Evaluator::name(const Token &token, size_t depth)
         return Value{found->second, 0};
     if (strict)
         fail("'" + std::string(token.text) + "' is not defined", token.line);
-    return {};
+    return guessedZero();
 }
 
 // ---- Included files -----------------------------------------------------------------------------

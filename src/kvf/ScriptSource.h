@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -33,7 +34,12 @@ bool IsWord(const Token &token, std::string_view keyword);
 bool IsBlockStart(const Token &token);
 bool IsBlockEnd(const Token &token);
 bool IsPunct(const Token &token, char c);
-// How a token is named in a message: its text, a string in quotes, cut when long.
+// The name the system's headers give value among the names that begin with prefix ("SS_",
+// "WS_", "WS_EX_"; "WS_" does not take "WS_EX_" names), the first in the headers' order (WS_GROUP
+// rather than WS_MINIMIZEBOX); none when no such name has that value.
+std::optional<std::string_view> KnownName(std::string_view prefix, uint32_t value);
+// How a token is named in a message: its text, a string in quotes, cut when long; a string's
+// control characters as escapes (\n, \x01), so that a message is one line.
 std::string Describe(const Token &token);
 
 // A fault of the text itself (a string or comment without its end, #if structure): it spoils
@@ -167,11 +173,25 @@ private:
     std::vector<IfLevel> m_ifs;
 };
 
-// A number expression's value: bits, and the bits a NOT asked to clear.
+// A number expression's value: bits, and the bits a NOT asked to clear. The resource compiler's
+// arithmetic is 32 bits wide: a value is a whole number from -2^31 to 2^32 - 1, read as signed
+// after a minus or a complement made it negative, else as unsigned.
 struct Value
 {
     uint32_t bits = 0;
     uint32_t cleared = 0;
+    bool negative = false; // bits are a number below 0 (their top bit is set)
+    bool guessed = false;  // a name in it could not be worked out and counted 0 (Lenient only)
+
+    int64_t Number() const { return negative ? int64_t(int32_t(bits)) : int64_t(bits); }
+};
+
+// An expression whose arithmetic (+ - * / % or a minus sign) leaves the 32-bit range of its
+// numbers, in a Strict reading: what() names the step ("1073741824 * 4 = 4294967296").
+class OverflowError : public ScriptError
+{
+public:
+    using ScriptError::ScriptError;
 };
 
 class TokenSource
@@ -206,7 +226,9 @@ private:
 };
 
 // Syntax: only checks the form (names are not looked up). Strict: a name that is not defined
-// is an error. Lenient: such a name counts 0 (for styles, whose names come from headers).
+// is an error, and so is arithmetic beyond 32 bits (OverflowError). Lenient: such a name counts 0
+// (for styles, whose names come from headers), and arithmetic wraps around at 32 bits as the
+// resource compiler's does (flags use all 32 bits).
 enum class EvalMode { Syntax, Strict, Lenient };
 
 class Evaluator
@@ -218,10 +240,13 @@ public:
 
 private:
     Value expression(TokenSource &source, size_t depth);
+    Value term(TokenSource &source, size_t depth);
+    Value arithmetic(char op, const Value &left, const Value &right, size_t line) const;
     Value unary(TokenSource &source, size_t depth);
     Value primary(TokenSource &source, size_t depth);
     Value name(const Token &token, size_t depth);
-    [[noreturn]] void fail(const std::string &message, size_t line) const;
+    // Raises ScriptError, or OverflowError for overflow, naming the #define being worked out.
+    [[noreturn]] void fail(const std::string &message, size_t line, bool overflow = false) const;
 
     const Defines &m_defines;
     EvalMode m_mode = EvalMode::Syntax;
