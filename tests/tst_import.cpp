@@ -307,6 +307,12 @@ private slots:
         QCOMPARE(m_prompt.boxes.constFirst().text,
                  QStringLiteral("4 lines of this file are not part of a mask and will not be saved: 2 PUSHBUTTON, "
                                 "1 COMBOBOX, 1 DEFPUSHBUTTON."));
+        // Every line is in the details, with the file's name.
+        QCOMPARE(m_prompt.boxes.constFirst().details.split(QLatin1Char('\n')),
+                 (QStringList{mask + QStringLiteral(":4: PUSHBUTTON is not part of a mask and is not kept"),
+                              mask + QStringLiteral(":5: COMBOBOX is not part of a mask and is not kept"),
+                              mask + QStringLiteral(":6: DEFPUSHBUTTON is not part of a mask and is not kept"),
+                              mask + QStringLiteral(":7: PUSHBUTTON is not part of a mask and is not kept")}));
         // A file of the mask's own lines says nothing.
         frmMain->OpenKVFFile(fixture(QStringLiteral("example.kvf")));
         QCOMPARE(m_prompt.boxes.size(), 1);

@@ -240,6 +240,16 @@ private slots:
         QCOMPARE(reading.losesAnything(), loses);
     }
 
+    // The report counts the lines that say something, and names what each says.
+    void reportCountsLines()
+    {
+        const MaskReading reading = readFile(kHead + "  LTEXT \"a\",IDC_A,1,2\r\nEND\r\n");
+        QCOMPARE(ReadingReport(reading, QStringLiteral("this file"), QStringLiteral("will not be saved")),
+                 QStringLiteral("1 line does not stand in a mask as it is; line 6: the line gives no width or height: "
+                                "their defaults are taken; line 6: the identifier IDC_A is not kept: a label's is "
+                                "always ID_STATIC."));
+    }
+
     // What a line that stops the reading would have lost is not told: the line is not read.
     void stoppedLineTellsOnlyItsError()
     {

@@ -10,6 +10,7 @@
 #include "kvf/Sentences.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -242,10 +243,14 @@ QString ChangedTextsReport(const std::vector<ReadWarning> &warnings)
     if (warnings.empty())
         return {};
     constexpr size_t kNamed = 5;
+    // A line may say more than one thing: the lines are counted, the warnings named.
+    std::set<size_t> numbered;
+    size_t lines = 0;
+    for (const ReadWarning &warning : warnings)
+        lines += warning.line == 0 || numbered.insert(warning.line).second ? 1 : 0;
     // Each part is a clause whatever punctuation its message ends with.
-    std::vector<std::string> parts{warnings.size() == 1
-                                       ? std::string("1 line does not stand in a mask as it is")
-                                       : std::to_string(warnings.size()) + " lines do not stand in a mask as they are"};
+    std::vector<std::string> parts{lines == 1 ? std::string("1 line does not stand in a mask as it is")
+                                              : std::to_string(lines) + " lines do not stand in a mask as they are"};
     for (size_t i = 0; i < warnings.size() && i < kNamed; ++i)
         parts.push_back((warnings[i].line ? QStringLiteral("line %1: %2").arg(warnings[i].line).arg(warnings[i].message)
                                           : warnings[i].message)

@@ -42,7 +42,7 @@ IUserPrompt &UserPrompt()
     return g_prompt ? *g_prompt : realPrompt();
 }
 
-void ShowInformation(QWidget *parent, const QString &text)
+void ShowInformation(QWidget *parent, const QString &text, const QString &details)
 {
     if (text.isEmpty())
         return;
@@ -50,6 +50,7 @@ void ShowInformation(QWidget *parent, const QString &text)
     report.caption = QStringLiteral("KVF Editor");
     report.icon = MsgIcon::Information;
     report.text = text;
+    report.details = details;
     UserPrompt().messageBox(parent, report);
 }
 

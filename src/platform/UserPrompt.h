@@ -77,7 +77,8 @@ IUserPrompt *SetUserPrompt(IUserPrompt *prompt);
 // Tells the user something worth knowing after a command went through (what a read or a paste
 // could not take as it stood): an information box captioned "KVF Editor". Nothing for an
 // empty text.
-void ShowInformation(QWidget *parent, const QString &text);
+// With details, they are shown on request below the text (every line of a long report).
+void ShowInformation(QWidget *parent, const QString &text, const QString &details = {});
 
 // A dialog of the common file-dialog kind, holding the name last chosen in it.
 class TFileDialog

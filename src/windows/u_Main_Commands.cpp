@@ -70,7 +70,10 @@ void TfrmMain::OpenKVFFile(const QString &fileName)
 
 void TfrmMain::ReportDroppedLines()
 {
-    ShowInformation(this, ReadingReport(LastRead(), QStringLiteral("this file"), QStringLiteral("will not be saved")));
+    // The message names the first few lines; every one is in its details.
+    const QStringList lines = ReadWarningLines(FileName(), LastRead());
+    ShowInformation(this, ReadingReport(LastRead(), QStringLiteral("this file"), QStringLiteral("will not be saved")),
+                    lines.size() > 1 ? lines.join(QLatin1Char('\n')) : QString());
 }
 
 void TfrmMain::MRUFileListMRUItemClick(const QString &AFilename)
