@@ -359,6 +359,18 @@ private slots:
                  (QObjectList{w->shpPad1, w->shpPad2, w->shpPad3, w->shpPad4}));
     }
 
+    // What the window system does with the window while the program starts is no change of
+    // the form.
+    void sizesAtTheStartDoNotCount()
+    {
+        DestroyTestForms();
+        QVERIFY(ShowTestForms());
+        w = frmMain;
+        w->resize(w->size() + QSize(12, 6));
+        QVERIFY(w->Saved());
+        QCOMPARE(QSize(w->Width(), w->Height()), QSize(400, 280));
+    }
+
     void savedFlag()
     {
         w->tbtnAddLabelClick();
@@ -369,11 +381,12 @@ private slots:
         w->CtlMouseUp(label);
         w->CtlMouseDown(w->Surface, Qt::LeftButton, 200, 200);
         QVERIFY(w->Saved());
-        // The window resized before the mouse ever moved: the window system placing it; the
-        // document keeps its size and stays saved.
+        // The window resized by the user before the mouse ever moved (by the keyboard or the
+        // window manager): the dialog takes the window's size all the same.
         resizeAsUser(QSize(420, 300));
-        QVERIFY(w->Saved());
-        QCOMPARE(QSize(w->Width(), w->Height()), QSize(400, 280));
+        QVERIFY(!w->Saved());
+        QCOMPARE(QSize(w->Width(), w->Height()), QSize(420, 300));
+        w->MarkSaved();
         // A move with no button changes nothing but MouseMoved and the pads.
         w->CtlMouseMove(w->Surface, 3, 3);
         QVERIFY(w->MouseMoved);

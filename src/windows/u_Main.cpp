@@ -189,6 +189,9 @@ void TfrmMain::FormActivate()
         MarkSaved();
     }
     tmrMain->start();
+    // The window manager may still be placing the window it has just shown: what it does in the
+    // next moment is its answer to the start's size, not the user's.
+    m_sinceRequest.start();
     OfferRecovery();
 }
 
@@ -247,11 +250,12 @@ void TfrmMain::resizeEvent(QResizeEvent *event)
 }
 
 // A change of the window's size that the program did not ask for: the user resized the
-// window, and the dialog takes its size. Before the pointer has ever been over the surface,
-// the window system is only placing the window; that changes nothing.
+// window, by its frame, the keyboard or a window manager's command, and the dialog takes its
+// size. While the program starts, and for a moment after it asked for a size itself, the window
+// system is only placing the window or answering the request; that changes nothing.
 void TfrmMain::FormResize()
 {
-    if (size() == wantedSize() || !MouseMoved)
+    if (size() == wantedSize() || FirstActivate)
         return;
     if (m_sinceRequest.isValid() && m_sinceRequest.elapsed() < kSizeAnswerMs)
         return;

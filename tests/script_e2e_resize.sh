@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# End to end: the window is the form. A resize that the user asks of the window system (here
+# through xdotool, as a window manager's keyboard command or a pager does), before the pointer
+# has ever been over the surface, changes the form's size: Ctrl+S writes it. Without a window
+# manager, then under openbox.
+set -euo pipefail
+exe="$1"
+srcdir="$2"
+source "$srcdir/e2e_lib.sh"
+for tool in openbox xprop; do
+    command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
+done
+
+wm="" keeper=""
+stop() { # pid
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+trap 'stop "$wm"; stop "$keeper"; cleanup' EXIT
+# The server resets whenever its last client leaves: a client that stays keeps it up between
+# the two runs.
+xprop -root -spy >/dev/null 2>&1 &
+keeper=$!
+
+mask="$work/sized.kvf"
+lines=(
+    'KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 140'
+    'STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU'
+    'CAPTION "Sized"'
+    'FONT 8, "MS Sans Serif"'
+    'BEGIN'
+    '  LTEXT     "Name",ID_STATIC,10,10,40,10'
+    'END'
+)
+
+# With a window manager a window is activated through it; without, the focus is set directly.
+focus() {
+    for _ in $(seq 20); do
+        if [ -z "$wm" ]; then xdo windowfocus --sync "$1" || true; else xdo windowactivate "$1" || true; fi
+        pause 0.2
+        [ "$(xdo getactivewindow)" = "$1" ] || [ "$(xdo getwindowfocus)" = "$1" ] && return 0
+    done
+    echo "the window $1 does not take the keyboard"; exit 1
+}
+
+# Resizes the main window to width x height and saves with Ctrl+S, until the file holds the
+# size (a resize that comes while the window system still places the window at the start is
+# the start's; Save stays disabled until something changed).
+resize_and_save() { # width height
+    local header="KVF_FORM DIALOG DISCARDABLE  0, 0, $(($1 / 2)), $(($2 / 2))"
+    for _ in $(seq 20); do
+        xdo windowsize "$main" "$1" "$2"
+        pause 0.3
+        focus "$main"
+        xdo key ctrl+s
+        for _ in $(seq 20); do
+            [ "$(head -n1 "$mask" | tr -d '\r')" = "$header" ] && return 0
+            sleep 0.1
+        done
+    done
+    echo "the resize to $1 x $2 never reached the file"; cat -A "$mask"; cat "$work/app.log"; exit 1
+}
+
+pass() {
+    printf '%s\r\n' "${lines[@]}" >"$mask"
+    # The pointer stays away from where the window appears.
+    xdo mousemove 1000 740
+    start_editor "Sized" "$mask"
+    step "$1: the window resized to 600 x 400 before any pointer move"
+    resize_and_save 600 400
+    expect_file "$mask" 'KVF_FORM DIALOG DISCARDABLE  0, 0, 300, 200' "${lines[@]:1}"
+    exit_editor
+}
+
+pass "without a window manager"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm=$!
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+pass "under openbox"
+step "ok"
