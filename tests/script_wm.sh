@@ -362,6 +362,55 @@ focus "$dialog"
 xdo key alt+o
 wait_until 10 negate viewable "$dialog" || fail "the property dialog did not close on Ok"
 toolbar_above "after the dialog's Ok"
+
+# Each dialog and message box of the program lies above the toolbar, which lies above the main
+# window; also when the program comes back to the front with the dialog open (the toolbar,
+# hidden while another program was active, appears again).
+dialog_stacking() { # dialog
+    stacked_above "$1" "$tool" && stacked_above "$tool" "$main"
+}
+dialog_above() { # caption-pattern keys-or-function-that-opens keys-that-close
+    activate_main
+    if declare -F "$2" >/dev/null; then "$2"; else xdo key $2; fi
+    local dialog
+    dialog=$(find_window 10 "$app" "$1")
+    [ -n "$dialog" ] || fail "$1 did not appear after $2; windows: $(for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do printf '%s "%s" ' "$w" "$(xdotool getwindowname "$w")"; done) active $(xdotool getactivewindow 2>/dev/null)"
+    wait_until 5 dialog_stacking "$dialog" \
+        || fail "$1 is not above the toolbar above the main window: $(xprop -root _NET_CLIENT_LIST_STACKING)"
+    holds_for 1 dialog_stacking "$dialog" || fail "the toolbar went over $1"
+    focus "$other_window"
+    wait_until 5 negate viewable "$tool" || fail "the toolbar stayed while another program was active"
+    focus "$dialog"
+    wait_until 5 viewable "$tool" || fail "the toolbar did not come back with $1"
+    wait_until 5 dialog_stacking "$dialog" \
+        || fail "the toolbar came back over $1: $(xprop -root _NET_CLIENT_LIST_STACKING)"
+    holds_for 1 dialog_stacking "$dialog" || fail "the toolbar went over $1 once back"
+    xdo key $3
+    wait_until 10 negate viewable "$dialog" || fail "$1 did not close"
+}
+step "each dialog above the toolbar, the toolbar above the main window"
+start_other
+dialog_above '^Form properties$' shift+F10 alt+c
+dialog_above '^Settings$' F12 alt+c
+dialog_above '^Notes$' F10 alt+c
+# The mask has changed, so Open and Import ask first whether to save it.
+dialog_above '^[?][?][?]$' ctrl+o Escape
+without_saving() { # keys
+    xdo key "$1"
+    local box
+    box=$(find_window 10 "$app" '^[?][?][?]$')
+    [ -n "$box" ] || fail "no question whether to save after $1"
+    focus "$box"
+    xdo key alt+n
+}
+open_without_saving() { without_saving ctrl+o; }
+import_without_saving() { without_saving ctrl+i; }
+dialog_above '^Open$' open_without_saving Escape
+dialog_above '^Import Dialog$' import_without_saving Escape
+save_as_from_menu() { xdo key alt+f; sleep 0.4; xdo key a; }
+dialog_above '^Save As$' save_as_from_menu Escape
+stop "$other"
+other=""
 step "the main window raised"
 xdo windowraise "$main"
 toolbar_above "after a raise of the main window"

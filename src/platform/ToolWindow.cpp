@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <algorithm>
 #include <qdrawutil.h>
 
 TToolButton::TToolButton(QWidget *parent, QAction *command) : QToolButton(parent)
@@ -224,13 +226,50 @@ void TToolWindow::paintEvent(QPaintEvent *)
     qDrawWinPanel(&painter, rect(), palette(), false);
 }
 
-// The toolbar stands above the main window. A window manager raises the main window when it
-// is activated or clicked, and may stack a window that takes no focus below the one that has
-// it; the toolbar follows whenever the window manager reports it below its owner.
+// The toolbar stands right above the main window, and below the program's other windows
+// above it (its dialogs and message boxes, whose buttons it must not hide), as a tool window
+// owned by the main window does. A window manager raises the main window when it is activated
+// or clicked, may stack a window that takes no focus below the one that has it, and maps a
+// window that appears again on top of all; the toolbar goes back to its place whenever the
+// stacking reported shows it elsewhere.
 void TToolWindow::keepAbove()
 {
-    if (isVisible() && m_windowManager->StackedBelow(this, m_owner) == true)
+    if (!isVisible() || !windowHandle() || !m_owner->windowHandle())
+        return;
+    const std::optional<std::vector<uint32_t>> stacking = m_windowManager->Stacking();
+    // A window manager that keeps its own order answers a request with the same stacking: asked
+    // once, it is not asked again for that stacking until the stacking was right in between.
+    if (!stacking || *stacking == m_stackingAsked)
+        return;
+    const auto at = [&](QWidget *window) {
+        return std::find(stacking->begin(), stacking->end(), window->windowHandle()->winId());
+    };
+    const auto self = at(this), owner = at(m_owner);
+    if (self == stacking->end() || owner == stacking->end())
+        return;
+    // The program's windows that the toolbar covers, in their order.
+    std::vector<QWidget *> covered;
+    for (auto between = owner + 1; between < self; ++between)
+        for (QWidget *own : QApplication::topLevelWidgets())
+            if (own != this && own->isVisible() && own->windowHandle() && own->windowHandle()->winId() == *between)
+                covered.push_back(own);
+    if (self > owner && covered.empty()) {
+        m_stackingAsked.clear();
+        return;
+    }
+    m_stackingAsked = *stacking;
+    // Below its owner it goes up; what it covers goes up after it, in its order (window managers
+    // that keep a main window's windows together take no request to put one of them lower).
+    if (self < owner) {
         raise();
+        for (auto above = self + 1; above < stacking->end(); ++above)
+            for (QWidget *own : QApplication::topLevelWidgets())
+                if (own != this && own != m_owner && own->isVisible() && own->windowHandle() &&
+                    own->windowHandle()->winId() == *above)
+                    covered.push_back(own);
+    }
+    for (QWidget *window : covered)
+        window->raise();
 }
 
 bool TToolWindow::eventFilter(QObject *watched, QEvent *event)

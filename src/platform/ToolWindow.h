@@ -9,7 +9,9 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 class QHBoxLayout;
 class QLabel;
@@ -100,4 +102,5 @@ private:
     std::optional<QPoint> m_given; // the place it had when it first appeared
     bool m_dragged = false;
     bool m_applicationActive;
+    std::vector<uint32_t> m_stackingAsked; // the stacking the last request to restack was made for
 };

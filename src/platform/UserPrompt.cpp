@@ -128,6 +128,12 @@ std::optional<QString> QtUserPrompt::fileDialog(QWidget *parent, const FileDialo
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Open"));
     }
+    QString caption = request.caption;
+    if (caption.isEmpty())
+        caption = request.kind == FileDialogRequest::Save     ? QStringLiteral("Save As")
+                  : request.kind == FileDialogRequest::Folder ? QStringLiteral("Select Folder")
+                                                              : QStringLiteral("Open");
+    dialog.setWindowTitle(caption);
     if (!request.initialName.isEmpty())
         dialog.selectFile(request.initialName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -178,9 +184,10 @@ std::optional<ChoiceAnswer> QtUserPrompt::choose(QWidget *parent, const ChoiceRe
     return answer;
 }
 
-TFileDialog::TFileDialog(FileDialogRequest::Kind kind, QString filter, QString defaultSuffix)
+TFileDialog::TFileDialog(FileDialogRequest::Kind kind, QString filter, QString defaultSuffix, QString caption)
 {
     m_request.kind = kind;
+    m_request.caption = std::move(caption);
     m_request.filter = std::move(filter);
     m_request.defaultSuffix = std::move(defaultSuffix);
 }

@@ -30,6 +30,7 @@ struct FileDialogRequest
     QString filter;        // e.g. "KVF files (*.kvf)"
     QString defaultSuffix; // appended to a typed name without extension (Save only)
     QString initialName;   // the name last chosen in this dialog
+    QString caption;       // the dialog's title; empty: "Open", "Save As" or "Select Folder" by kind
 };
 
 // A list to pick one entry from, or with several any number of them; with a field label, a
@@ -84,7 +85,7 @@ void ShowInformation(QWidget *parent, const QString &text, const QString &detail
 class TFileDialog
 {
 public:
-    TFileDialog(FileDialogRequest::Kind kind, QString filter, QString defaultSuffix = {});
+    TFileDialog(FileDialogRequest::Kind kind, QString filter, QString defaultSuffix = {}, QString caption = {});
     // Shows the dialog; true and FileName set when the user chose a file.
     bool Execute(QWidget *parent);
     QString FileName;

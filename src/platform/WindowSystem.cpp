@@ -196,6 +196,28 @@ std::optional<bool> TWindowManagerWatch::StackedBelow(const QWidget *window, con
     return std::nullopt;
 }
 
+std::optional<std::vector<uint32_t>> TWindowManagerWatch::Stacking() const
+{
+    if (!m_x11)
+        return std::nullopt;
+    for (const xcb_window_t root : m_x11->roots) {
+        if (windowManagerRunning(root)) {
+            if (auto stacking = windowListProperty(m_x11->connection, root, m_x11->clientListStacking))
+                return std::vector<uint32_t>(stacking->begin(), stacking->end());
+            continue;
+        }
+        // Without a window manager the program's windows are the root's own children, which the
+        // server lists from the bottom to the top.
+        const Reply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(m_x11->connection, xcb_query_tree(m_x11->connection, root), nullptr), &std::free);
+        if (!tree)
+            continue;
+        const xcb_window_t *children = xcb_query_tree_children(tree.get());
+        return std::vector<uint32_t>(children, children + xcb_query_tree_children_length(tree.get()));
+    }
+    return std::nullopt;
+}
+
 bool TWindowManagerWatch::Supports(const char *hint) const
 {
     if (!m_x11)

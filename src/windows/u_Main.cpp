@@ -46,7 +46,8 @@ QString titleText(const QString &caption)
 TfrmMain::TfrmMain(TMainOptions options)
     : opnDlg(FileDialogRequest::Open, QStringLiteral("KVF files (*.kvf)")),
       savDlg(FileDialogRequest::Save, QStringLiteral("KVF files (*.kvf)"), QStringLiteral("kvf")),
-      impDlg(FileDialogRequest::Open, QStringLiteral("Resource scripts (*.rc *.dlg);;All files (*)")),
+      impDlg(FileDialogRequest::Open, QStringLiteral("Resource scripts (*.rc *.dlg);;All files (*)"), {},
+             QStringLiteral("Import Dialog")),
       m_options(std::move(options))
 {
     initResources();
