@@ -1,6 +1,7 @@
 // Prints the editor's performance figures. Each figure is a ratio of two things measured side
 // by side in the same run, so that a busy machine moves both alike.
 #include "AppWindows.h"
+#include "FileFingerprint.h"
 #include "RecoveryStore.h"
 #include "Surface.h"
 #include "UserPrompt.h"
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUiLoader>
@@ -546,6 +548,112 @@ void benchPasting(const QString &folder)
                 paste, open, paste / open);
 }
 
+// Milliseconds for select all, one arrow key on the surface and its undo and redo, on a mask
+// of n labels; and for the redo and undo of pasting them.
+struct SelectionCosts
+{
+    double selectAll = 0, nudge = 0, undo = 0, redo = 0, pasteUndo = 0, pasteRedo = 0;
+    // The paste's undo and redo without the paint that follows them (the redo paints every label,
+    // the undo an empty surface), and the paint after the redo.
+    double pasteUndoAlone = 0, pasteRedoAlone = 0, pasteRedoPaint = 0;
+};
+
+SelectionCosts selectionCosts(int n)
+{
+    QString lines;
+    for (int i = 0; i < n; ++i)
+        lines += QString::fromStdString(kvf::FormatLabelLine(
+            {kvf::Alignment::Left, "L" + std::to_string(i), kvf::Box{(i * 7) % 180, (i * 13) % 130, 20, 5}}));
+    frmMain->ClearKVF();
+    settle();
+    frmMain->PasteText(lines, QStringLiteral("Paste"));
+    settle();
+    if (frmMain->document().count() != n)
+        qFatal("pasted %d of %d labels", int(frmMain->document().count()), n);
+    SelectionCosts costs;
+    const auto timed = [](const std::function<void()> &fn) {
+        QElapsedTimer timer;
+        timer.start();
+        fn();
+        settle();
+        return timer.nsecsElapsed() / 1e6;
+    };
+    const auto alone = [](const std::function<void()> &fn, double &command, double &paint) {
+        QElapsedTimer timer;
+        timer.start();
+        fn();
+        command = timer.nsecsElapsed() / 1e6;
+        settle();
+        paint = timer.nsecsElapsed() / 1e6 - command;
+        return command + paint;
+    };
+    double paint = 0;
+    costs.pasteUndo = alone([] { frmMain->tbtnUndoClick(); }, costs.pasteUndoAlone, paint);
+    costs.pasteRedo = alone([] { frmMain->tbtnRedoClick(); }, costs.pasteRedoAlone, costs.pasteRedoPaint);
+    frmMain->selection().clear();
+    settle();
+    // The commands' states as the timer leaves them between two commands.
+    frmMain->tmrMainTimer();
+    costs.selectAll = timed([] { frmMain->optSelectAll->trigger(); });
+    if (frmMain->selection().items().size() != n)
+        qFatal("select all selected %d of %d labels", int(frmMain->selection().items().size()), n);
+    const Geometry before = frmMain->document().item(frmMain->document().order().constLast()).geometry;
+    const int steps = frmMain->history().count();
+    costs.nudge = timed([] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QCoreApplication::sendEvent(frmMain->Surface, &press);
+    });
+    if (frmMain->history().count() != steps + 1 ||
+        frmMain->document().item(frmMain->document().order().constLast()).geometry == before)
+        qFatal("the key moved nothing");
+    costs.undo = timed([] { frmMain->tbtnUndoClick(); });
+    costs.redo = timed([] { frmMain->tbtnRedoClick(); });
+    frmMain->ClearKVF();
+    settle();
+    return costs;
+}
+
+void benchSelection()
+{
+    const int small = 1000;
+    const int large = qEnvironmentVariableIntValue("SELECTIONN") ? qEnvironmentVariableIntValue("SELECTIONN") : 100000;
+    std::vector<SelectionCosts> few, many;
+    for (int round = 0; round < 3; ++round) {
+        few.push_back(selectionCosts(small));
+        many.push_back(selectionCosts(large));
+    }
+    const auto median = [](std::vector<SelectionCosts> runs, double SelectionCosts::*field) {
+        std::sort(runs.begin(), runs.end(), [&](const SelectionCosts &a, const SelectionCosts &b) { return a.*field < b.*field; });
+        return runs[runs.size() / 2].*field;
+    };
+    const auto perItem = [&](double SelectionCosts::*field) {
+        return (median(many, field) / large) / (median(few, field) / small);
+    };
+    const double a = median(few, &SelectionCosts::selectAll) + median(few, &SelectionCosts::nudge) +
+                     median(few, &SelectionCosts::undo);
+    const double b = median(many, &SelectionCosts::selectAll) + median(many, &SelectionCosts::nudge) +
+                     median(many, &SelectionCosts::undo);
+    std::printf("12. Select all, an arrow key and its undo: %.1f ms for 1,000 labels, %.0f ms for 100,000: "
+                "ratio per item %.2f (goal <= 1.5; select all %.2f, the key %.2f, undo %.2f, redo %.2f)\n",
+                a, b, (b / large) / (a / small), perItem(&SelectionCosts::selectAll), perItem(&SelectionCosts::nudge),
+                perItem(&SelectionCosts::undo), perItem(&SelectionCosts::redo));
+    if (qEnvironmentVariableIsSet("SELECTIONRAW"))
+        std::printf("    raw ms (1,000 / many): select all %.2f / %.1f, key %.2f / %.1f, undo %.2f / %.1f, redo %.2f / %.1f\n",
+                    median(few, &SelectionCosts::selectAll), median(many, &SelectionCosts::selectAll),
+                    median(few, &SelectionCosts::nudge), median(many, &SelectionCosts::nudge),
+                    median(few, &SelectionCosts::undo), median(many, &SelectionCosts::undo),
+                    median(few, &SelectionCosts::redo), median(many, &SelectionCosts::redo));
+    std::printf("    Redo of the key %.0f ms against its undo %.0f ms: ratio %.2f (goal <= 1.5); redo of pasting "
+                "100,000 labels %.0f ms against its undo %.0f ms: ratio %.2f (goal <= 1.5), and with the paint that "
+                "follows %.0f ms against %.0f ms (the redo paints %.0f ms of labels, the undo an empty form)\n",
+                median(many, &SelectionCosts::redo), median(many, &SelectionCosts::undo),
+                median(many, &SelectionCosts::redo) / median(many, &SelectionCosts::undo),
+                median(many, &SelectionCosts::pasteRedoAlone), median(many, &SelectionCosts::pasteUndoAlone),
+                median(many, &SelectionCosts::pasteRedoAlone) / median(many, &SelectionCosts::pasteUndoAlone),
+                median(many, &SelectionCosts::pasteRedo), median(many, &SelectionCosts::pasteUndo),
+                median(many, &SelectionCosts::pasteRedoPaint));
+}
+
 // Microseconds for one drag of a label among 1,000 (a press, four moves and the release, which
 // makes a step of the history and restarts the recovery copy's wait), with the window keeping
 // recovery copies or not.
@@ -593,7 +701,7 @@ void benchRecovery(const QString &folder)
     std::sort(on.begin(), on.end());
     // The copy itself, written once the changes stop: the mask's text and the file.
     RecoveryStore store(folder + QStringLiteral("/copies"));
-    const double write = medianMs(5, [&] { store.write(frmMain->MaskBytes(), QString()); });
+    const double write = medianMs(5, [&] { store.write(frmMain->MaskBytes(), QString(), FileFingerprint()); });
     store.remove();
     std::printf("11. One drag of a label among 1,000 with recovery copies %.1f us, without %.1f us: ratio %.2f "
                 "(goal <= 1.1); the copy, written 3 s after the last change, %.1f ms\n",
@@ -729,6 +837,8 @@ int main(int argc, char **argv)
         benchReading(folder.path());
     if (which.isEmpty() || which == QLatin1String("paste"))
         benchPasting(folder.path());
+    if (which.isEmpty() || which == QLatin1String("selection"))
+        benchSelection();
     if (which.isEmpty() || which == QLatin1String("recovery"))
         benchRecovery(folder.path());
     if (which.isEmpty() || which == QLatin1String("start"))

@@ -258,6 +258,64 @@ private slots:
         QVERIFY(w->selection().isEmpty());
     }
 
+    // The controls of deleted items come back for their undo and redo, and serve new items of
+    // their kind: each shows its own item's values, in the document's order, and the surface
+    // never holds more controls than it showed at once.
+    void controlsOfRemovedItemsServeAgain()
+    {
+        for (int i = 0; i < 1200; ++i) {
+            if (i % 4 == 0)
+                w->AddFrame(4 + i % 150, 4 + i % 100, 60, 40, QStringLiteral("F%1").arg(i));
+            else
+                w->AddLabel(4 + i % 150, 4 + i % 100, 40, 12, taLeftJustify, QStringLiteral("L%1").arg(i));
+        }
+        const auto controls = [this] {
+            int count = 0;
+            for (QObject *page : w->Surface->children())
+                for (QObject *child : page->children())
+                    count += ItemOf(child) != 0;
+            return count;
+        };
+        const auto showsTheDocument = [this] {
+            QCOMPARE(StackedItemWidgets(), items());
+            QCOMPARE(items().size(), w->document().count());
+            for (ItemId id : w->document().order()) {
+                QWidget *control = w->Surface->widgetOf(id);
+                const ItemValues &values = w->document().item(id);
+                QCOMPARE(ItemOf(control), id);
+                QCOMPARE(TagOf(control), int(values.kind));
+                QCOMPARE(control->objectName(), values.name);
+                QCOMPARE(AsControl(control)->Text(), values.text);
+                QCOMPARE(control->geometry(), ShownRect(values.geometry));
+                QVERIFY(!control->isHidden());
+            }
+        };
+        const int made = controls();
+        const QList<ItemId> order = w->document().order();
+        // 700 labels (the frames lie behind them).
+        QVERIFY(std::all_of(order.begin() + 300, order.begin() + 1000,
+                            [this](ItemId id) { return w->document().item(id).kind == ItemKind::Label; }));
+        w->selection().set({order.mid(300, 700), order.at(300)});
+        w->tbtnDeleteClick();
+        showsTheDocument();
+        w->tbtnUndoClick();
+        QCOMPARE(w->document().order(), order);
+        showsTheDocument();
+        w->tbtnRedoClick();
+        showsTheDocument();
+        // New items take the controls of the deleted ones.
+        for (int i = 0; i < 600; ++i)
+            w->AddLabel(10 + i % 90, 10 + i % 70, 30, 10, taRightJustify, QStringLiteral("N%1").arg(i));
+        showsTheDocument();
+        QCOMPARE(controls(), made);
+        // A frame finds no frame's control to take.
+        w->AddFrame(2, 2, 300, 200, QStringLiteral("Outer"));
+        showsTheDocument();
+        QCOMPARE(controls(), made + 1);
+        w->tbtnUndoClick();
+        showsTheDocument();
+    }
+
     void selectionAndPads()
     {
         w->AddLabel(40, 40, 76, 20, taLeftJustify, QString());

@@ -3,6 +3,7 @@
 #include "Editing.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -139,12 +140,29 @@ QList<Geometry> CentredIn(const QList<Geometry> &items, int formWidth, int formH
         right = std::max(right, rightOf(g));
         bottom = std::max(bottom, bottomOf(g));
     }
-    const long long dx = (formWidth - (right - left)) / 2 - left;
-    const long long dy = (formHeight - (bottom - top)) / 2 - top;
+    const long long dx = (static_cast<long long>(formWidth) - (right - left)) / 2 - left;
+    const long long dy = (static_cast<long long>(formHeight) - (bottom - top)) / 2 - top;
+    return MovedTogether(items, dx, dy);
+}
+
+QList<Geometry> MovedTogether(const QList<Geometry> &items, long long dx, long long dy)
+{
+    if (items.isEmpty())
+        return items;
+    constexpr long long lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+    long long minLeft = highest, maxLeft = lowest, minTop = highest, maxTop = lowest;
+    for (const Geometry &g : items) {
+        minLeft = std::min<long long>(minLeft, g.left);
+        maxLeft = std::max<long long>(maxLeft, g.left);
+        minTop = std::min<long long>(minTop, g.top);
+        maxTop = std::max<long long>(maxTop, g.top);
+    }
+    dx = std::clamp(dx, lowest - minLeft, highest - maxLeft);
+    dy = std::clamp(dy, lowest - minTop, highest - maxTop);
     QList<Geometry> result = items;
     for (Geometry &g : result) {
-        g.left = ClampedSum(g.left, dx);
-        g.top = ClampedSum(g.top, dy);
+        g.left = int(g.left + dx);
+        g.top = int(g.top + dy);
     }
     return result;
 }

@@ -34,6 +34,10 @@ Geometry Nudged(const Geometry &item, int dx, int dy);
 // that resizing with the pads leaves; an item already below it does not shrink further.
 Geometry Grown(const Geometry &item, int dw, int dh);
 
+// The items moved together by dx, dy, as one block: where a value's limit stops one of them,
+// every item stops with it, so that the block keeps its shape.
+QList<Geometry> MovedTogether(const QList<Geometry> &items, long long dx, long long dy);
+
 // The items moved together, as one block, so that the block stands in the middle of a form of
 // the given size (its width and height as the document holds them). Whole pixels, not snapped.
 QList<Geometry> CentredIn(const QList<Geometry> &items, int formWidth, int formHeight);

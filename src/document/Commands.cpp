@@ -17,20 +17,11 @@ DocumentCommand::DocumentCommand(Document &document, Selection &selection, const
 
 const ItemValues *DocumentCommand::plannedValues(ItemId id) const
 {
-    for (auto it = m_steps.crbegin(); it != m_steps.crend(); ++it) {
-        if (it->id != id)
-            continue;
-        switch (it->kind) {
-        case ItemStep::Remove:
-            return nullptr;
-        case ItemStep::Insert:
-        case ItemStep::Set:
-            return &it->after;
-        case ItemStep::Restack:
-            break;
-        }
-    }
-    return m_document.contains(id) ? &m_document.item(id) : nullptr;
+    const auto last = m_lastValueStep.constFind(id);
+    if (last == m_lastValueStep.constEnd())
+        return m_document.contains(id) ? &m_document.item(id) : nullptr;
+    const ItemStep &step = m_steps[*last];
+    return step.kind == ItemStep::Remove ? nullptr : &step.after;
 }
 
 // The place of an item once the steps planned so far have run. Most commands change the order
@@ -71,6 +62,8 @@ void DocumentCommand::addStep(ItemStep step)
 {
     if (m_plan)
         plan(step);
+    if (step.kind != ItemStep::Restack)
+        m_lastValueStep.insert(step.id, m_steps.size());
     m_steps.push_back(std::move(step));
 }
 
@@ -171,13 +164,14 @@ void DocumentCommand::redo()
 {
     // Planning is over once the command runs.
     m_plan.reset();
+    m_lastValueStep = {};
     for (const ItemStep &step : m_steps) {
         switch (step.kind) {
         case ItemStep::Insert:
             m_document.insertItem(step.to, step.id, step.after);
             break;
         case ItemStep::Remove:
-            m_document.removeItem(step.id);
+            m_document.removeItem(step.id, step.from);
             break;
         case ItemStep::Set:
             m_document.setItem(step.id, step.after);
@@ -200,7 +194,7 @@ void DocumentCommand::undo()
         const ItemStep &step = *it;
         switch (step.kind) {
         case ItemStep::Insert:
-            m_document.removeItem(step.id);
+            m_document.removeItem(step.id, step.to);
             break;
         case ItemStep::Remove:
             m_document.insertItem(step.from, step.id, step.before);
@@ -230,16 +224,21 @@ bool DocumentCommand::mergeWith(const QUndoCommand *other)
     // while they follow each other closely.
     if (m_merge != Merge::Gesture && m_lastMerged.elapsed() > kMergeWindowMs)
         return false;
+    // The first Set step of each item in this command, which a later value replaces.
+    QHash<ItemId, size_t> sets;
+    sets.reserve(qsizetype(m_steps.size()));
+    for (size_t i = 0; i < m_steps.size(); ++i)
+        if (m_steps[i].kind == ItemStep::Set && !sets.contains(m_steps[i].id))
+            sets.insert(m_steps[i].id, i);
     for (const ItemStep &step : next->m_steps) {
         if (step.kind == ItemStep::Set) {
             // A later value of an item this command already sets replaces the planned one.
-            auto same = std::find_if(m_steps.begin(), m_steps.end(), [&](const ItemStep &mine) {
-                return mine.kind == ItemStep::Set && mine.id == step.id;
-            });
-            if (same != m_steps.end()) {
-                same->after = step.after;
+            const auto same = sets.constFind(step.id);
+            if (same != sets.constEnd()) {
+                m_steps[*same].after = step.after;
                 continue;
             }
+            sets.insert(step.id, m_steps.size());
         }
         m_steps.push_back(step);
     }

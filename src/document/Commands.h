@@ -5,6 +5,7 @@
 #include "Document.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -67,6 +68,8 @@ private:
     Document &m_document;
     Selection &m_selection;
     std::vector<ItemStep> m_steps;
+    // While building: for each item, its last step that sets, inserts or removes it.
+    QHash<ItemId, size_t> m_lastValueStep;
     mutable std::optional<QList<ItemId>> m_plan; // the order as planned, while building
     // The form before and after, for the few commands that change it.
     std::unique_ptr<std::pair<FormValues, FormValues>> m_form;

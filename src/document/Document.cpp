@@ -22,11 +22,14 @@ void Document::insertItem(int index, ItemId id, const ItemValues &values)
     emit itemInserted(id, index);
 }
 
-void Document::removeItem(ItemId id)
+void Document::removeItem(ItemId id, int at)
 {
     if (!m_items.remove(id))
         return;
-    m_order.removeOne(id);
+    // Items go mostly from the top (an undone paste, a deletion front-most first).
+    if (at < 0 || at >= count() || m_order.at(at) != id)
+        at = int(m_order.lastIndexOf(id));
+    m_order.removeAt(at);
     emit itemRemoved(id);
 }
 

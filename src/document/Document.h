@@ -89,7 +89,9 @@ public:
     ItemId newId() { return ++m_lastId; }
 
     void insertItem(int index, ItemId id, const ItemValues &values);
-    void removeItem(ItemId id);
+    // at: where the item is expected in the stacking order (a command knows); looked for
+    // from the top when it is not there.
+    void removeItem(ItemId id, int at = -1);
     void setItem(ItemId id, const ItemValues &values);
     void moveItem(ItemId id, int to);
     void setForm(const FormValues &form);

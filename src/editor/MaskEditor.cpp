@@ -181,9 +181,10 @@ void MaskEditor::nudge(int dx, int dy)
 {
     const QList<ItemId> items = selectedInOrder();
     QList<Geometry> places;
+    places.reserve(items.size());
     for (ItemId id : items)
-        places << Nudged(m_document->item(id).geometry, dx, dy);
-    place(items, places, QStringLiteral("Move %1").arg(ItemsText(*m_document, items)), DocumentCommand::Merge::Nudge,
+        places << m_document->item(id).geometry;
+    place(items, MovedTogether(places, dx, dy), QStringLiteral("Move %1").arg(ItemsText(*m_document, items)), DocumentCommand::Merge::Nudge,
           nudgeKey(items, false));
 }
 

@@ -280,6 +280,7 @@ void TSurface::rebuild()
         pages.clear();
     }
     m_widgets.clear();
+    deleteParked();
     if (!m_document)
         return;
     // The controls are made while the surface is hidden for a moment, so that it is painted
@@ -314,17 +315,66 @@ void TSurface::rebuild()
 
 void TSurface::insertWidget(ItemId id, int index)
 {
-    const Place place = placeOf(id, index);
-    putAt(createWidget(place.page, id, m_document->item(id)), place);
+    const ItemValues &values = m_document->item(id);
+    QWidget *widget = unpark(id, values.kind);
+    const Place place = placeOf(id, index, widget);
+    if (widget) {
+        TControl *control = AsControl(widget);
+        if (control->Item != id) {
+            control->Item = id;
+            widget->setObjectName(values.name);
+        }
+        showItem(widget, values, m_labelColor);
+        m_widgets.insert(id, widget);
+    } else {
+        widget = createWidget(place.page, id, values);
+    }
+    putAt(widget, place);
+    widget->show();
     raiseMarks();
 }
 
 void TSurface::removeWidget(ItemId id)
 {
-    if (QWidget *widget = m_widgets.take(id)) {
-        widget->hide();
-        widget->deleteLater();
+    QWidget *widget = m_widgets.take(id);
+    if (!widget)
+        return;
+    const int kind = TagOf(widget);
+    widget->hide();
+    m_parked.insert(id, widget);
+    m_parkedOfKind[kind - 1] << id;
+}
+
+QWidget *TSurface::unpark(ItemId id, ItemKind kind)
+{
+    QList<ItemId> &ofKind = m_parkedOfKind[int(kind) - 1];
+    QWidget *widget = m_parked.value(id);
+    if (widget && TagOf(widget) == int(kind)) {
+        m_parked.remove(id);
+    } else {
+        widget = nullptr;
+        // The last one parked that is still there; the ones taken by their own item are passed.
+        while (!ofKind.isEmpty() && !widget)
+            widget = m_parked.take(ofKind.takeLast());
     }
+    // The list drops what was taken once it holds mostly that.
+    if (ofKind.size() > 64 && ofKind.size() > 2 * m_parked.size()) {
+        QList<ItemId> still;
+        for (ItemId parked : std::as_const(ofKind))
+            if (m_parked.contains(parked))
+                still << parked;
+        ofKind = still;
+    }
+    return widget;
+}
+
+void TSurface::deleteParked()
+{
+    for (QWidget *widget : std::as_const(m_parked))
+        widget->deleteLater();
+    m_parked.clear();
+    for (QList<ItemId> &ofKind : m_parkedOfKind)
+        ofKind.clear();
 }
 
 void TSurface::showValues(ItemId id)
@@ -344,27 +394,48 @@ void TSurface::showGeometry(ItemId id, const Geometry &geometry)
 // right under the one after it or right over the one before it (looking both ways at once, so
 // that the search is as long as the way to that item, not to the end of the document); alone in
 // its layer, on top of the layer.
-TSurface::Place TSurface::placeOf(ItemId id, int at)
+TSurface::Place TSurface::placeOf(ItemId id, int at, QWidget *parked)
 {
     const QList<ItemId> &order = m_document->order();
     const auto isFrame = [this](ItemId item) { return m_document->item(item).kind == ItemKind::Frame; };
     const bool frame = isFrame(id);
+    const QList<QWidget *> &pages = m_pages[frame ? 0 : 1];
+    QWidget *own = parked ? parked->parentWidget() : nullptr;
     for (qsizetype step = 1; at + step < order.size() || at - step >= 0; ++step) {
         if (at + step < order.size() && isFrame(order[at + step]) == frame) {
-            if (QWidget *next = m_widgets.value(order[at + step]))
-                return {next->parentWidget(), next, nullptr};
+            if (QWidget *next = m_widgets.value(order[at + step])) {
+                QWidget *page = next->parentWidget();
+                if (own && own != page && pages.indexOf(own) + 1 == pages.indexOf(page) && !shownBeside(next, false))
+                    return {own};
+                return {page, next, nullptr};
+            }
         }
         if (at - step >= 0 && isFrame(order[at - step]) == frame) {
-            if (QWidget *previous = m_widgets.value(order[at - step]))
-                return {previous->parentWidget(), nullptr, previous};
+            if (QWidget *previous = m_widgets.value(order[at - step])) {
+                QWidget *page = previous->parentWidget();
+                if (own && own != page && pages.indexOf(own) == pages.indexOf(page) + 1 && !shownBeside(previous, true))
+                    return {own, nullptr, nullptr, true};
+                return {page, nullptr, previous};
+            }
         }
     }
+    if (own)
+        return {own};
     // The layer's top page, or a new one when that is full.
-    const QList<QWidget *> &pages = m_pages[frame ? 0 : 1];
     QWidget *top = pages.isEmpty() ? nullptr : pages.constLast();
     if (!top || top->children().size() >= kPageItems)
         top = newPage(frame);
     return {top};
+}
+
+bool TSurface::shownBeside(const QWidget *control, bool above) const
+{
+    const QObjectList &controls = control->parentWidget()->children();
+    const qsizetype at = controls.indexOf(const_cast<QWidget *>(control));
+    for (qsizetype i = above ? at + 1 : at - 1; i >= 0 && i < controls.size(); i += above ? 1 : -1)
+        if (controls.at(i)->isWidgetType() && !static_cast<QWidget *>(controls.at(i))->isHidden())
+            return true;
+    return false;
 }
 
 void TSurface::putAt(QWidget *widget, const Place &place)
@@ -388,6 +459,8 @@ void TSurface::putAt(QWidget *widget, const Place &place)
             widget->stackUnder(static_cast<QWidget *>(controls.at(next)));
         else
             widget->raise();
+    } else if (place.bottom) {
+        widget->lower();
     } else {
         widget->raise();
     }

@@ -71,19 +71,29 @@ protected:
 
 private:
     QWidget *createWidget(QWidget *page, ItemId id, const ItemValues &values);
+    // A control of a removed item, parked for it (an undo or redo brings it back) or for another
+    // item of its kind; nullptr when none is parked.
+    QWidget *unpark(ItemId id, ItemKind kind);
+    void deleteParked();
     void rebuild();
     void insertWidget(ItemId id, int index);
     void removeWidget(ItemId id);
     void restack(ItemId id, int to);
     // Where an item at a place of the document's order lies: the page, and the control it goes
-    // right under or right over (neither: on top of the page).
+    // right under or right over (neither: on top of the page, or at its bottom).
     struct Place
     {
         QWidget *page;
         QWidget *under = nullptr;
         QWidget *over = nullptr;
+        bool bottom = false;
     };
-    Place placeOf(ItemId id, int at);
+    // The place next to the nearest item of its layer. A parked control (see m_parked) stays on
+    // its page where that keeps the order: alone in its layer, or on the page right after (or
+    // before) its neighbour's, which shows nothing beyond the neighbour.
+    Place placeOf(ItemId id, int at, QWidget *parked = nullptr);
+    // Whether the control's page shows another control above it (or below it).
+    bool shownBeside(const QWidget *control, bool above) const;
     void putAt(QWidget *widget, const Place &place);
     // A new page on top of a layer (frames or the others), or right under a page of it.
     QWidget *newPage(bool frames, QWidget *under = nullptr);
@@ -100,6 +110,12 @@ private:
     int m_rasterStep = 0;
     QPixmap m_rasterTile;
     QHash<ItemId, QWidget *> m_widgets;
+    // The controls of removed items, hidden where they lay: showing a control again costs what
+    // hiding it did, while making one (or moving it to another page) costs several times more.
+    // There are never more controls of a kind than the surface showed of it at once: a new item
+    // takes a parked control of its kind. A new document lets them go.
+    QHash<ItemId, QWidget *> m_parked;
+    QList<ItemId> m_parkedOfKind[3]; // in the order they were parked; some may have been taken
     QColor m_labelColor;
 };
 
