@@ -33,8 +33,14 @@ r="$work/root"
 outside=$(cd "$r" && find . -mindepth 1 -maxdepth 1 ! -name usr)
 [ -z "$outside" ] || fail "files outside /usr: $outside"
 [ -x "$r/usr/bin/kvfedit" ] || fail "no /usr/bin/kvfedit"
+# One desktop entry, named after the program's AppStream id (reverse DNS).
+entries=$(ls "$r/usr/share/applications" 2>/dev/null || true)
+[ -n "$entries" ] && [ "$(echo "$entries" | wc -l)" = 1 ] || fail "not one desktop entry: ${entries:-none}"
+app_id="${entries%.desktop}"
+echo "$app_id" | grep -Eq '^[a-z][a-z0-9-]*(\.[A-Za-z_][A-Za-z0-9_-]*){2,}$' \
+    || fail "the desktop entry $entries is not named after a reverse-DNS id"
 for pair in \
-    "usr/share/applications/kvfedit.desktop:resources/install/kvfedit.desktop" \
+    "usr/share/applications/$app_id.desktop:resources/install/$app_id.desktop" \
     "usr/share/mime/packages/kvfedit-mime.xml:resources/install/kvfedit-mime.xml" \
     $(cd "$root_src/resources/icons" && find hicolor -type f -printf "usr/share/icons/%p:resources/icons/%p\n"); do
     installed="${pair%%:*}"
@@ -47,7 +53,7 @@ file "$r/usr/bin/kvfedit" | grep -q "ELF.*stripped" && ! file "$r/usr/bin/kvfedi
 
 # The desktop entry starts the packaged program with the file, shows the packaged icon and
 # claims the type the MIME package defines.
-desktop="$r/usr/share/applications/kvfedit.desktop"
+desktop="$r/usr/share/applications/$app_id.desktop"
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Exec | awk '{print $1}')" = "kvfedit" ] || fail "Exec is not the packaged program: $(entry Exec)"
 # The icon comes as a scalable picture and at the usual sizes, each as big as its folder says.
@@ -64,6 +70,7 @@ mime_type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$r/usr/share/mime/p
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$desktop" || fail "the desktop entry is not valid"
 fi
+[ -n "$(entry GenericName)" ] && [ -n "$(entry Keywords)" ] || fail "the desktop entry has no GenericName or no Keywords"
 
 # The unpacked program runs and reads a mask.
 [ "$("$r/usr/bin/kvfedit" --version)" = "$("$exe" --version)" ] || fail "the packaged program says another version"
