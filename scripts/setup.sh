@@ -13,9 +13,11 @@ editor_packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev
 # clipboard tools and a screenshot tool for the end-to-end runs; a Wayland compositor with
 # XWayland, and Qt's Wayland platform (which the editor must not pick while an X server is
 # there), for the run in a Wayland session; dpkg-dev and file for the Debian package and its
-# dependency list.
+# dependency list, and the checkers of what it holds: lintian, appstream (appstreamcli, for the
+# metainfo), desktop-file-utils (desktop-file-validate), shared-mime-info (the MIME database)
+# and man-db (the manual page).
 test_packages=(clang libclang-rt-14-dev xvfb openbox xdotool x11-utils xclip imagemagick weston xwayland qt6-wayland
-    dpkg-dev file)
+    dpkg-dev file lintian appstream desktop-file-utils shared-mime-info man-db)
 
 mode="${1:-editor}"
 case "$mode" in
