@@ -280,7 +280,7 @@ std::string outcome(const kvf::ResourceScript &script, size_t index, size_t line
             files.Check(warning, lines);
         size_t unreadable = 0;
         for (const kvf::ScriptWarning &warning : dialog.warnings)
-            unreadable += warning.message.find(" is left out: ") != std::string::npos ? 1 : 0;
+            unreadable += warning.controlLeftOut ? 1 : 0;
         require(unreadable == dialog.unreadable, "each control left out as unreadable has its warning");
         require(kvf::ImportSummary("s.rc", script, dialog).size() >= kvf::ImportMessage(dialog).size(),
                 "the summary begins with the message");

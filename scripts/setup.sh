@@ -17,19 +17,24 @@ editor_packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev
 # metainfo), desktop-file-utils (desktop-file-validate), shared-mime-info (the MIME database)
 # and man-db (the manual page).
 test_packages=(clang libclang-rt-14-dev xvfb openbox xdotool x11-utils xclip imagemagick weston xwayland qt6-wayland
-    dpkg-dev file lintian appstream desktop-file-utils shared-mime-info man-db)
+    dpkg-dev file lintian appstream desktop-file-utils shared-mime-info man-db
+    qt6-tools-dev libqt6opengl6-dev)
+# (Qt's form loader and OpenGL widgets: the benchmarks are built with the tests, so that a change
+# that breaks them is seen; bench/run.sh runs them.)
 
 mode="${1:-editor}"
 case "$mode" in
 editor)
     packages=("${editor_packages[@]}")
     targets=(--target kvfedit)
+    configure=()
     what="the editor"
     ;;
 tests)
     packages=("${editor_packages[@]}" "${test_packages[@]}")
     targets=()
-    what="the editor and every test program"
+    configure=(-DKVF_BUILD_TESTS=ON -DKVF_BUILD_BENCH=ON)
+    what="the editor, every test program and the benchmarks"
     ;;
 *)
     echo "usage: $0 [editor|tests]" >&2
@@ -52,6 +57,6 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 echo "setup: configuring build/"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo ${KVF_CMAKE_ARGS:-} >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${configure[@]}" ${KVF_CMAKE_ARGS:-} >/dev/null
 echo "setup: building $what"
 cmake --build build -j"$(nproc)" "${targets[@]}"

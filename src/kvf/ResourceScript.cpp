@@ -708,6 +708,7 @@ public:
                 } else {
                     ++dialog.unreadable;
                     warn(error.line() ? error.line() : keyword.line, named + " is left out: " + error.what());
+                    m_warnings.back().controlLeftOut = true;
                 }
                 if (!m_statementRead)
                     skipStatement(Within::Body);

@@ -64,6 +64,8 @@ struct ScriptWarning
     std::string file;
     size_t line = 0;
     std::string message;
+    // The control of the line was left out, as it could not be read (counted in unreadable).
+    bool controlLeftOut = false;
 };
 
 // ---- Included files -----------------------------------------------------------------------------

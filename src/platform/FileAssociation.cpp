@@ -122,6 +122,8 @@ QByteArray mimePackage(const TFileAssociation &a)
                           "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
                           "  <mime-type type=\"%1\">\n"
                           "    <comment>%2</comment>\n"
+                          // A mask is plain text: a file manager offers text editors for it too.
+                          "    <sub-class-of type=\"text/plain\"/>\n"
                           "    <icon name=\"%3\"/>\n"
                           "    <glob pattern=\"*.%4\"/>\n"
                           "  </mime-type>\n"
