@@ -114,30 +114,31 @@ private slots:
         QVERIFY(!frmMain->optShowRaster->isChecked());
     }
 
+    // The toolbar's readout shows places and sizes in pixels, as the property dialogs do.
     void readout()
     {
-        QCOMPARE(frmMain->lblReadout->text(), QStringLiteral("200 \u00D7 140"));
+        QCOMPARE(frmMain->lblReadout->text(), QStringLiteral("400 \u00D7 280 px"));
         frmMain->AddLabel(20, 30, 150, 20, taLeftJustify, QStringLiteral("Name"));
         QWidget *label = NewestItem();
         frmMain->CtlMouseDown(label, Qt::LeftButton, 5, 5);
-        QCOMPARE(frmMain->lblReadout->text(), QStringLiteral("10, 15  75 \u00D7 10"));
+        QCOMPARE(frmMain->lblReadout->text(), QStringLiteral("20, 30  150 \u00D7 20 px"));
         // Live while the drag goes on, before anything is in the document.
         frmMain->CtlMouseMove(label, 25, 13);
-        QCOMPARE(frmMain->lblReadout->text(), QStringLiteral("20, 20  75 \u00D7 10"));
+        QCOMPARE(frmMain->lblReadout->text(), QStringLiteral("40, 40  150 \u00D7 20 px"));
         QCOMPARE(ValuesOf(label).geometry.left, 20);
         frmMain->CtlMouseUp(label);
         // A pad resize too.
         frmMain->CtlMouseDown(frmMain->shpPad2, Qt::LeftButton, 2, 2);
         frmMain->CtlMouseMove(frmMain->shpPad2, 22, 2);
-        QCOMPARE(frmMain->lblReadout->text(), QStringLiteral("20, 20  86 \u00D7 10"));
+        QCOMPARE(frmMain->lblReadout->text(), QStringLiteral("40, 40  172 \u00D7 20 px"));
         frmMain->CtlMouseUp(frmMain->shpPad2);
         frmMain->selection().clear();
-        QCOMPARE(frmMain->lblReadout->text(), QStringLiteral("200 \u00D7 140"));
+        QCOMPARE(frmMain->lblReadout->text(), QStringLiteral("400 \u00D7 280 px"));
         // The toolbar keeps its size whatever the readout shows.
         const QSize toolbar = frmMain->tlbTools->size();
         frmMain->AddLabel(-20000, -20000, 20000, 20000, taLeftJustify, QStringLiteral("Far"));
         frmMain->selection().select(ItemOf(NewestItem()));
-        QCOMPARE(frmMain->lblReadout->text(), QStringLiteral("-10000, -10000  10000 \u00D7 10000"));
+        QCOMPARE(frmMain->lblReadout->text(), QStringLiteral("-20000, -20000  20000 \u00D7 20000 px"));
         QCOMPARE(frmMain->tlbTools->size(), toolbar);
     }
 

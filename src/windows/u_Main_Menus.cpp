@@ -241,7 +241,7 @@ void TfrmMain::createToolbar()
         this->*(bindingOf(*slot.command).button) =
             tlbTools->AddButton(QLatin1String(row.buttonName), m_actions->action(*slot.command));
     }
-    lblReadout = tlbTools->AddReadout(QStringLiteral("lblReadout"), QStringLiteral("-00000, -00000  00000 \u00D7 00000"));
+    lblReadout = tlbTools->AddReadout(QStringLiteral("lblReadout"), QStringLiteral("-000000, -000000  000000 \u00D7 000000 px"));
 }
 
 QAction *TfrmMain::ArrangeAction(Arrangement arrangement) const

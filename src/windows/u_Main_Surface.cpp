@@ -273,19 +273,16 @@ void TfrmMain::PlacePads()
     }
 }
 
+// In pixels, as the property dialogs show places and sizes, so that the two can be compared.
 void TfrmMain::showReadout()
 {
     const ItemId current = selection().current();
     QString text;
     if (current && document().contains(current)) {
         const Geometry g = m_input->shownGeometry(current);
-        text = QStringLiteral("%1, %2  %3 \u00D7 %4")
-                   .arg(kvf::ToUnits(g.left))
-                   .arg(kvf::ToUnits(g.top))
-                   .arg(kvf::ToUnits(g.width))
-                   .arg(kvf::ToUnits(g.height));
+        text = QStringLiteral("%1, %2  %3 \u00D7 %4 px").arg(g.left).arg(g.top).arg(g.width).arg(g.height);
     } else {
-        text = QStringLiteral("%1 \u00D7 %2").arg(kvf::ToUnits(Width())).arg(kvf::ToUnits(Height()));
+        text = QStringLiteral("%1 \u00D7 %2 px").arg(Width()).arg(Height());
     }
     if (text != lblReadout->text())
         lblReadout->setText(text);
