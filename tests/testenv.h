@@ -48,6 +48,8 @@ inline void cleanup()
         int rc;                                                                                    \
         {                                                                                          \
             QApplication::setAttribute(Qt::AA_Use96Dpi, true);                                     \
+            /* Qt's own file dialog, whatever the desktop offers, so that tests can work it. */    \
+            QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);                         \
             QApplication app(argc, argv);                                                          \
             TestObject tc;                                                                         \
             QTEST_SET_MAIN_SOURCE_PATH                                                             \

@@ -342,6 +342,10 @@ private slots:
         // Save As with a typed name without extension gets ".kvf".
         const QString typed = dir.filePath(QStringLiteral("typed"));
         whenModal<QFileDialog>([&](QFileDialog *dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Save As"));
+            // The desktop's chooser where it offers one: only the tests hold Qt's own.
+            QVERIFY(!dialog->testOption(QFileDialog::DontUseNativeDialog));
+            QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
             auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             QVERIFY(name);
             name->setText(typed);

@@ -109,8 +109,9 @@ int QtUserPrompt::messageBox(QWidget *parent, const MessageRequest &request)
 
 std::optional<QString> QtUserPrompt::fileDialog(QWidget *parent, const FileDialogRequest &request)
 {
+    // The desktop's own file chooser where the platform offers one (its theme, or the desktop
+    // portal), with the desktop's bookmarks and recent files; Qt's own elsewhere.
     QFileDialog dialog(parent);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setNameFilter(request.filter);
     if (request.kind == FileDialogRequest::Folder) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -119,7 +120,8 @@ std::optional<QString> QtUserPrompt::fileDialog(QWidget *parent, const FileDialo
     } else if (request.kind == FileDialogRequest::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        // The program asks before it replaces another file, so the dialog does not ask too.
+        // The program asks before it replaces another file (it knows which is the document's own),
+        // so the dialog does not ask too; a desktop portal's chooser may ask anyway.
         dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
         dialog.setDefaultSuffix(request.defaultSuffix);
     } else {
