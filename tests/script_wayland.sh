@@ -7,8 +7,12 @@
 # xdotool's input). The keys are typed into weston's window, and reach the editor through the
 # compositor, as a user's would.
 # - an untouched start and exit leaves the stored window positions as they were;
-# - the keyboard stays on the surface: Ctrl+L adds a label and the arrow keys move it, the
-#   toolbar never holds the keyboard.
+# - weston places the toolbar as it likes and takes no move: the toolbar then lies inside the
+#   main window (no window of its own, its title strip drawn in the main window), where no title
+#   bar and no dialog is under it;
+# - the keyboard stays on the surface: Ctrl+L adds a label and the arrow keys move it;
+# - on Wayland itself (QT_QPA_PLATFORM=wayland) the program makes one window, the main window,
+#   with the toolbar inside it (the protocol's own log, WAYLAND_DEBUG, and a screenshot).
 set -euo pipefail
 exe="$1"
 
@@ -55,6 +59,7 @@ wait_until() { # seconds condition...
     return 1
 }
 running() { kill -0 "$app" 2>/dev/null; }
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 negate() { ! "$@"; }
 
 # ---- The session -----------------------------------------------------------------------------
@@ -86,7 +91,8 @@ write_layout() { # FormLeft FormTop FormWidth FormHeight ToolbarLeft ToolbarTop
 layout_value() { sed -n "/^\[Layout\]/,/^\[/s/^$1=//p" "$ini"; }
 positions() { echo "$(layout_value FormLeft) $(layout_value FormTop) $(layout_value ToolbarLeft) $(layout_value ToolbarTop)"; }
 
-# Starts the editor in the session and waits for its windows on XWayland.
+# Starts the editor in the session and waits for its main window on XWayland, with the toolbar
+# inside it.
 start_editor() { # caption [argument]
     local caption="$1"
     shift
@@ -94,9 +100,19 @@ start_editor() { # caption [argument]
     app=$!
     main=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$app" --name "^$caption\$" 2>/dev/null | head -n1 || true)
     [ -n "$main" ] || fail "the main window \"$caption\" did not appear on XWayland"
-    tool=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$app" --name '^Brixon KVF Editor$' 2>/dev/null | head -n1 || true)
-    [ -n "$tool" ] || fail "the toolbar did not appear"
-    sleep 1
+    wait_until 10 negate toolbar_window || fail "the toolbar still has a window of its own"
+    wait_until 10 toolbar_drawn_in "$main" || fail "the toolbar is not drawn inside the main window"
+}
+toolbar_window() { xdotool search --all --onlyvisible --pid "$app" --name '^Brixon KVF Editor$' >/dev/null 2>&1; }
+# The toolbar's title strip, in the title colour, in a picture of the window: a run of at least
+# 150 pixels of one row.
+toolbar_drawn_in() { # window
+    import -display "$DISPLAY" -window "$1" "$work/window.png" 2>/dev/null || return 1
+    strip_in "$work/window.png"
+}
+strip_in() { # picture
+    convert "$1" -fill black -fuzz 8% +opaque '#308cc6' -fill white -opaque '#308cc6' \
+        -morphology Erode rectangle:150x1 -format '%[fx:maxima.r]' info: 2>/dev/null | grep -q '^1'
 }
 exit_editor() {
     local try
@@ -110,15 +126,16 @@ exit_editor() {
     wait "$app" 2>/dev/null || true
     app=""
 }
-# The window XWayland gives the keys to, or the one weston's window manager names active.
-toolbar_has_keyboard() {
-    [ "$(xdo getwindowfocus)" = "$tool" ] || xprop -root _NET_ACTIVE_WINDOW | grep -qi "$(printf '0x%x' "$tool")\$"
-}
-
 step "an untouched start and exit"
 write_layout 137 91 420 300 260 430
 start_editor 'New KVF'
-toolbar_has_keyboard && fail "the toolbar holds the keyboard after the start"
+step "a dialog over the main window"
+type_keys shift+F10
+dialog=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$app" --name '^Form properties$' 2>/dev/null | head -n1 || true)
+[ -n "$dialog" ] || fail "Form properties did not appear"
+toolbar_window && fail "the toolbar came back as a window of its own"
+type_keys alt+c
+wait_until 10 negate viewable "$dialog" || fail "Form properties did not close"
 exit_editor
 [ "$(positions)" = "137 91 260 430" ] || fail "stored positions are \"$(positions)\", not \"137 91 260 430\""
 
@@ -129,12 +146,10 @@ printf 'KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 150\r\nCAPTION "Keys"\r\nBEGIN\r
 label_place() { grep -a LTEXT "$mask" | tr -d '\r' | sed 's/.*ID_STATIC, *\([-0-9]*\), *\([-0-9]*\),.*/\1 \2/'; }
 saved() { type_keys ctrl+s; sleep 0.5; }
 start_editor 'Keys' "$mask"
-toolbar_has_keyboard && fail "the toolbar holds the keyboard after the start"
 type_keys ctrl+l
 sleep 0.5
 saved
 read -r left top < <(label_place) || fail "no label was added: $(cat "$mask")"
-toolbar_has_keyboard && fail "the toolbar holds the keyboard"
 # A raster step (4 pixels, 2 units) for each key.
 type_keys Right Right Down
 sleep 0.3
@@ -142,4 +157,17 @@ saved
 exit_editor
 [ "$(label_place)" = "$((left + 4)) $((top + 2))" ] \
     || fail "the label is at $(label_place) after Right, Right, Down from $left $top"
+
+step "on Wayland itself: one window, the toolbar inside it"
+WAYLAND_DEBUG=client QT_QPA_PLATFORM=wayland "$exe" >"$work/app.log" 2>"$work/wayland.log" &
+app=$!
+shown() { grep -q 'xdg_toplevel@[0-9]*\.configure' "$work/wayland.log"; }
+wait_until 20 shown || fail "the main window did not appear on Wayland"
+sleep 1
+toplevels=$(grep -c 'xdg_surface@[0-9]*\.get_toplevel' "$work/wayland.log" || true)
+[ "$toplevels" = 1 ] || fail "the program made $toplevels windows on Wayland, not its main window alone"
+DISPLAY="$screen" import -window root "$work/screen.png"
+strip_in "$work/screen.png" || fail "no toolbar is drawn on the screen"
+kill "$app" 2>/dev/null; wait "$app" 2>/dev/null || true
+app=""
 step "ok"

@@ -58,7 +58,7 @@ TToolCaption::TToolCaption(QWidget *parent) : QWidget(parent)
 
 QSize TToolCaption::sizeHint() const
 {
-    return {fontMetrics().horizontalAdvance(window()->windowTitle()) + 6, fontMetrics().height() + 1};
+    return {fontMetrics().horizontalAdvance(parentWidget()->windowTitle()) + 6, fontMetrics().height() + 1};
 }
 
 void TToolCaption::paintEvent(QPaintEvent *)
@@ -68,7 +68,7 @@ void TToolCaption::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::Active, QPalette::HighlightedText));
     const QRect text = rect().adjusted(3, 0, -3, 0);
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                     fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight, text.width()));
+                     fontMetrics().elidedText(parentWidget()->windowTitle(), Qt::ElideRight, text.width()));
 }
 
 void TToolCaption::mousePressEvent(QMouseEvent *event)
@@ -77,26 +77,34 @@ void TToolCaption::mousePressEvent(QMouseEvent *event)
         m_press = event->globalPosition().toPoint();
 }
 
+// A point of the screen where the toolbar is placed: the screen's own, or its owner's where the
+// toolbar lies inside it.
+static QPoint placeOf(const QWidget *toolbar, QPoint global)
+{
+    return toolbar->isWindow() ? global : toolbar->parentWidget()->mapFromGlobal(global);
+}
+
 // The move starts once the mouse has gone a little way with the button down, so that a click
 // moves nothing.
 void TToolCaption::mouseMoveEvent(QMouseEvent *event)
 {
+    QWidget *toolbar = parentWidget();
     const QPoint at = event->globalPosition().toPoint();
     if (m_grip) {
-        window()->move(at - *m_grip);
+        toolbar->move(placeOf(toolbar, at) - *m_grip);
         return;
     }
     if (!m_press || (at - *m_press).manhattanLength() < QApplication::startDragDistance())
         return;
-    m_grip = *m_press - window()->pos();
+    m_grip = placeOf(toolbar, *m_press) - toolbar->pos();
     m_press.reset();
     emit MoveStarted();
-    window()->move(at - *m_grip);
+    toolbar->move(placeOf(toolbar, at) - *m_grip);
     // The window follows the mouse itself, exactly and under any window manager (one asked to
     // move it would start late, from where the mouse has got to by then). Wayland lets no
     // program place a window: there the compositor moves it.
-    if (!WindowPositionsReported()) {
-        if (QWindow *handle = window()->windowHandle())
+    if (toolbar->isWindow() && !WindowPositionsReported()) {
+        if (QWindow *handle = toolbar->windowHandle())
             handle->startSystemMove();
         m_grip.reset();
     }
@@ -137,6 +145,73 @@ TToolWindow::TToolWindow(QWidget *owner, const QString &caption)
     connect(m_windowManager, &TWindowManagerWatch::ActiveChanged, this, &TToolWindow::updateVisibility);
     connect(m_windowManager, &TWindowManagerWatch::StackingChanged, this, &TToolWindow::keepAbove);
     hide();
+    // Wayland places every window itself and keeps no window above another of the same program:
+    // a toolbar of its own would lie anywhere, even under the main window.
+    if (!WindowPositionsReported())
+        embed();
+}
+
+namespace {
+
+// A Wayland session, whatever platform the program runs on (XWayland included).
+bool waylandSession()
+{
+    return qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+void TToolWindow::embed()
+{
+    if (!isWindow())
+        return;
+    m_placeKept = Place();
+    const bool shown = isVisible();
+    setParent(m_owner, Qt::Widget);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    putReadoutBelow();
+    m_dragged = false;
+    move(embeddedCorner());
+    if (shown || m_ownerShown)
+        show();
+    raise();
+}
+
+// Inside its owner the toolbar takes less of the form's width: the readout gets a row of its
+// own below the buttons.
+void TToolWindow::putReadoutBelow()
+{
+    if (!m_readout || m_readoutBelow)
+        return;
+    m_row->removeWidget(m_readout);
+    m_readoutBelow = new QHBoxLayout;
+    m_readoutBelow->setContentsMargins(0, 0, 0, 0);
+    m_readoutBelow->addWidget(m_readout);
+    m_readoutBelow->addStretch();
+    static_cast<QVBoxLayout *>(layout())->addLayout(m_readoutBelow);
+    fixSize();
+}
+
+// Inside the owner's client area, below its menu bar, a little way in from its corner.
+QPoint TToolWindow::embeddedCorner() const
+{
+    int top = 0;
+    for (const QObject *child : m_owner->children())
+        if (child != this && child->isWidgetType() && static_cast<const QWidget *>(child)->inherits("QMenuBar"))
+            top = std::max(top, static_cast<const QWidget *>(child)->geometry().bottom() + 1);
+    return {8, top + 8};
+}
+
+// Inside its owner the toolbar stays whole within the owner's client area.
+void TToolWindow::keepInside()
+{
+    if (isWindow())
+        return;
+    const QPoint corner = embeddedCorner();
+    const int right = std::max(0, m_owner->width() - width());
+    const int bottom = std::max(corner.y() - 8, m_owner->height() - height());
+    move(std::clamp(x(), 0, right), std::clamp(y(), corner.y() - 8, bottom));
 }
 
 TToolButton *TToolWindow::AddButton(const QString &name, QAction *command)
@@ -166,6 +241,9 @@ QLabel *TToolWindow::AddReadout(const QString &name, const QString &widest)
     readout->setContentsMargins(6, 0, 4, 0);
     readout->setFixedWidth(readout->fontMetrics().horizontalAdvance(widest) + 10);
     m_row->addWidget(readout);
+    m_readout = readout;
+    if (!isWindow())
+        putReadoutBelow();
     fixSize();
     return readout;
 }
@@ -177,8 +255,18 @@ void TToolWindow::fixSize()
     layout()->activate();
 }
 
+void TToolWindow::SetPlace(QPoint place)
+{
+    if (isWindow())
+        move(place);
+    else
+        m_placeKept = place;
+}
+
 QPoint TToolWindow::Place() const
 {
+    if (!isWindow())
+        return m_placeKept;
     return m_dragged ? pos() : m_given.value_or(pos());
 }
 
@@ -194,8 +282,14 @@ bool TToolWindow::event(QEvent *event)
     // for it. Others (weston's XWayland) get Qt's utility type, which they map where it asks to
     // be and without the keyboard. The type is set once the native window exists, before it is
     // first mapped.
-    if (event->type() == QEvent::WinIdChange && m_windowManager->Supports("_NET_WM_WINDOW_TYPE_TOOLBAR"))
+    if (event->type() == QEvent::WinIdChange && isWindow() && m_windowManager->Supports("_NET_WM_WINDOW_TYPE_TOOLBAR"))
         setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
+    // A compositor that maps the toolbar elsewhere than it asked on its own (weston's XWayland
+    // places it as it likes and takes no move) would leave it over the main window's title bar
+    // or far from it: there it lies inside the main window too.
+    if (event->type() == QEvent::Move && isWindow() && isVisible() && m_given && !m_dragged && pos() != *m_given &&
+        waylandSession())
+        QMetaObject::invokeMethod(this, &TToolWindow::embed, Qt::QueuedConnection);
     return QWidget::event(event);
 }
 
@@ -234,6 +328,10 @@ void TToolWindow::paintEvent(QPaintEvent *)
 // stacking reported shows it elsewhere.
 void TToolWindow::keepAbove()
 {
+    if (!isWindow()) {
+        raise();
+        return;
+    }
     if (!isVisible() || !windowHandle() || !m_owner->windowHandle())
         return;
     const std::optional<std::vector<uint32_t>> stacking = m_windowManager->Stacking();
@@ -290,6 +388,9 @@ bool TToolWindow::eventFilter(QObject *watched, QEvent *event)
         case QEvent::WindowActivate:
             keepAbove();
             break;
+        case QEvent::Resize:
+            keepInside();
+            break;
         default:
             break;
         }
@@ -305,14 +406,17 @@ void TToolWindow::updateVisibility()
     // the toolbar up then. Without a window manager that says, the application's state decides.
     // Hiding and showing a window on Wayland makes a new one, at a place the compositor picks and
     // with the keyboard: there the toolbar simply stays with its window.
+    // Inside the main window, the toolbar is simply part of it.
     const bool active = m_applicationActive || m_windowManager->ProgramActive().value_or(false) ||
-                        !WindowPositionsReported();
+                        !WindowPositionsReported() || !isWindow();
     const bool visible = m_ownerShown && !minimised && active;
     // A window manager that minimises the main window may minimise its toolbar with it; the
     // toolbar comes back with the main window, not as a minimised window.
     if (visible && isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     const bool appearing = visible && !isVisible();
+    if (appearing && !isWindow() && !m_dragged)
+        move(embeddedCorner());
     if (appearing && !m_given)
         m_given = pos();
     setVisible(visible);

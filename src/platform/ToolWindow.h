@@ -6,6 +6,9 @@
 // active one; otherwise it is hidden. It cannot be closed or minimised on its own: the window
 // manager draws no frame around it, so there is no close box. Its position (move(), pos()) is
 // the screen position of the window and is kept while it is hidden.
+// Where the window system places the windows itself (Wayland; a compositor that maps the
+// toolbar elsewhere than it asks), the toolbar lies inside its main window instead, over the
+// client area below the menu bar, and its title bar drags it there.
 #include <QToolButton>
 #include <QWidget>
 
@@ -81,6 +84,10 @@ public:
     // where the window system reports it. A window manager that maps it elsewhere on its own
     // (weston's XWayland does) does not move that place.
     QPoint Place() const;
+    // Puts it at a place of the screen (the place to keep, where it lies inside its owner).
+    void SetPlace(QPoint place);
+    // Whether it lies inside its main window rather than in a window of its own.
+    bool Embedded() const { return !isWindow(); }
 
 protected:
     bool event(QEvent *event) override;
@@ -93,13 +100,20 @@ protected:
 private:
     void updateVisibility();
     void keepAbove();
+    void embed();
+    QPoint embeddedCorner() const;
+    void keepInside();
+    void putReadoutBelow();
     void fixSize();
 
     QWidget *m_owner;
     QHBoxLayout *m_row;
+    QLabel *m_readout = nullptr;
+    QHBoxLayout *m_readoutBelow = nullptr; // inside the owner: the readout's own row
     TWindowManagerWatch *m_windowManager;
     bool m_ownerShown = false;
     std::optional<QPoint> m_given; // the place it had when it first appeared
+    QPoint m_placeKept;             // inside the main window: the place kept in the settings
     bool m_dragged = false;
     bool m_applicationActive;
     std::vector<uint32_t> m_stackingAsked; // the stacking the last request to restack was made for

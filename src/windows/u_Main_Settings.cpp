@@ -64,8 +64,8 @@ void TfrmMain::readSettings()
     document().setForm(form);
     SetTop(read(ini, FormTopKey, 100));
     SetLeft(read(ini, FormLeftKey, 100));
-    tlbTools->move(read(ini, ToolbarLeftKey, 246), tlbTools->y());
-    tlbTools->move(tlbTools->x(), read(ini, ToolbarTopKey, 318));
+    tlbTools->SetPlace(QPoint(read(ini, ToolbarLeftKey, 246), tlbTools->Place().y()));
+    tlbTools->SetPlace(QPoint(tlbTools->Place().x(), read(ini, ToolbarTopKey, 318)));
 }
 
 void TfrmMain::writeSettings()
