@@ -1,5 +1,7 @@
 #include "MaskCheck.h"
 
+#include "ReadingOrder.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -176,6 +178,27 @@ QList<Finding> CheckMask(const QList<ItemValues> &items, int formWidth, int form
                         .arg(g.width));
         }
     }
+    // The Tab key follows the file's order: a field that a person reads before a field that
+    // comes earlier in the file makes the cursor jump back.
+    QList<int> rank(count);
+    {
+        const QList<int> reading = ReadingOrder(items);
+        for (int place = 0; place < reading.size(); ++place)
+            rank[reading[place]] = place;
+    }
+    int latest = -1; // the field read last of those before, in the file's order
+    for (int i = 0; i < count; ++i) {
+        if (items.at(i).kind != ItemKind::Field)
+            continue;
+        if (latest >= 0 && rank[latest] > rank[i])
+            findings.append({FindingKind::OrderJumpsBack, i, latest,
+                             QStringLiteral("The Tab key reaches %1 after %2, which stands after it on the mask: "
+                                            "the cursor jumps back. Order by position sets the order as the mask "
+                                            "reads.")
+                                 .arg(describe(items.at(i)), describe(items.at(latest)))});
+        else
+            latest = i;
+    }
     std::stable_sort(findings.begin(), findings.end(),
                      [](const Finding &a, const Finding &b) { return a.item < b.item; });
     return findings;
@@ -200,6 +223,8 @@ QString FindingTitle(FindingKind kind)
         return QStringLiteral("Hidden");
     case FindingKind::TextCut:
         return QStringLiteral("Text cut off");
+    case FindingKind::OrderJumpsBack:
+        return QStringLiteral("Tab order jumps back");
     }
     return {};
 }

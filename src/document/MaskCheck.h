@@ -18,6 +18,7 @@ enum class FindingKind {
     NoSize,          // a width or height of zero or less
     Hidden,          // a label or field wholly under another label or field
     TextCut,         // a label whose text is wider than the label in the mask's font
+    OrderJumpsBack,  // a field later in the file's order than a field that stands after it on the mask
 };
 
 struct Finding

@@ -6,6 +6,7 @@
 #include "EditorCommands.h"
 #include "Errors.h"
 #include "MaskFile.h"
+#include "ReadingOrder.h"
 #include "TextFile.h"
 
 #include <QSet>
@@ -137,12 +138,27 @@ void MaskEditor::remove(const QList<ItemId> &items, const QString &text)
     execute(std::move(command));
 }
 
-void MaskEditor::setOrder(const QList<ItemId> &order)
+void MaskEditor::setOrder(const QList<ItemId> &order, const QString &text)
 {
-    std::unique_ptr<DocumentCommand> command = newCommand(QStringLiteral("Set order"));
+    std::unique_ptr<DocumentCommand> command = newCommand(text);
     for (int i = 0; i < order.size(); ++i)
         command->moveItem(order[i], i);
     execute(std::move(command));
+}
+
+void MaskEditor::orderByPosition()
+{
+    const QList<ItemId> &ids = m_document->order();
+    QList<ItemValues> items;
+    items.reserve(ids.size());
+    for (ItemId id : ids)
+        items << m_document->item(id);
+    QList<ItemId> order;
+    order.reserve(ids.size());
+    for (int i : ReadingOrder(items))
+        order << ids.at(i);
+    if (order != ids)
+        setOrder(order, QStringLiteral("Order by position"));
 }
 
 void MaskEditor::arrange(Arrangement arrangement)

@@ -107,7 +107,10 @@ public:
     // items keep their names for an undo.
     void remove(const QList<ItemId> &items, const QString &text);
     // The items take the places 1, 2, 3 ... of the file in the order given, as one step.
-    void setOrder(const QList<ItemId> &order);
+    void setOrder(const QList<ItemId> &order, const QString &text = QStringLiteral("Set order"));
+    // The file's order becomes the reading order (see ReadingOrder), as one step "Order by
+    // position"; an order that is the reading order already makes no step.
+    void orderByPosition();
     // Lines up the selected items on the current one (with none current, the first selected in
     // the file's order), gives them its size, or spaces them evenly: one step.
     void arrange(Arrangement arrangement);
