@@ -56,6 +56,18 @@ void MaskEditor::editItem(ItemId id, const ItemValues &values)
     markUnsaved();
 }
 
+void MaskEditor::editItems(const QList<ItemId> &items, const ValuesChange &change)
+{
+    if (change.isEmpty())
+        return;
+    std::unique_ptr<DocumentCommand> command =
+        newCommand(QStringLiteral("Edit %1").arg(ItemsText(*m_document, items)));
+    for (ItemId id : items)
+        if (m_document->contains(id))
+            command->setItem(id, Changed(m_document->item(id), change));
+    execute(std::move(command));
+}
+
 void MaskEditor::editForm(const FormValues &values, const QString &text)
 {
     std::unique_ptr<DocumentCommand> command = newCommand(text);
@@ -193,9 +205,9 @@ static quint64 nudgeKey(const QList<ItemId> &items, bool sizing)
     return (quint64(qHashRange(items.begin(), items.end())) << 1) | (sizing ? 1 : 0);
 }
 
-void MaskEditor::nudge(int dx, int dy)
+void MaskEditor::nudge(int dx, int dy, bool carryContents)
 {
-    const QList<ItemId> items = selectedInOrder();
+    const QList<ItemId> items = carryContents ? withFrameContents(selectedInOrder()) : selectedInOrder();
     QList<Geometry> places;
     places.reserve(items.size());
     for (ItemId id : items)
@@ -221,6 +233,54 @@ void MaskEditor::selectAll()
     SelectionState state{m_document->order(), m_selection->current()};
     if (!state.current)
         state.current = m_document->order().constFirst();
+    m_selection->set(state);
+}
+
+QList<ItemId> MaskEditor::contentsOf(ItemId frame) const
+{
+    QList<ItemId> contents;
+    if (!m_document->contains(frame) || m_document->item(frame).kind != ItemKind::Frame)
+        return contents;
+    const Geometry &box = m_document->item(frame).geometry;
+    for (ItemId id : m_document->order())
+        if (id != frame && WhollyInside(m_document->item(id).geometry, box))
+            contents << id;
+    return contents;
+}
+
+QList<ItemId> MaskEditor::withFrameContents(const QList<ItemId> &items) const
+{
+    QSet<ItemId> wanted(items.begin(), items.end());
+    bool frames = false;
+    for (ItemId id : items)
+        if (m_document->contains(id) && m_document->item(id).kind == ItemKind::Frame) {
+            frames = true;
+            for (ItemId inside : contentsOf(id))
+                wanted.insert(inside);
+        }
+    if (!frames)
+        return items;
+    QList<ItemId> all;
+    for (ItemId id : m_document->order())
+        if (wanted.contains(id))
+            all << id;
+    return all;
+}
+
+void MaskEditor::selectFrameContents()
+{
+    ItemId frame = m_selection->current();
+    if (!m_document->contains(frame) || m_document->item(frame).kind != ItemKind::Frame) {
+        frame = 0;
+        for (ItemId id : selectedInOrder())
+            if (m_document->item(id).kind == ItemKind::Frame) {
+                frame = id;
+                break;
+            }
+    }
+    if (!frame)
+        return;
+    SelectionState state{QList<ItemId>{frame} + contentsOf(frame), frame};
     m_selection->set(state);
 }
 

@@ -8,6 +8,7 @@
 #include "Document.h"
 #include "FileFingerprint.h"
 #include "MaskReader.h"
+#include "SharedValues.h"
 #include "TextCodec.h"
 #include "TextFile.h"
 
@@ -87,6 +88,9 @@ public:
     // Ok of a property dialog: the item takes the values (one step); the document is unsaved
     // afterwards even when nothing changed.
     void editItem(ItemId id, const ItemValues &values);
+    // Ok of the properties of several items: each takes the values given (see ValuesChange), as
+    // one step; nothing given, no step.
+    void editItems(const QList<ItemId> &items, const ValuesChange &change);
     // Ok of the form or notes dialog: the form takes the values, as one step named text.
     void editForm(const FormValues &values, const QString &text);
     void undo();
@@ -117,11 +121,19 @@ public:
     // Moves the selection as one block to the middle of the form, both ways: one step.
     void centreInForm();
     // Moves the selected items by dx, dy, or sizes them by dw, dh: consecutive steps of one
-    // kind on the same items become one step of the history.
-    void nudge(int dx, int dy);
+    // kind on the same items become one step of the history. With carryContents a frame moves
+    // what lies inside it along.
+    void nudge(int dx, int dy, bool carryContents = false);
     void grow(int dw, int dh);
     // Every item is selected; the current one stays, or the first in the file's order is.
     void selectAll();
+    // The current frame (or, with another item current, the first frame selected) and every
+    // item wholly inside it are selected, the frame current; nothing happens without a frame.
+    void selectFrameContents();
+    // The items that lie wholly inside a frame, in the file's order.
+    QList<ItemId> contentsOf(ItemId frame) const;
+    // The items given and, for each frame among them, what lies inside it, in the file's order.
+    QList<ItemId> withFrameContents(const QList<ItemId> &items) const;
     // Makes the next (or previous) item in the file's order the current one, alone.
     void selectNext(bool forward);
 

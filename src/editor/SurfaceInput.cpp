@@ -72,7 +72,9 @@ void SurfaceInput::press(const SurfaceHit &hit, const QPoint &at, Qt::MouseButto
         g.serial = m_serial;
         g.collapse = collapse;
         const Document &document = m_editor.document();
-        const QList<ItemId> moving = pad ? QList<ItemId>{current} : selection.items();
+        const QList<ItemId> moving = pad                             ? QList<ItemId>{current}
+                                     : m_view.framesCarryContents() ? m_editor.withFrameContents(selection.items())
+                                                                    : selection.items();
         for (ItemId id : moving) {
             g.start.insert(id, document.item(id).geometry);
             g.shown.insert(id, document.item(id).geometry);
@@ -444,7 +446,7 @@ void SurfaceInput::pressKey(int key, Qt::KeyboardModifiers modifiers)
     if (modifiers & Qt::ShiftModifier)
         m_editor.grow(step.x(), step.y());
     else
-        m_editor.nudge(step.x(), step.y());
+        m_editor.nudge(step.x(), step.y(), m_view.framesCarryContents());
 }
 
 // ---- The order mode -------------------------------------------------------------------------------

@@ -52,6 +52,8 @@ public:
     // A press on a label or field leaves it where the file has it instead of bringing it to
     // the front.
     virtual bool keepsFileOrder() const = 0;
+    // A frame dragged or moved by the keys carries what lies wholly inside it.
+    virtual bool framesCarryContents() const { return false; }
 
     // An item shown at a place of its own while a drag previews it; showValues brings back the
     // document's place.
