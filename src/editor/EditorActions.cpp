@@ -1,5 +1,6 @@
 #include "EditorActions.h"
 
+#include "CommandPictures.h"
 #include "MaskEditor.h"
 
 #include <QAction>
@@ -9,14 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-// The 16 x 16 picture, and one drawn at twice the size for screens that scale by 2.
-QIcon picture(const char *name)
-{
-    QIcon icon(QStringLiteral(":/icons/%1.xpm").arg(QLatin1String(name)));
-    icon.addFile(QStringLiteral(":/icons/%1@2x.png").arg(QLatin1String(name)));
-    return icon;
-}
 
 // Undo and Redo name the step they would take after their table caption and hint.
 void showStep(QAction *action, Command command, bool enabled, const QString &step)
@@ -41,7 +34,7 @@ EditorActions::EditorActions(QObject *parent) : QObject(parent)
         action->setObjectName(QLatin1String(row.name));
         action->setShortcuts(row.shortcuts);
         if (row.picture)
-            action->setIcon(picture(row.picture));
+            action->setIcon(CommandPicture(QLatin1String(row.picture)));
         // The toolbar button's hint; menus show no tool tips.
         if (row.hint)
             action->setToolTip(QString::fromLatin1(row.hint));

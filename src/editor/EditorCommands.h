@@ -59,7 +59,8 @@ struct CommandRow
     const char *name;
     const char *caption = nullptr;
     QList<QKeySequence> shortcuts = {};
-    // The picture ":/icons/NAME.xpm" (and NAME@2x.png for screens that scale by 2).
+    // The picture ":/icons/NAME.xpm" (and NAME@2x.png for screens that scale by 2, and the
+    // variants for a dark palette in ":/icons/dark/"; see CommandPicture).
     const char *picture = nullptr;
     // The toolbar button that shows the command, and the hint the button shows.
     const char *buttonName = nullptr;
