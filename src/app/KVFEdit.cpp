@@ -7,19 +7,21 @@
 #include "MaskCheck.h"
 #include "MaskEditor.h"
 #include "MaskFile.h"
+#include "MaskPicture.h"
 #include "MaskReader.h"
 #include "TextFile.h"
 #include "Errors.h"
 
 #include <QApplication>
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 #include <optional>
 #include <string_view>
 
 namespace {
 
-enum class Mode { Editor, Check, Convert, Import, Version, Help };
+enum class Mode { Editor, Check, Convert, Import, Render, Version, Help };
 
 constexpr const char *kUsage =
     "Usage: kvfedit [FILE]\n"
@@ -27,6 +29,7 @@ constexpr const char *kUsage =
     "       kvfedit --convert IN OUT\n"
     "       kvfedit --import RCFILE [--include DIR]... [DIALOGNAME] OUT\n"
     "       kvfedit --import RCFILE [--include DIR]... --all [--force] OUTDIR\n"
+    "       kvfedit --render FILE OUT.png|OUT.svg [--scale N]\n"
     "       kvfedit --version\n"
     "       kvfedit --help\n"
     "\n"
@@ -56,6 +59,11 @@ constexpr const char *kUsage =
     "                    (exit status 1), a symbolic link is never written through\n"
     "    --force         with --all: replace the regular files that exist (no .BAK copy)\n"
     "    --include DIR   look for included files in DIR after the script's folder (repeatable)\n"
+    "  --render FILE OUT [--scale N]\n"
+    "                    read FILE as Open does and draw the mask as the test run shows it\n"
+    "                    (View, Test mask) into OUT: a PNG picture of the form's size times N\n"
+    "                    (default 1, at most 8), or an SVG drawing when OUT ends in .svg;\n"
+    "                    needs no display; on an error exit status 1\n"
     "  --version         print the program's version\n"
     "  --help            print this text\n";
 
@@ -70,6 +78,8 @@ Mode modeOf(int argc, char *argv[])
         return Mode::Convert;
     if (option == "--import")
         return Mode::Import;
+    if (option == "--render")
+        return Mode::Render;
     if (option == "--version")
         return Mode::Version;
     if (option == "--help")
@@ -124,9 +134,42 @@ std::optional<ImportArguments> importArguments(const QStringList &arguments)
     return parsed;
 }
 
+struct RenderArguments
+{
+    QString mask;
+    QString output;
+    double scale = 1.0;
+};
+
+// The arguments after --render, or none when they do not fit.
+std::optional<RenderArguments> renderArguments(const QStringList &arguments)
+{
+    RenderArguments parsed;
+    QStringList positional;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--scale")) {
+            if (++i == arguments.size())
+                return std::nullopt;
+            bool number = false;
+            parsed.scale = arguments[i].toDouble(&number);
+            if (!number || !(parsed.scale > 0.0 && parsed.scale <= kMaxPictureScale))
+                return std::nullopt;
+        } else {
+            positional << arguments[i];
+        }
+    }
+    if (positional.size() != 2)
+        return std::nullopt;
+    parsed.mask = positional.at(0);
+    parsed.output = positional.at(1);
+    return parsed;
+}
+
 bool argumentsFit(Mode mode, int argc, char *argv[])
 {
     switch (mode) {
+    case Mode::Render:
+        return renderArguments(userArguments(argc, argv).mid(1)).has_value();
     case Mode::Check:
         return argc >= 3 && (std::string_view(argv[2]) != "--strict" || argc >= 4);
     case Mode::Import:
@@ -312,6 +355,25 @@ int runImport(const ImportArguments &import, ConsolePrompt &prompt)
     return prompt.report(import.output) ? 0 : 1;
 }
 
+// The picture is drawn from the values read, with the widgets the test run shows, off the screen.
+int runRender(const RenderArguments &render, ConsolePrompt &prompt)
+{
+    const std::optional<MaskReading> reading = readMask(render.mask, prompt, false);
+    if (!reading)
+        return 1;
+    Document document;
+    QList<ItemId> order;
+    QHash<ItemId, ItemValues> items;
+    for (const ItemValues &item : reading->items) {
+        const ItemId id = document.newId();
+        order << id;
+        items.insert(id, item);
+    }
+    document.reset(reading->form, order, std::move(items));
+    Guarded([&] { WriteMaskPicture(document, render.output, render.scale); });
+    return prompt.report(render.output) ? 0 : 1;
+}
+
 // Standard error carries only the reports of the files; Qt's own notices would mix in.
 void dropQtNotices(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
@@ -325,10 +387,17 @@ int runHeadless(Mode mode, int argc, char *argv[])
 {
     qInstallMessageHandler(dropQtNotices);
     const QStringList arguments = userArguments(argc, argv).mid(1);
-    QtArguments qtArguments(argv[0]);
+    // A picture is drawn by widgets, at the 96 dots per inch that masks are designed at, on no
+    // screen: the other modes need no window system at all.
+    const bool drawing = mode == Mode::Render;
+    QtArguments qtArguments(argv[0], drawing ? "offscreen" : nullptr);
     ConsolePrompt prompt;
     IUserPrompt *previous = SetUserPrompt(&prompt);
-    QCoreApplication app(qtArguments.argc(), qtArguments.argv());
+    if (drawing)
+        QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    std::unique_ptr<QCoreApplication> app = drawing
+                                                ? std::make_unique<QApplication>(qtArguments.argc(), qtArguments.argv())
+                                                : std::make_unique<QCoreApplication>(qtArguments.argc(), qtArguments.argv());
     QCoreApplication::setApplicationName(QStringLiteral("KVF Editor"));
     int status = 0;
     switch (mode) {
@@ -337,6 +406,9 @@ int runHeadless(Mode mode, int argc, char *argv[])
         break;
     case Mode::Convert:
         status = runConvert(arguments.at(0), arguments.at(1), prompt);
+        break;
+    case Mode::Render:
+        status = runRender(*renderArguments(arguments), prompt);
         break;
     default:
         status = runImport(*importArguments(arguments), prompt);
@@ -381,6 +453,7 @@ int main(int argc, char *argv[])
     case Mode::Check:
     case Mode::Convert:
     case Mode::Import:
+    case Mode::Render:
         break;
     }
     if (!argumentsFit(mode, argc, argv)) {
