@@ -27,7 +27,8 @@ mode="${1:-editor}"
 case "$mode" in
 editor)
     packages=("${editor_packages[@]}")
-    targets=(--target kvfedit)
+    # The program and its user's guide (whose pictures the program draws).
+    targets=(--target kvfedit --target guide)
     configure=()
     what="the editor"
     ;;

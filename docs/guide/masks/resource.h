@@ -1,0 +1,3 @@
+#define IDC_FIRST 1001
+#define IDC_LAST 1002
+#define IDC_DEPT 1003
