@@ -4,6 +4,7 @@
 
 #include "WindowSystem.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,11 +13,18 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
 #include <qdrawutil.h>
+
+namespace {
+
+void installToolWindowAccessibility();
+
+} // namespace
 
 TToolButton::TToolButton(QWidget *parent, QAction *command) : QToolButton(parent)
 {
@@ -126,6 +134,7 @@ TToolWindow::TToolWindow(QWidget *owner, const QString &caption)
       m_owner(owner), m_row(new QHBoxLayout), m_windowManager(new TWindowManagerWatch(this)),
       m_applicationActive(QGuiApplication::applicationState() == Qt::ApplicationActive)
 {
+    installToolWindowAccessibility();
     setWindowTitle(caption);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
@@ -232,9 +241,9 @@ TToolSeparator *TToolWindow::AddSeparator(const QString &name)
     return separator;
 }
 
-QLabel *TToolWindow::AddReadout(const QString &name, const QString &widest)
+TToolReadout *TToolWindow::AddReadout(const QString &name, const QString &widest, const QString &unit)
 {
-    auto *readout = new QLabel(this);
+    auto *readout = new TToolReadout(this, unit);
     readout->setObjectName(name);
     readout->setTextFormat(Qt::PlainText);
     readout->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
@@ -423,3 +432,63 @@ void TToolWindow::updateVisibility()
     if (appearing)
         keepAbove();
 }
+
+TToolReadout::TToolReadout(QWidget *parent, const QString &unit) : QLabel(parent), m_unit(unit)
+{
+    setAccessibleName(tr("Position and size"));
+}
+
+QString TToolReadout::SpokenText() const
+{
+    static const QRegularExpression number(QStringLiteral("-?[0-9]+"));
+    QStringList numbers;
+    for (QRegularExpressionMatchIterator it = number.globalMatch(text()); it.hasNext();)
+        numbers << it.next().captured();
+    if (numbers.size() == 4)
+        return tr("Position %1, %2; size %3 \u00D7 %4 %5").arg(numbers[0], numbers[1], numbers[2], numbers[3], m_unit);
+    if (numbers.size() == 2)
+        return tr("Size %1 \u00D7 %2 %3").arg(numbers[0], numbers[1], m_unit);
+    return text();
+}
+
+namespace {
+
+// The readout's numbers in words, as its description.
+class TToolReadoutAccessible : public QAccessibleWidget
+{
+public:
+    explicit TToolReadoutAccessible(TToolReadout *readout) : QAccessibleWidget(readout, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return static_cast<const TToolReadout *>(widget())->SpokenText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *toolWindowFactory(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (className == QLatin1String("TToolWindow"))
+        return new QAccessibleWidget(widget, QAccessible::ToolBar);
+    if (className == QLatin1String("TToolSeparator"))
+        return new QAccessibleWidget(widget, QAccessible::Separator);
+    if (className == QLatin1String("TToolReadout"))
+        return new TToolReadoutAccessible(static_cast<TToolReadout *>(widget));
+    return nullptr;
+}
+
+// Before the first tool window exists, whose construction may already ask for its interface.
+void installToolWindowAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(toolWindowFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 // Where the window system places the windows itself (Wayland; a compositor that maps the
 // toolbar elsewhere than it asks), the toolbar lies inside its main window instead, over the
 // client area below the menu bar, and its title bar drags it there.
+#include <QLabel>
 #include <QToolButton>
 #include <QWidget>
 
@@ -17,7 +18,6 @@
 #include <vector>
 
 class QHBoxLayout;
-class QLabel;
 class TWindowManagerWatch;
 
 // A toolbar button: 23 × 22 pixels, a 16 × 16 picture, no text. It shows its command, the
@@ -65,6 +65,26 @@ private:
     std::optional<QPoint> m_grip;  // while the window follows the mouse itself: the grip on it
 };
 
+// The readout at the end of the row: the numbers the program shows in it. A screen reader
+// reads it as "Position and size", followed by the numbers in words with their unit: four
+// numbers as "Position 54, 12; size 50 × 10 <unit>", two as "Size 200 × 140 <unit>", any
+// other text as it stands.
+class TToolReadout : public QLabel
+{
+    Q_OBJECT
+public:
+    // unit: what the numbers the program shows count, in words ("pixels").
+    TToolReadout(QWidget *parent, const QString &unit);
+
+    // The shown text as a screen reader reads it.
+    QString SpokenText() const;
+
+private:
+    QString m_unit;
+};
+
+// Screen readers read the toolbar window as a tool bar named by its caption, and its dividers
+// as separators.
 class TToolWindow : public QWidget
 {
     Q_OBJECT
@@ -74,8 +94,8 @@ public:
     TToolButton *AddButton(const QString &name, QAction *command);
     TToolSeparator *AddSeparator(const QString &name);
     // A line of text at the end of the row, as wide as widest needs, so that the window keeps
-    // its size whatever the text shows.
-    QLabel *AddReadout(const QString &name, const QString &widest);
+    // its size whatever the text shows; its numbers count the unit given (see TToolReadout).
+    TToolReadout *AddReadout(const QString &name, const QString &widest, const QString &unit);
 
     // Whether the application counts as the active one (the application's state follows it).
     void SetApplicationActive(bool active);

@@ -241,7 +241,9 @@ void TfrmMain::createToolbar()
         this->*(bindingOf(*slot.command).button) =
             tlbTools->AddButton(QLatin1String(row.buttonName), m_actions->action(*slot.command));
     }
-    lblReadout = tlbTools->AddReadout(QStringLiteral("lblReadout"), QStringLiteral("-000000, -000000  000000 \u00D7 000000 px"));
+    // The unit of the numbers showReadout puts there, for screen readers.
+    lblReadout = tlbTools->AddReadout(QStringLiteral("lblReadout"),
+                                      QStringLiteral("-000000, -000000  000000 \u00D7 000000 px"), tr("pixels"));
 }
 
 QAction *TfrmMain::ArrangeAction(Arrangement arrangement) const
