@@ -1,5 +1,7 @@
 #include "AppWindows.h"
 
+#include "ApplicationAccessible.h"
+
 #include "u_About.h"
 #include "u_Notes.h"
 #include "u_PropEdit.h"
@@ -10,6 +12,7 @@
 
 void CreateForms(TMainOptions options)
 {
+    InstallApplicationAccessibility();
     new TfrmMain(std::move(options));
     new TfrmAbout(frmMain);
     new TfrmSettings(frmMain);
