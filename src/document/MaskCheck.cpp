@@ -94,6 +94,18 @@ QChar AccessKey(const QString &caption)
     return {};
 }
 
+QString ShownCaption(const QString &caption)
+{
+    QString text;
+    text.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        text += caption.at(i);
+    }
+    return text;
+}
+
 QList<Finding> CheckMask(const QList<ItemValues> &items, int formWidth, int formHeight, const TextWidth &textWidth)
 {
     QList<Finding> findings;

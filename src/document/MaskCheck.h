@@ -33,6 +33,10 @@ struct Finding
 // case; none for a caption without one ("&&" is a plain ampersand).
 QChar AccessKey(const QString &caption);
 
+// A label's or frame's caption as it shows: without the "&" that marks its access key (the
+// character after it is underlined), "&&" as one "&".
+QString ShownCaption(const QString &caption);
+
 // The width in pixels that a label's caption takes in the mask's font. Only a window system
 // knows fonts: the editor gives one, the check on the command line none.
 using TextWidth = std::function<int(const QString &caption)>;

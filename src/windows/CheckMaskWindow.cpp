@@ -4,7 +4,10 @@
 #include "MaskCheck.h"
 #include "Surface.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -13,6 +16,8 @@ namespace {
 
 // Where a row keeps the identity of its item.
 constexpr int kItemRole = Qt::UserRole;
+// Whether the item's text in a row is a caption, shown and read as the mask shows it.
+constexpr int kCaptionRole = Qt::UserRole + 1;
 
 QString itemName(const ItemValues &item)
 {
@@ -26,6 +31,50 @@ QString itemName(const ItemValues &item)
     }
     return QStringLiteral("Label \"%1\"").arg(item.text);
 }
+
+// The row's item as the mask shows it: a label's or frame's caption without the marks of its
+// access key. This is what a screen reader reads of the row.
+QString shownItemName(ItemValues item)
+{
+    if (item.kind != ItemKind::Field)
+        item.text = ShownCaption(item.text);
+    return itemName(item);
+}
+
+// Draws an item whose text is a caption as the mask draws it: the access key underlined, "&&"
+// as one "&".
+class TCaptionDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (!index.data(kCaptionRole).toBool()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QString text = cell.text;
+        cell.text.clear();
+        const QWidget *widget = cell.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect area =
+            style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget).adjusted(margin, 0, -margin, 0);
+        const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (cell.state & QStyle::State_Active) ? QPalette::Active
+                                                                                 : QPalette::Inactive;
+        painter->save();
+        painter->setFont(cell.font);
+        painter->setPen(
+            cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(area, int(cell.displayAlignment) | Qt::TextWordWrap | Qt::TextShowMnemonic, text);
+        painter->restore();
+    }
+};
 
 } // namespace
 
@@ -42,6 +91,7 @@ CheckMaskWindow::CheckMaskWindow(Document &document, Selection &selection, QWidg
     m_list->setWordWrap(true);
     m_list->header()->setStretchLastSection(true);
     m_list->setAccessibleName(QStringLiteral("Findings of the check"));
+    m_list->setItemDelegateForColumn(1, new TCaptionDelegate(m_list));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_list);
@@ -91,6 +141,8 @@ void CheckMaskWindow::refresh()
         const ItemId id = m_document.order().at(finding.item);
         auto *row = new QTreeWidgetItem({FindingTitle(finding.kind), itemName(items.at(finding.item)), finding.text});
         row->setData(0, kItemRole, QVariant::fromValue(id));
+        row->setData(1, kCaptionRole, items.at(finding.item).kind != ItemKind::Field);
+        row->setData(1, Qt::AccessibleTextRole, shownItemName(items.at(finding.item)));
         row->setToolTip(2, finding.text);
         rows << row;
     }

@@ -1,6 +1,7 @@
 #include "SurfaceAccessible.h"
 
 #include "Editing.h"
+#include "MaskCheck.h"
 #include "Surface.h"
 #include "kvf/Layout.h"
 
@@ -10,16 +11,10 @@
 
 namespace {
 
-// A caption as it is spoken: "&" marks the next character as underlined, "&&" is an "&".
+// A caption is spoken as it shows: "&" marks the next character as underlined, "&&" is an "&".
 QString spokenCaption(const QString &caption)
 {
-    QString text;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
-            ++i;
-        text += caption[i];
-    }
-    return text;
+    return ShownCaption(caption);
 }
 
 class TItemAccessible : public QAccessibleInterface
