@@ -28,6 +28,10 @@ TfrmNotes::TfrmNotes(QWidget *parent) : TModalDialog(parent)
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
+    // The prompt above it stands in another strip, where Qt does not find it as the box's
+    // caption: a screen reader reads the box by a name of its own and the prompt with it.
+    Memo1->setAccessibleName(tr("Notes"));
+    Memo1->setAccessibleDescription(Label1->text());
     Panel1 = makeStrip("Panel1", 42);
     cmdOk = MakeButton(Panel1, "cmdOk", QStringLiteral("&Ok"), 116, 9, 65, 25);
     cmdCancel = MakeButton(Panel1, "cmdCancel", QStringLiteral("&Cancel"), 216, 9, 65, 25);

@@ -34,6 +34,8 @@ TfrmPropForm::TfrmPropForm(QWidget *parent) : TModalDialog(parent)
     TakeOneLine(fldFnt);
     Label6 = MakeLabel(this, "Label6", QStringLiteral("Size"), 160, 56);
     fldFsz = MakeBox(this, "fldFsz", QStringLiteral("0"), 196, 52, 45, 21);
+    // Read as "Size" by its caption; a screen reader tells it from the form's size by this.
+    fldFsz->setAccessibleDescription(tr("The font's size in points"));
     Label3 = MakeLabel(this, "Label3", QStringLiteral("Caption"), 24, 96);
     fldCpt = MakeBox(this, "fldCpt", QStringLiteral("..."), 68, 92, 257, 21);
     TakeOneLine(fldCpt);

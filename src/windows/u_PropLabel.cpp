@@ -35,6 +35,11 @@ TfrmPropLabel::TfrmPropLabel(QWidget *parent)
     rdiLeft = makeRadio(GroupBox1, "rdiLeft", QStringLiteral("&Left"), 16);
     rdiCenter = makeRadio(GroupBox1, "rdiCenter", QStringLiteral("&Center"), 32);
     rdiRight = makeRadio(GroupBox1, "rdiRight", QStringLiteral("&Right"), 48);
+    // A screen reader reads each button as an alignment, not as a second "Left" beside the
+    // position's Left box.
+    rdiLeft->setAccessibleName(tr("Left alignment"));
+    rdiCenter->setAccessibleName(tr("Center alignment"));
+    rdiRight->setAccessibleName(tr("Right alignment"));
     UseClassicStyle(GroupBox1);
     for (QRadioButton *radio : {rdiLeft, rdiCenter, rdiRight})
         FitWidthToText(radio);
