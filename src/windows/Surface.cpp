@@ -165,6 +165,21 @@ void TSurface::setSelection(const Selection *selection)
     });
 }
 
+// With the keyboard back (its window activated, a dialog closed), the surface's current item is
+// announced again, as an item view announces its current cell: assistive tools hear of the
+// surface itself only after this event, and of the item after that.
+void TSurface::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_selection)
+                AnnounceCurrentItem(this, m_selection->current());
+        },
+        Qt::QueuedConnection);
+}
+
 void TSurface::setDocument(const Document *document)
 {
     if (m_document)

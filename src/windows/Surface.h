@@ -68,6 +68,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     QWidget *createWidget(QWidget *page, ItemId id, const ItemValues &values);
