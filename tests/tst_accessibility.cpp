@@ -1,7 +1,9 @@
 // What a screen reader finds, read through Qt's accessibility interfaces: the surface and each
 // item with a name and a role, the focus on the current item as it changes, the toolbar
-// buttons named, and each box of a dialog named by its caption.
+// buttons named, and each box of a dialog named by its caption. (tests/script_atspi.sh reads
+// the same through a real AT-SPI client.)
 #include "AppWindows.h"
+#include "CheckMaskWindow.h"
 #include "Controls.h"
 #include "Surface.h"
 #include "SurfaceAccessible.h"
@@ -11,6 +13,7 @@
 #include "u_PropForm.h"
 #include "u_PropFrame.h"
 #include "u_PropLabel.h"
+#include "u_Notes.h"
 #include "u_Settings.h"
 #include "testenv.h"
 #include "testsupport.h"
@@ -18,12 +21,37 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSet>
+#include <QTreeWidget>
 
 namespace {
 
 QString nameOf(QAccessibleInterface *interface)
 {
     return interface ? interface->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+// The windows the application lists, by their objects.
+QObjectList applicationWindows()
+{
+    QAccessibleInterface *application = QAccessible::queryAccessibleInterface(qApp);
+    QObjectList windows;
+    for (int i = 0; i < application->childCount(); ++i)
+        windows << application->child(i)->object();
+    return windows;
+}
+
+// Every interface below root, depth first.
+void collect(QAccessibleInterface *root, QList<QAccessibleInterface *> &found)
+{
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (QAccessibleInterface *child = root->child(i)) {
+            found << child;
+            collect(child, found);
+        }
+    }
 }
 
 } // namespace
@@ -142,6 +170,42 @@ private slots:
                                       "Frame \"Address\" at 3, 3"}));
     }
 
+    // The toolbar window reads as a tool bar named by its caption, its dividers as separators,
+    // and its readout by a name with its numbers in words, in the unit the readout is given.
+    void toolbarIsAToolBar()
+    {
+        QAccessibleInterface *toolbar = QAccessible::queryAccessibleInterface(frmMain->tlbTools);
+        QCOMPARE(toolbar->role(), QAccessible::ToolBar);
+        QCOMPARE(nameOf(toolbar), QStringLiteral("Brixon KVF Editor"));
+        const QList<TToolSeparator *> separators = frmMain->tlbTools->findChildren<TToolSeparator *>();
+        QCOMPARE(separators.size(), 3);
+        for (TToolSeparator *separator : separators)
+            QCOMPARE(QAccessible::queryAccessibleInterface(separator)->role(), QAccessible::Separator);
+
+        QAccessibleInterface *readout = QAccessible::queryAccessibleInterface(frmMain->lblReadout);
+        QCOMPARE(readout->role(), QAccessible::StaticText);
+        QCOMPARE(nameOf(readout), QStringLiteral("Position and size"));
+        QCOMPARE(readout->parent(), toolbar);
+        // The main window's readout counts pixels: the form's size with nothing selected, the
+        // current item's place and size with one (the field at 100, 30, 150 pixels wide).
+        QCOMPARE(readout->text(QAccessible::Description),
+                 QStringLiteral("Size %1 \u00D7 %2 pixels").arg(frmMain->Width()).arg(frmMain->Height()));
+        frmMain->selection().select(frmMain->document().order().at(2));
+        QCOMPARE(readout->text(QAccessible::Description), QStringLiteral("Position 100, 30; size 150 \u00D7 20 pixels"));
+
+        // Whatever numbers a readout shows are read as they stand, with its unit.
+        TToolWindow window(frmMain, QStringLiteral("Tools"));
+        TToolReadout *own = window.AddReadout(QStringLiteral("lblOwn"), QStringLiteral("00000"), QStringLiteral("dialog units"));
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(own);
+        own->setText(QStringLiteral("108, -24  100 \u00D7 20"));
+        QCOMPARE(spoken->text(QAccessible::Description), QStringLiteral("Position 108, -24; size 100 \u00D7 20 dialog units"));
+        own->setText(QStringLiteral("400 \u00D7 280 du"));
+        QCOMPARE(spoken->text(QAccessible::Description), QStringLiteral("Size 400 \u00D7 280 dialog units"));
+        own->setText(QStringLiteral("busy"));
+        QCOMPARE(spoken->text(QAccessible::Description), QStringLiteral("busy"));
+        QCOMPARE(nameOf(spoken), QStringLiteral("Position and size"));
+    }
+
     void toolbarButtonsHaveNames()
     {
         const QList<TToolButton *> buttons = frmMain->tlbTools->findChildren<TToolButton *>();
@@ -154,6 +218,82 @@ private slots:
         }
         QCOMPARE(names, QStringList({"New", "Open", "Save", "Save as", "Undo", "Redo", "Properties", "Notes",
                                      "Add a label", "Add a field", "Add a frame", "Delete"}));
+    }
+
+    // A dialog that is closed is no longer among the application's windows; shown again, it is.
+    void closedDialogsLeaveTheApplication()
+    {
+        QVERIFY(applicationWindows().contains(frmMain));
+        QVERIFY(!applicationWindows().contains(frmPropLabel));
+        frmPropLabel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frmPropLabel));
+        QVERIFY(applicationWindows().contains(frmPropLabel));
+        QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(frmPropLabel);
+        QAccessibleInterface *application = QAccessible::queryAccessibleInterface(qApp);
+        QCOMPARE(application->child(application->indexOfChild(dialog)), dialog);
+        frmPropLabel->hide();
+        QVERIFY(!applicationWindows().contains(frmPropLabel));
+        QCOMPARE(application->indexOfChild(dialog), -1);
+        QVERIFY(applicationWindows().contains(frmMain));
+    }
+
+    // A row of the check's list reads an item's caption as the mask shows it, without the marks
+    // of its access key, and a field's name as it stands.
+    void checkMaskRowsReadAsShown()
+    {
+        frmMain->ClearKVF();
+        frmMain->AddLabel(20, 20, 60, 20, taLeftJustify, QStringLiteral("&Name"));
+        frmMain->AddEdit(100, 20, 60, 20, QStringLiteral("NAME"), false);
+        frmMain->AddLabel(20, 60, 60, 20, taLeftJustify, QStringLiteral("&N && M"));
+        frmMain->AddEdit(100, 60, 60, 20, QStringLiteral("NAME"), false);
+        frmMain->optCheckMaskClick();
+        CheckMaskWindow *window = frmMain->findChild<CheckMaskWindow *>();
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        QTreeWidget *list = window->list();
+        QCOMPARE(list->topLevelItemCount(), 2);
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(table && table->tableInterface());
+        QStringList read;
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            read << nameOf(table->tableInterface()->cellAt(row, 1));
+        QCOMPARE(read, (QStringList{"Label \"N & M\"", "Field NAME"}));
+        QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("Label \"&N && M\""));
+        window->close();
+    }
+
+    // Every control of every property dialog has a name of its own in its dialog: a caption
+    // beside the box it names reads as that box, the alignment's buttons as alignments.
+    void dialogControlsHaveDistinctNames()
+    {
+        for (QWidget *dialog : std::initializer_list<QWidget *>{frmPropLabel, frmPropEdit, frmPropFrame, frmPropForm,
+                                                                 frmSettings, frmNotes}) {
+            QList<QAccessibleInterface *> found;
+            collect(QAccessible::queryAccessibleInterface(dialog), found);
+            QSet<QString> names;
+            int controls = 0;
+            for (QAccessibleInterface *control : found) {
+                const QString what = dialog->objectName() + QLatin1Char('.') +
+                                     (control->object() ? control->object()->objectName() : QStringLiteral("?"));
+                auto *caption = qobject_cast<QLabel *>(control->object());
+                if (caption && caption->buddy())
+                    continue;
+                const QString name = nameOf(control);
+                if (name.isEmpty()) {
+                    QVERIFY2(!control->state().focusable, qPrintable(what + " takes the focus but has no name"));
+                    continue;
+                }
+                QVERIFY2(!names.contains(name), qPrintable(what + " has the name \"" + name + "\" of another control"));
+                names << name;
+                ++controls;
+            }
+            QVERIFY2(controls >= 3, qPrintable(dialog->objectName()));
+        }
+        QCOMPARE(nameOf(QAccessible::queryAccessibleInterface(frmPropLabel->rdiLeft)), QStringLiteral("Left alignment"));
+        QCOMPARE(frmPropLabel->rdiLeft->text(), QStringLiteral("&Left"));
+        QCOMPARE(nameOf(QAccessible::queryAccessibleInterface(frmPropLabel->rdiCenter)), QStringLiteral("Center alignment"));
+        QCOMPARE(nameOf(QAccessible::queryAccessibleInterface(frmPropLabel->rdiRight)), QStringLiteral("Right alignment"));
+        QCOMPARE(nameOf(QAccessible::queryAccessibleInterface(frmNotes->Memo1)), QStringLiteral("Notes"));
     }
 
     // Every box of the dialogs is read with its caption ("Left", not a bare "26").
