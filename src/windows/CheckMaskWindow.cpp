@@ -71,7 +71,9 @@ public:
         painter->setFont(cell.font);
         painter->setPen(
             cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(area, int(cell.displayAlignment) | Qt::TextWordWrap | Qt::TextShowMnemonic, text);
+        // On one line, cut short at the end as the other cells are.
+        const QString shown = QFontMetrics(cell.font).elidedText(text, Qt::ElideRight, area.width(), Qt::TextShowMnemonic);
+        painter->drawText(area, int(cell.displayAlignment) | Qt::TextSingleLine | Qt::TextShowMnemonic, shown);
         painter->restore();
     }
 };
