@@ -22,6 +22,10 @@ test_packages=(clang libclang-rt-14-dev xvfb openbox xdotool x11-utils xclip ima
     qt6-tools-dev libqt6opengl6-dev)
 # (Qt's form loader and OpenGL widgets: the benchmarks are built with the tests, so that a change
 # that breaks them is seen; bench/run.sh runs them.)
+# The accessibility bus (at-spi2-core's bus launcher and registry), a D-Bus session for it
+# (dbus-run-session), pgrep (procps), and an AT-SPI client for Debian's python3 (pyatspi), for
+# the run that reads the editor as a screen reader does.
+test_packages+=(at-spi2-core dbus procps python3-pyatspi)
 
 mode="${1:-editor}"
 case "$mode" in
