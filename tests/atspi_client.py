@@ -6,16 +6,18 @@ carry the accessibility bus). It drives the keys with xdotool, as a person would
   its numbers in words and their unit;
 - the surface and its items, and a focus event naming each item as Tab walks them, and the
   current item again when the keyboard comes back to the surface after a dialog;
-- every control of Label properties has a name of its own (the alignment's Left is not the
-  position's Left);
-- a closed dialog leaves the application's windows, and the application says so;
-- the check of the mask reads a label's caption as the mask shows it.
+- every control of each property dialog (label, field, frame, form, settings, notes) has a
+  name of its own there (the alignment's Left is not the position's Left);
+- a closed dialog leaves the application's windows, and the application says so; shown again,
+  it is back;
+- the check of the mask reads a label's caption as the mask shows it, without the "&".
 
 Every wait polls with a bound; nothing relies on a fixed pause alone.
 
 Usage: atspi_client.py PID CAPTION WM   (WM: "openbox" or "none")
 """
 
+import os
 import re
 import subprocess
 import sys
@@ -64,9 +66,9 @@ def pump(seconds=0.0):
 
 def app_running():
     try:
-        subprocess.run(["kill", "-0", str(PID)], check=True, stderr=subprocess.DEVNULL)
+        os.kill(PID, 0)
         return True
-    except subprocess.CalledProcessError:
+    except OSError:
         return False
 
 
@@ -156,6 +158,10 @@ def window_of(application, role, name):
         if window is not None and window.getRole() == role and window.name == name:
             return window
     return None
+
+
+def window_of_any(application, name):
+    return next((w for w in children(application) if w is not None and w.name == name), None)
 
 
 def focus_event_named(name, since):
@@ -335,6 +341,16 @@ def main():
     notes = read_dialog(application, surface, "F10", "Notes")
     expect(notes["Notes"].getRole() == pyatspi.ROLE_TEXT, f"the notes' box is a {notes['Notes'].getRoleName()}")
     close_dialog(application, "Notes", notes["Cancel"])
+    # Shown again, a dialog is back among the windows, the same object with the same controls.
+    settings = window_of_any(application, "Settings")
+    expect(settings is None, "Settings is listed while it is closed")
+    step("Settings again: back among the application's windows")
+    since = len(events)
+    again = read_dialog(application, surface, "F12", "Settings")
+    holds_within("the application to report Settings added",
+                 lambda: any(e["type"] == "object:children-changed:add" and e["any_data"]
+                             and e["any_data"].name == "Settings" for e in events[since:]), 10)
+    close_dialog(application, "Settings", again["Cancel"])
 
     step("the check of the mask reads a caption as the mask shows it")
     since = len(events)
