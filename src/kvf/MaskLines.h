@@ -91,11 +91,12 @@ std::optional<std::string_view> MiscasedKeyword(std::string_view line);
 // "file.kvf:12: PUSHBUTTON is not part of a mask and is not kept"
 std::string DroppedLineWarning(std::string_view fileName, const DroppedLine &dropped);
 
+// Where the lines of a reading came from, which its message names with what becomes of them.
+enum class DroppedFrom { File, Paste };
+
 // The one message after an open: "3 lines of this file are not part of a mask and will not be
 // saved: 2 PUSHBUTTON, 1 COMBOBOX." Kinds in order of first appearance, other text last; empty
-// for none. Other sources name themselves and what becomes of the lines ("the pasted text",
-// "cannot be pasted").
-std::string DroppedLinesMessage(const std::vector<DroppedLine> &dropped, std::string_view source = "this file",
-                                std::string_view fate = "will not be saved");
+// for none. Of pasted text: "... of the pasted text ... cannot be pasted: ...".
+std::string DroppedLinesMessage(const std::vector<DroppedLine> &dropped, DroppedFrom from = DroppedFrom::File);
 
 } // namespace kvf

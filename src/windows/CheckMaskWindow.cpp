@@ -18,13 +18,13 @@ QString itemName(const ItemValues &item)
 {
     switch (item.kind) {
     case ItemKind::Field:
-        return QStringLiteral("Field %1").arg(item.text);
+        return CheckMaskWindow::tr("Field %1").arg(item.text);
     case ItemKind::Frame:
-        return QStringLiteral("Frame \"%1\"").arg(item.text);
+        return CheckMaskWindow::tr("Frame \"%1\"").arg(item.text);
     case ItemKind::Label:
         break;
     }
-    return QStringLiteral("Label \"%1\"").arg(item.text);
+    return CheckMaskWindow::tr("Label \"%1\"").arg(item.text);
 }
 
 } // namespace
@@ -33,15 +33,15 @@ CheckMaskWindow::CheckMaskWindow(Document &document, Selection &selection, QWidg
     : QDialog(parent), m_document(document), m_selection(selection)
 {
     setObjectName(QStringLiteral("frmCheckMask"));
-    setWindowTitle(QStringLiteral("Check mask"));
+    setWindowTitle(tr("Check mask"));
     setModal(false);
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("lstFindings"));
-    m_list->setHeaderLabels({QStringLiteral("Kind"), QStringLiteral("Item"), QStringLiteral("What is wrong")});
+    m_list->setHeaderLabels({tr("Kind"), tr("Item"), tr("What is wrong")});
     m_list->setRootIsDecorated(false);
     m_list->setWordWrap(true);
     m_list->header()->setStretchLastSection(true);
-    m_list->setAccessibleName(QStringLiteral("Findings of the check"));
+    m_list->setAccessibleName(tr("Findings of the check"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_list);
@@ -81,7 +81,7 @@ void CheckMaskWindow::refresh()
                   [&font](const QString &caption) { return StaticTextSize(font, caption).width(); });
     m_list->clear();
     if (findings.isEmpty()) {
-        auto *row = new QTreeWidgetItem(m_list, {QStringLiteral("The check found nothing wrong.")});
+        auto *row = new QTreeWidgetItem(m_list, {tr("The check found nothing wrong.")});
         row->setFirstColumnSpanned(true);
         return;
     }
