@@ -1209,7 +1209,7 @@ erste Argument ist diese Datei, wie auch immer sie heißt, weitere Argumente wer
     </message>
     <message>
         <source>Read-only</source>
-        <translation>Schreibgeschützt</translation>
+        <translation>Nur lesen</translation>
     </message>
 </context>
 <context>

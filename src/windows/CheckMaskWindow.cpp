@@ -9,6 +9,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // Where a row keeps the identity of its item.
@@ -96,6 +98,11 @@ void CheckMaskWindow::refresh()
     }
     m_list->addTopLevelItems(rows);
     m_list->resizeColumnToContents(0);
+    // The items' names (longer in many languages than in English) widen their column as far as a
+    // third of the list, never below its width as it was made.
+    const int itemWidth = m_list->header()->defaultSectionSize();
+    m_list->resizeColumnToContents(1);
+    m_list->setColumnWidth(1, std::clamp(m_list->columnWidth(1), itemWidth, std::max(itemWidth, m_list->width() / 3)));
 }
 
 void CheckMaskWindow::select(QTreeWidgetItem *row)
