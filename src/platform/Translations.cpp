@@ -35,8 +35,12 @@ QString InstallTranslations(const QStringList &languages)
     kvf::SetTranslateHook(nullptr);
     auto *own = new QTranslator(QCoreApplication::instance());
     for (const QString &language : languages) {
+        // English is the language of the texts themselves; "C" asks for them too.
+        const QLocale locale(language);
+        if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+            break;
         // "de-DE" is looked for as kvfedit_de_DE.qm, then as kvfedit_de.qm.
-        if (own->load(QLocale(language), QStringLiteral("kvfedit"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        if (own->load(locale, QStringLiteral("kvfedit"), QStringLiteral("_"), QStringLiteral(":/i18n")))
             break;
     }
     if (own->isEmpty()) {

@@ -10,8 +10,9 @@
 // Installs the translators of the first of languages (as QLocale::uiLanguages() gives them:
 // "de-DE", "de", "en-US") that the program has a translation for, Qt's own translation of
 // that language when Qt has one, and routes the messages of the layout-file core through them.
-// A language the program has no translation for, English among them, is passed over; with
-// none left the program stays in English and nothing is installed. A later call replaces what
-// an earlier one installed. Returns the language installed ("de"), or an empty string. Needs
-// the application object.
+// A language the program has no translation for is passed over; English (or "C"), the
+// language of the texts themselves, ends the search: the program stays in English and nothing
+// is installed, as it does when no language is left. A later call replaces what an earlier one
+// installed. Returns the language installed ("de"), or an empty string. Needs the application
+// object.
 QString InstallTranslations(const QStringList &languages = QLocale().uiLanguages());
