@@ -3,6 +3,7 @@
 // dialog, a message box with Qt's standard buttons, a list with a button box, and the messages
 // of the layout-file core; and the choice of the language from the user's list.
 #include "AppWindows.h"
+#include "MaskReader.h"
 #include "Translations.h"
 #include "testenv.h"
 #include "testsupport.h"
@@ -160,6 +161,21 @@ private slots:
         QCOMPARE(QString::fromStdString(kvf::DroppedLinesMessage({{3, "ICON"}, {5, "ICON"}, {6, ""}}, kvf::DroppedFrom::Paste)),
                  QStringLiteral("3 Zeilen des eingefügten Textes gehören nicht zu einer Maske und können nicht eingefügt "
                                 "werden: 2 ICON, 1 andere Zeile."));
+    }
+
+    // A message of a Windows-1252 file's line quotes the line's bytes: they and the translation
+    // around them read as they are.
+    void messageQuotingTheLine()
+    {
+        const QByteArray file("X DIALOG 0,0,100,100\r\nBEGIN\r\n  LTEXT \"Stra\xDF\x65\",ID_STATIC,1,1,20,8\r\n"
+                              "  EDITTEXT STREET,30,1,40,8,ES_\xC4\r\nEND\r\n");
+        const MaskReading reading = ReadMask(BytesView(file), ReadOptions());
+        QCOMPARE(reading.encoding, TextEncoding::Windows1252);
+        QCOMPARE(reading.items.size(), 2);
+        QCOMPARE(reading.items.constFirst().text, QStringLiteral("Straße"));
+        QCOMPARE(reading.warnings.size(), size_t(1));
+        QCOMPARE(reading.warnings.front().message,
+                 QStringLiteral("die Flags ES_Ä werden nicht behalten: Ein Feld behält nur ES_READONLY"));
     }
 
     // The first of the user's languages that the program speaks wins, and Qt's texts follow it;

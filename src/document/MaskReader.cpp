@@ -190,7 +190,9 @@ MaskReading ReadMask(std::string_view bytes, const ReadOptions &options)
         warnOfEncoding(bytes, reading);
     }
     Reader reader(reading);
-    kvf::MaskLineReader lines(text, options.pasted);
+    kvf::MaskLineReader lines(text, options.pasted,
+                              reading.encoding == TextEncoding::Windows1252 ? kvf::Encoding::Windows1252
+                                                                            : kvf::Encoding::Utf8);
     kvf::MaskLine line;
     try {
         while (lines.Next(line))
@@ -205,7 +207,7 @@ MaskReading ReadMask(std::string_view bytes, const ReadOptions &options)
     std::vector<ReadWarning> warnings;
     for (kvf::LineNotice &notice : lines.notices())
         if (!reading.stopped() || notice.line < reading.stoppedAt)
-            warnings.push_back({notice.line, DecodeText(notice.message, reading.encoding), notice.loses});
+            warnings.push_back({notice.line, QString::fromStdString(notice.message), notice.loses});
     warnings.insert(warnings.end(), reading.warnings.begin(), reading.warnings.end());
     std::stable_sort(warnings.begin(), warnings.end(),
                      [](const ReadWarning &a, const ReadWarning &b) { return a.line < b.line; });

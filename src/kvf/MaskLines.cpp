@@ -178,9 +178,15 @@ std::optional<std::string_view> MiscasedKeyword(std::string_view line)
     return std::nullopt;
 }
 
-MaskLineReader::MaskLineReader(std::string_view bytes, bool pasted)
-    : m_bytes(bytes), m_pasted(pasted), m_lines(bytes, pasted ? TextEnd::Bytes : TextEnd::CtrlZ)
+MaskLineReader::MaskLineReader(std::string_view bytes, bool pasted, Encoding encoding)
+    : m_bytes(bytes), m_pasted(pasted), m_encoding(encoding), m_lines(bytes, pasted ? TextEnd::Bytes : TextEnd::CtrlZ)
 {
+}
+
+std::string MaskLineReader::quoted(std::string_view piece) const
+{
+    const std::string shown = quotedPiece(piece);
+    return m_encoding == Encoding::Windows1252 ? ToUtf8(shown, Encoding::Windows1252) : shown;
 }
 
 bool MaskLineReader::Next(MaskLine &line)
@@ -314,20 +320,20 @@ void MaskLineReader::noteShape(const MaskLine &line)
     }
     if (!shape.position.empty())
         notice(Format(KVF_TR("kvf::MaskLines", "the position %1 is not kept: a mask always stands at 0, 0"),
-                      {quotedPiece(shape.position)}));
+                      {quoted(shape.position)}));
     if (!shape.identifier.empty())
         notice(Format(line.kind == LineKind::Frame
                           ? KVF_TR("kvf::MaskLines", "the identifier %1 is not kept: a frame's is always ID_STATIC")
                           : KVF_TR("kvf::MaskLines", "the identifier %1 is not kept: a label's is always ID_STATIC"),
-                      {quotedPiece(shape.identifier)}));
+                      {quoted(shape.identifier)}));
     if (!shape.flags.empty())
         notice(Format(KVF_TR("kvf::MaskLines", "the flags %1 are not kept: a field keeps ES_READONLY alone"),
-                      {quotedPiece(shape.flags)}));
+                      {quoted(shape.flags)}));
     if (!shape.beyond.empty())
         notice(Format(line.kind == LineKind::Font   ? KVF_TR("kvf::MaskLines", "the values after the face are not kept: %1")
                       : line.kind == LineKind::Edit ? KVF_TR("kvf::MaskLines", "the values after the flags are not kept: %1")
                                                     : KVF_TR("kvf::MaskLines", "the values after the height are not kept: %1"),
-                      {quotedPiece(shape.beyond)}));
+                      {quoted(shape.beyond)}));
 }
 
 void MaskLineReader::Finish()
