@@ -196,6 +196,7 @@ private slots:
         QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "" << english << "Ctrl+S";
         QTest::newRow("German before English") << QStringList{"de-AT", "en-US"} << "de" << german << "Strg+S";
         QTest::newRow("the C locale") << QStringList{"C"} << "" << english << "Ctrl+S";
+        QTest::newRow("an unknown name, then German") << QStringList{"xx-YY", "de"} << "de" << german << "Strg+S";
         QTest::newRow("none") << QStringList{} << "" << english << "Ctrl+S";
     }
     void chosenLanguage()

@@ -4,26 +4,27 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTranslator>
 
 namespace {
 
-// The translators installed: the program's own and Qt's.
-QTranslator *g_own = nullptr;
-QTranslator *g_qt = nullptr;
+// The translators installed: the program's own and Qt's. They belong to the application
+// object and go with it.
+QPointer<QTranslator> g_own;
+QPointer<QTranslator> g_qt;
 
 std::string translateForCore(const char *context, const char *source, const char *disambiguation, int n)
 {
     return QCoreApplication::translate(context, source, disambiguation, n).toStdString();
 }
 
-void removeTranslator(QTranslator *&translator)
+void removeTranslator(QPointer<QTranslator> &translator)
 {
     if (!translator)
         return;
     QCoreApplication::removeTranslator(translator);
     delete translator;
-    translator = nullptr;
 }
 
 } // namespace
@@ -35,10 +36,14 @@ QString InstallTranslations(const QStringList &languages)
     kvf::SetTranslateHook(nullptr);
     auto *own = new QTranslator(QCoreApplication::instance());
     for (const QString &language : languages) {
-        // English is the language of the texts themselves; "C" asks for them too.
+        // English is the language of the texts themselves; "C" asks for them too. A name Qt
+        // does not know is passed over.
         const QLocale locale(language);
-        if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        if (locale.language() == QLocale::English || language == QLatin1String("C") ||
+            language == QLatin1String("POSIX"))
             break;
+        if (locale.language() == QLocale::C)
+            continue;
         // "de-DE" is looked for as kvfedit_de_DE.qm, then as kvfedit_de.qm.
         if (own->load(locale, QStringLiteral("kvfedit"), QStringLiteral("_"), QStringLiteral(":/i18n")))
             break;
