@@ -24,8 +24,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt finds its window-system plugins at run time, so no library dependency names them; without
 # them the editor cannot open a window.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# Opening the About box's links, and keeping the desktop-file database current.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, desktop-file-utils, shared-mime-info, hicolor-icon-theme")
+# Opening the About box's links, keeping the desktop-file database current, and Qt's own texts
+# (the standard buttons, the file dialog) in the user's language; the editor's own translations
+# are in the program.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "xdg-utils, desktop-file-utils, shared-mime-info, hicolor-icon-theme, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA "${CMAKE_CURRENT_SOURCE_DIR}/resources/install/deb/triggers")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

@@ -7,9 +7,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The compiler, CMake, Qt with its build tools, the OpenGL headers Qt's CMake files ask for, and
-# Qt's SVG module (pictures of a mask as drawings).
-editor_packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev)
+# The compiler, CMake, Qt with its build tools, the OpenGL headers Qt's CMake files ask for, Qt's
+# SVG module (pictures of a mask as drawings), Qt's translation tools (lupdate, lrelease and their
+# CMake files) and Qt's own translations.
+editor_packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev qt6-tools-dev
+    qt6-l10n-tools qt6-translations-l10n)
 # clang and its sanitizer runtime for the fuzz run; an X server, a window manager, input and
 # clipboard tools and a screenshot tool for the end-to-end runs; a Wayland compositor with
 # XWayland, and Qt's Wayland platform (which the editor must not pick while an X server is

@@ -10,6 +10,7 @@
 #include "MaskPicture.h"
 #include "MaskReader.h"
 #include "TextFile.h"
+#include "Translations.h"
 #include "Errors.h"
 
 #include <QApplication>
@@ -23,49 +24,51 @@ namespace {
 
 enum class Mode { Editor, Check, Convert, Import, Render, Version, Help };
 
-constexpr const char *kUsage =
-    "Usage: kvfedit [FILE]\n"
-    "       kvfedit --check [--strict] FILE...\n"
-    "       kvfedit --convert IN OUT\n"
-    "       kvfedit --import RCFILE [--include DIR]... [DIALOGNAME] OUT\n"
-    "       kvfedit --import RCFILE [--include DIR]... --all [--force] OUTDIR\n"
-    "       kvfedit --render FILE OUT.png|OUT.svg [--scale N]\n"
-    "       kvfedit --version\n"
-    "       kvfedit --help\n"
-    "\n"
-    "Without an option the editor starts, with the layout file FILE when one is given; the\n"
-    "first argument is that file whatever its name, and further arguments are ignored.\n"
-    "  --check [--strict] FILE...\n"
-    "                    read each file as Open does; each that fails is reported as\n"
-    "                    \"FILE:LINE: message\" on standard error; each line that a mask\n"
-    "                    cannot keep as it stands, and each finding of the check of the\n"
-    "                    mask (View, Check mask), as a warning; exit status 1 when any\n"
-    "                    failed, or with --strict when the check found anything, a\n"
-    "                    warning says a value or a line is not kept, or a file holds\n"
-    "                    no mask header\n"
-    "  --convert IN OUT  read IN as Open does and write it to OUT as Save As does (no .BAK copy);\n"
-    "                    on an error the message goes to standard error, exit status 1\n"
-    "  --import RCFILE [DIALOGNAME] OUT\n"
-    "                    make the named dialog of a resource script (the only one, when no\n"
-    "                    name is given) a mask and write it to OUT as Save As does; the\n"
-    "                    summary of what it took and left out goes to standard error, each\n"
-    "                    warning as \"FILE:LINE: message\"; exit status 2 when the script or\n"
-    "                    the dialog cannot be read, 1 when OUT cannot be written (OUT is\n"
-    "                    never the script or a file it includes, by any path)\n"
-    "    --all OUTDIR    instead: every dialog as a mask in OUTDIR, named after the whole\n"
-    "                    dialog name (characters a file name cannot hold as _, one file for\n"
-    "                    each dialog; the summary names the dialog where the file's name\n"
-    "                    differs); a file that exists is left as it is and not written\n"
-    "                    (exit status 1), a symbolic link is never written through\n"
-    "    --force         with --all: replace the regular files that exist (no .BAK copy)\n"
-    "    --include DIR   look for included files in DIR after the script's folder (repeatable)\n"
-    "  --render FILE OUT [--scale N]\n"
-    "                    read FILE as Open does and draw the mask as the test run shows it\n"
-    "                    (View, Test mask) into OUT: a PNG picture of the form's size times N\n"
-    "                    (default 1, at most 8), or an SVG drawing when OUT ends in .svg;\n"
-    "                    needs no display; on an error exit status 1\n"
-    "  --version         print the program's version\n"
-    "  --help            print this text\n";
+// The usage, a source text of the context "KVFEdit": the option names and the placeholders
+// (FILE, IN, OUT, RCFILE, DIALOGNAME, OUTDIR, DIR) stay as they are in a translation.
+constexpr const char *kUsage = QT_TRANSLATE_NOOP(
+    "KVFEdit", "Usage: kvfedit [FILE]\n"
+               "       kvfedit --check [--strict] FILE...\n"
+               "       kvfedit --convert IN OUT\n"
+               "       kvfedit --import RCFILE [--include DIR]... [DIALOGNAME] OUT\n"
+               "       kvfedit --import RCFILE [--include DIR]... --all [--force] OUTDIR\n"
+               "       kvfedit --render FILE OUT.png|OUT.svg [--scale N]\n"
+               "       kvfedit --version\n"
+               "       kvfedit --help\n"
+               "\n"
+               "Without an option the editor starts, with the layout file FILE when one is given; the\n"
+               "first argument is that file whatever its name, and further arguments are ignored.\n"
+               "  --check [--strict] FILE...\n"
+               "                    read each file as Open does; each that fails is reported as\n"
+               "                    \"FILE:LINE: message\" on standard error; each line that a mask\n"
+               "                    cannot keep as it stands, and each finding of the check of the\n"
+               "                    mask (View, Check mask), as a warning; exit status 1 when any\n"
+               "                    failed, or with --strict when the check found anything, a\n"
+               "                    warning says a value or a line is not kept, or a file holds\n"
+               "                    no mask header\n"
+               "  --convert IN OUT  read IN as Open does and write it to OUT as Save As does (no .BAK copy);\n"
+               "                    on an error the message goes to standard error, exit status 1\n"
+               "  --import RCFILE [DIALOGNAME] OUT\n"
+               "                    make the named dialog of a resource script (the only one, when no\n"
+               "                    name is given) a mask and write it to OUT as Save As does; the\n"
+               "                    summary of what it took and left out goes to standard error, each\n"
+               "                    warning as \"FILE:LINE: message\"; exit status 2 when the script or\n"
+               "                    the dialog cannot be read, 1 when OUT cannot be written (OUT is\n"
+               "                    never the script or a file it includes, by any path)\n"
+               "    --all OUTDIR    instead: every dialog as a mask in OUTDIR, named after the whole\n"
+               "                    dialog name (characters a file name cannot hold as _, one file for\n"
+               "                    each dialog; the summary names the dialog where the file's name\n"
+               "                    differs); a file that exists is left as it is and not written\n"
+               "                    (exit status 1), a symbolic link is never written through\n"
+               "    --force         with --all: replace the regular files that exist (no .BAK copy)\n"
+               "    --include DIR   look for included files in DIR after the script's folder (repeatable)\n"
+               "  --render FILE OUT [--scale N]\n"
+               "                    read FILE as Open does and draw the mask as the test run shows it\n"
+               "                    (View, Test mask) into OUT: a PNG picture of the form's size times N\n"
+               "                    (default 1, at most 8), or an SVG drawing when OUT ends in .svg;\n"
+               "                    needs no display; on an error exit status 1\n"
+               "  --version         print the program's version\n"
+               "  --help            print this text\n");
 
 Mode modeOf(int argc, char *argv[])
 {
@@ -262,8 +265,10 @@ std::optional<MaskReading> readMask(const QString &fileName, ConsolePrompt &prom
         std::fprintf(stderr, "%s\n", qPrintable(warning));
     const bool clean = prompt.report(fileName, reading.stoppedAt);
     if (checking && clean && !reading.sawHeader)
-        std::fprintf(stderr, "%s: no line of this file is a mask's header (a line with DIALOG)\n",
-                     qPrintable(fileName));
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate(
+                                    "KVFEdit", "%1: no line of this file is a mask's header (a line with DIALOG)")
+                                    .arg(fileName)));
     if (!clean || !opened)
         return std::nullopt;
     return reading;
@@ -342,13 +347,23 @@ int runImport(const ImportArguments &import, ConsolePrompt &prompt)
     }
     if (import.all) {
         if (all.existing > 0)
-            std::fprintf(stderr, "kvfedit: %d existing %s left as %s: --force replaces them\n", all.existing,
-                         all.existing == 1 ? "file was" : "files were", all.existing == 1 ? "it was" : "they were");
+            std::fprintf(
+                stderr, "%s\n",
+                qPrintable(all.existing == 1
+                               ? QCoreApplication::translate(
+                                     "KVFEdit", "kvfedit: 1 existing file was left as it was: --force replaces them")
+                               : QCoreApplication::translate(
+                                     "KVFEdit",
+                                     "kvfedit: %n existing files were left as they were: --force replaces them",
+                                     nullptr, all.existing)));
         return all.notWritten == 0 ? 0 : 1;
     }
     const QString refused = WhyNotWritten(sources, import.script, import.output);
     if (!refused.isEmpty()) {
-        std::fprintf(stderr, "%s: cannot be written: %s\n", qPrintable(import.output), qPrintable(refused));
+        std::fprintf(
+            stderr, "%s\n",
+            qPrintable(
+                QCoreApplication::translate("KVFEdit", "%1: cannot be written: %2").arg(import.output, refused)));
         return 1;
     }
     Guarded([&] { editor.write(import.output, false); });
@@ -399,6 +414,7 @@ int runHeadless(Mode mode, int argc, char *argv[])
                                                 ? std::make_unique<QApplication>(qtArguments.argc(), qtArguments.argv())
                                                 : std::make_unique<QCoreApplication>(qtArguments.argc(), qtArguments.argv());
     QCoreApplication::setApplicationName(QStringLiteral("KVF Editor"));
+    InstallTranslations();
     int status = 0;
     switch (mode) {
     case Mode::Check:
@@ -426,6 +442,7 @@ int runEditor(int argc, char *argv[])
     QtArguments qtArguments(argv[0], chosenPlatform());
     QApplication app(qtArguments.argc(), qtArguments.argv());
     QApplication::setApplicationName(QStringLiteral("KVF Editor"));
+    InstallTranslations();
 
     TMainOptions options;
     options.arguments = userArguments(argc, argv);
@@ -434,6 +451,15 @@ int runEditor(int argc, char *argv[])
     const int rc = QApplication::exec();
     DestroyForms();
     return rc;
+}
+
+// The usage in the user's language.
+void printUsage(char *programName, FILE *to)
+{
+    QtArguments qtArguments(programName);
+    QCoreApplication app(qtArguments.argc(), qtArguments.argv());
+    InstallTranslations();
+    std::fputs(qPrintable(QCoreApplication::translate("KVFEdit", kUsage)), to);
 }
 
 } // namespace
@@ -448,7 +474,7 @@ int main(int argc, char *argv[])
         std::printf("KVF Editor %s\n", KVF_VERSION_TEXT);
         return 0;
     case Mode::Help:
-        std::fputs(kUsage, stdout);
+        printUsage(argv[0], stdout);
         return 0;
     case Mode::Check:
     case Mode::Convert:
@@ -457,7 +483,7 @@ int main(int argc, char *argv[])
         break;
     }
     if (!argumentsFit(mode, argc, argv)) {
-        std::fputs(kUsage, stderr);
+        printUsage(argv[0], stderr);
         return 2;
     }
     return runHeadless(mode, argc, argv);

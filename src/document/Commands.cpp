@@ -1,5 +1,7 @@
 #include "Commands.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -267,18 +269,20 @@ QString KindName(ItemKind kind)
 {
     switch (kind) {
     case ItemKind::Field:
-        return QStringLiteral("field");
+        return QCoreApplication::translate("Commands", "field", "in a step's name: Move field");
     case ItemKind::Frame:
-        return QStringLiteral("frame");
+        return QCoreApplication::translate("Commands", "frame", "in a step's name: Move frame");
     case ItemKind::Label:
         break;
     }
-    return QStringLiteral("label");
+    return QCoreApplication::translate("Commands", "label", "in a step's name: Move label");
 }
 
 QString ItemsText(const QList<ItemKind> &kinds)
 {
-    return kinds.size() == 1 ? KindName(kinds.constFirst()) : QStringLiteral("%1 items").arg(kinds.size());
+    return kinds.size() == 1 ? KindName(kinds.constFirst())
+                             : QCoreApplication::translate("Commands", "%n items", "in a step's name: Move 3 items",
+                                                           int(kinds.size()));
 }
 
 QString ItemsText(const Document &document, const QList<ItemId> &items)

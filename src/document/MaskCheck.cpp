@@ -2,6 +2,7 @@
 
 #include "ReadingOrder.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -9,24 +10,32 @@
 
 namespace {
 
-QString describe(const ItemValues &item)
+// The item as the subject of a finding's sentence.
+QString subject(const ItemValues &item)
 {
     switch (item.kind) {
     case ItemKind::Field:
-        return QStringLiteral("the field %1").arg(item.text);
+        return QCoreApplication::translate("MaskCheck", "The field %1").arg(item.text);
     case ItemKind::Frame:
-        return QStringLiteral("the frame \"%1\"").arg(item.text);
+        return QCoreApplication::translate("MaskCheck", "The frame \"%1\"").arg(item.text);
     case ItemKind::Label:
         break;
     }
-    return QStringLiteral("the label \"%1\"").arg(item.text);
+    return QCoreApplication::translate("MaskCheck", "The label \"%1\"").arg(item.text);
 }
 
-QString capitalised(QString text)
+// The item where a finding names it after a word such as "of", "before" or "under".
+QString object(const ItemValues &item)
 {
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
+    switch (item.kind) {
+    case ItemKind::Field:
+        return QCoreApplication::translate("MaskCheck", "the field %1", "after of, before, under").arg(item.text);
+    case ItemKind::Frame:
+        return QCoreApplication::translate("MaskCheck", "the frame \"%1\"", "after of, before, under").arg(item.text);
+    case ItemKind::Label:
+        break;
+    }
+    return QCoreApplication::translate("MaskCheck", "the label \"%1\"", "after of, before, under").arg(item.text);
 }
 
 // The right and bottom edges, computed wide so that no value overflows.
@@ -133,59 +142,64 @@ QList<Finding> CheckMask(const QList<ItemValues> &items, int formWidth, int form
             const auto seen = names.constFind(item.text);
             if (seen != names.constEnd())
                 add(FindingKind::SameFieldName, *seen,
-                    QStringLiteral("Another field before it is named %1 too: the program that fills the mask "
-                                   "cannot tell them apart.")
+                    QCoreApplication::translate("MaskCheck",
+                                                "Another field before it is named %1 too: the program that "
+                                                "fills the mask cannot tell them apart.")
                         .arg(item.text));
             else
                 names.insert(item.text, i);
             if (i == 0 || items.at(i - 1).kind != ItemKind::Label)
                 add(FindingKind::FieldWithoutLabel, -1,
-                    QStringLiteral("No label stands right before %1 in the file's order: no access key reaches "
-                                   "it, and a screen reader gives it no name.")
-                        .arg(describe(item)));
+                    QCoreApplication::translate("MaskCheck",
+                                                "No label stands right before %1 in the file's order: no "
+                                                "access key reaches it, and a screen reader gives it no name.")
+                        .arg(object(item)));
         } else {
             const QChar key = AccessKey(item.text);
             if (!key.isNull()) {
                 const auto seen = keys.constFind(key);
                 if (seen != keys.constEnd())
                     add(FindingKind::SameAccessKey, *seen,
-                        QStringLiteral("The access key %1 of %2 is the key of %3 too.")
-                            .arg(key, describe(item), describe(items.at(*seen))));
+                        QCoreApplication::translate("MaskCheck", "The access key %1 of %2 is the key of %3 too.")
+                            .arg(key, object(item), object(items.at(*seen))));
                 else
                     keys.insert(key, i);
                 if (item.kind == ItemKind::Label && (i + 1 >= count || items.at(i + 1).kind != ItemKind::Field))
                     add(FindingKind::KeyLeadsNowhere, -1,
-                        QStringLiteral("The access key %1 of %2 leads to no field: the next item in the file's "
-                                       "order is not a field.")
-                            .arg(key, describe(item)));
+                        QCoreApplication::translate("MaskCheck", "The access key %1 of %2 leads to no field: the next "
+                                                                 "item in the file's order is not a field.")
+                            .arg(key, object(item)));
             }
         }
         if (g.width <= 0 || g.height <= 0) {
             add(FindingKind::NoSize, -1,
-                QStringLiteral("%1 has no size (%2 \u00D7 %3 pixels): nobody will see it.")
-                    .arg(capitalised(describe(item)))
+                QCoreApplication::translate("MaskCheck", "%1 has no size (%2 \u00D7 %3 pixels): nobody will see it.")
+                    .arg(subject(item))
                     .arg(g.width)
                     .arg(g.height));
         } else if (g.left < 0 || g.top < 0 || right(g) > formWidth || bottom(g) > formHeight) {
             const bool wholly = right(g) <= 0 || bottom(g) <= 0 || g.left >= formWidth || g.top >= formHeight;
             add(FindingKind::OutsideForm, -1,
-                QStringLiteral("%1 lies %2 outside the form.")
-                    .arg(capitalised(describe(item)), wholly ? QStringLiteral("wholly") : QStringLiteral("partly")));
+                (wholly ? QCoreApplication::translate("MaskCheck", "%1 lies wholly outside the form.")
+                        : QCoreApplication::translate("MaskCheck", "%1 lies partly outside the form."))
+                    .arg(subject(item)));
         }
         if (isLabelOrField(item) && g.width > 0 && g.height > 0) {
             const int above = coveringAbove(items, i, lastAtPlace, wholeSearch);
             if (above >= 0)
                 add(FindingKind::Hidden, above,
-                    QStringLiteral("%1 is hidden under %2.").arg(capitalised(describe(item)), describe(items.at(above))));
+                    QCoreApplication::translate("MaskCheck", "%1 is hidden under %2.")
+                        .arg(subject(item), object(items.at(above))));
         }
         // A label of no size has its finding already.
         if (textWidth && item.kind == ItemKind::Label && g.width > 0 && g.height > 0) {
             const int needed = textWidth(item.text);
             if (needed > g.width)
                 add(FindingKind::TextCut, -1,
-                    QStringLiteral("The text of %1 needs %2 pixels, but the label is %3 wide: the finished dialog "
-                                   "will cut it off.")
-                        .arg(describe(item))
+                    QCoreApplication::translate("MaskCheck",
+                                                "The text of %1 needs %2 pixels, but the label is %3 wide: "
+                                                "the finished dialog will cut it off.")
+                        .arg(object(item))
                         .arg(needed)
                         .arg(g.width));
         }
@@ -204,10 +218,11 @@ QList<Finding> CheckMask(const QList<ItemValues> &items, int formWidth, int form
             continue;
         if (latest >= 0 && rank[latest] > rank[i])
             findings.append({FindingKind::OrderJumpsBack, i, latest,
-                             QStringLiteral("The Tab key reaches %1 after %2, which stands after it on the mask: "
-                                            "the cursor jumps back. Order by position sets the order as the mask "
-                                            "reads.")
-                                 .arg(describe(items.at(i)), describe(items.at(latest)))});
+                             QCoreApplication::translate(
+                                 "MaskCheck", "The Tab key reaches the field %1 after the field %2, which stands "
+                                              "after it on the mask: the cursor jumps back. Order by position sets "
+                                              "the order as the mask reads.")
+                                 .arg(items.at(i).text, items.at(latest).text)});
         else
             latest = i;
     }
@@ -220,23 +235,23 @@ QString FindingTitle(FindingKind kind)
 {
     switch (kind) {
     case FindingKind::SameFieldName:
-        return QStringLiteral("Same name");
+        return QCoreApplication::translate("MaskCheck", "Same name");
     case FindingKind::SameAccessKey:
-        return QStringLiteral("Same access key");
+        return QCoreApplication::translate("MaskCheck", "Same access key");
     case FindingKind::KeyLeadsNowhere:
-        return QStringLiteral("Key leads nowhere");
+        return QCoreApplication::translate("MaskCheck", "Key leads nowhere");
     case FindingKind::FieldWithoutLabel:
-        return QStringLiteral("Field without label");
+        return QCoreApplication::translate("MaskCheck", "Field without label");
     case FindingKind::OutsideForm:
-        return QStringLiteral("Outside the form");
+        return QCoreApplication::translate("MaskCheck", "Outside the form");
     case FindingKind::NoSize:
-        return QStringLiteral("No size");
+        return QCoreApplication::translate("MaskCheck", "No size");
     case FindingKind::Hidden:
-        return QStringLiteral("Hidden");
+        return QCoreApplication::translate("MaskCheck", "Hidden");
     case FindingKind::TextCut:
-        return QStringLiteral("Text cut off");
+        return QCoreApplication::translate("MaskCheck", "Text cut off");
     case FindingKind::OrderJumpsBack:
-        return QStringLiteral("Tab order jumps back");
+        return QCoreApplication::translate("MaskCheck", "Tab order jumps back");
     }
     return {};
 }

@@ -5,6 +5,8 @@
 #include "kvf/Number.h"
 #include "kvf/TextDecoding.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <string>
 
@@ -194,7 +196,8 @@ ItemValues ItemFromLine(ItemKind kind, std::string_view line, TextEncoding encod
 int PixelsOf(int32_t units)
 {
     if (units < kvf::kMinUnits || units > kvf::kMaxUnits)
-        throw EConvertError(QStringLiteral("'%1' is out of range: a mask's positions and sizes lie between %2 and %3")
+        throw EConvertError(QCoreApplication::translate(
+                                "MaskFile", "'%1' is out of range: a mask's positions and sizes lie between %2 and %3")
                                 .arg(units)
                                 .arg(kvf::kMinUnits)
                                 .arg(kvf::kMaxUnits));

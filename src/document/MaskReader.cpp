@@ -9,7 +9,10 @@
 #include "kvf/Number.h"
 #include "kvf/Sentences.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <climits>
 #include <set>
 
 namespace {
@@ -56,12 +59,13 @@ private:
 
     void warn(const QString &message) { m_reading.warnings.push_back({m_number, message, true}); }
 
-    // The text made to fit what a mask can hold, with a word where it had to change.
-    QString fitted(mask::TextRole role, const QString &text, const QString &what)
+    // The text made to fit what a mask can hold, with a word where it had to change; what names
+    // the text (a source text of this file's context, translated only for the word).
+    QString fitted(mask::TextRole role, const QString &text, const char *what)
     {
-        if (!mask::TextProblem(role, text, what))
+        if (!mask::TextProblem(role, text, QString()))
             return text;
-        warn(FittedTextWarning(*mask::TextProblem(role, text, what)));
+        warn(FittedTextWarning(*mask::TextProblem(role, text, QCoreApplication::translate("MaskReader", what))));
         return mask::FittedText(role, text);
     }
 
@@ -82,13 +86,14 @@ private:
         if (font.points)
             m_reading.form.fontSize = *font.points;
         if (!font.face.empty())
-            m_reading.form.fontName = fitted(mask::TextRole::FontName, decode(font.face), QStringLiteral("font name"));
+            m_reading.form.fontName =
+                fitted(mask::TextRole::FontName, decode(font.face), QT_TRANSLATE_NOOP("MaskReader", "The font name"));
     }
 
     void GetFileCaption(std::string_view line)
     {
-        m_reading.form.caption =
-            fitted(mask::TextRole::FormCaption, decode(kvf::ParseCaption(line)), QStringLiteral("caption"));
+        m_reading.form.caption = fitted(mask::TextRole::FormCaption, decode(kvf::ParseCaption(line)),
+                                        QT_TRANSLATE_NOOP("MaskReader", "The caption"));
     }
 
     // A label, a field or a frame.
@@ -96,7 +101,8 @@ private:
     {
         ItemValues item = ItemFromLine(kind, line, m_reading.encoding);
         item.text = fitted(mask::RoleOf(kind), item.text,
-                           kind == ItemKind::Field ? QStringLiteral("field's name") : QStringLiteral("caption"));
+                           kind == ItemKind::Field ? QT_TRANSLATE_NOOP("MaskReader", "The field's name")
+                                                   : QT_TRANSLATE_NOOP("MaskReader", "The caption"));
         items << std::move(item);
         m_reading.itemLines.push_back(m_number);
     }
@@ -104,7 +110,7 @@ private:
     // A note keeps its text to the line's end, trailing blanks included.
     void GetFileComment(std::string_view note)
     {
-        m_reading.form.notes << fitted(mask::TextRole::Note, decode(note), QStringLiteral("note"));
+        m_reading.form.notes << fitted(mask::TextRole::Note, decode(note), QT_TRANSLATE_NOOP("MaskReader", "The note"));
     }
 
     MaskReading &m_reading;
@@ -120,10 +126,12 @@ void warnOfEncoding(std::string_view bytes, MaskReading &reading)
         const std::string_view readable = kvf::ReadablePart(bytes);
         const size_t broken = kvf::FirstInvalidUtf8(readable);
         if (broken < readable.size())
-            reading.warnings.push_back({kvf::LineAt(readable, broken),
-                                        QStringLiteral("the file begins with the byte-order mark of UTF-8, but this line "
-                                                       "holds bytes that are no UTF-8; they are read as U+FFFD"),
-                                        true});
+            reading.warnings.push_back(
+                {kvf::LineAt(readable, broken),
+                 QCoreApplication::translate("MaskReader", "the file begins with the byte-order mark of UTF-8, "
+                                                           "but this line holds bytes that are no UTF-8; they "
+                                                           "are read as U+FFFD"),
+                 true});
         return;
     }
     if (reading.found != kvf::Encoding::Windows1252)
@@ -138,13 +146,19 @@ void warnOfEncoding(std::string_view bytes, MaskReading &reading)
     const QString shown = DecodeText(line.substr(0, 80), TextEncoding::Windows1252);
     const size_t broken = kvf::LineAt(readable, kvf::FirstInvalidUtf8(readable));
     const size_t here = kvf::LineAt(readable, sequence);
-    const QString why = broken == here ? QStringLiteral("this line holds UTF-8 text beside bytes that are no UTF-8, so "
-                                                        "the file is read as Windows-1252")
-                                       : QStringLiteral("this line holds UTF-8 text, but the file is read as "
-                                                        "Windows-1252, since line %1 is no UTF-8")
-                                             .arg(broken);
-    reading.warnings.push_back(
-        {here, why + QStringLiteral(": the line shows as \"%1\" and is kept as it is in the file").arg(shown), false});
+    const QString message =
+        broken == here
+            ? QCoreApplication::translate("MaskReader",
+                                          "this line holds UTF-8 text beside bytes that are no UTF-8, so the "
+                                          "file is read as Windows-1252: the line shows as \"%1\" and is "
+                                          "kept as it is in the file")
+                  .arg(shown)
+            : QCoreApplication::translate("MaskReader",
+                                          "this line holds UTF-8 text, but the file is read as Windows-1252, "
+                                          "since line %1 is no UTF-8: the line shows as \"%2\" and is kept "
+                                          "as it is in the file")
+                  .arg(QString::number(broken), shown);
+    reading.warnings.push_back({here, message, false});
 }
 
 } // namespace
@@ -176,7 +190,9 @@ MaskReading ReadMask(std::string_view bytes, const ReadOptions &options)
         warnOfEncoding(bytes, reading);
     }
     Reader reader(reading);
-    kvf::MaskLineReader lines(text, options.pasted);
+    kvf::MaskLineReader lines(text, options.pasted,
+                              reading.encoding == TextEncoding::Windows1252 ? kvf::Encoding::Windows1252
+                                                                            : kvf::Encoding::Utf8);
     kvf::MaskLine line;
     try {
         while (lines.Next(line))
@@ -191,7 +207,7 @@ MaskReading ReadMask(std::string_view bytes, const ReadOptions &options)
     std::vector<ReadWarning> warnings;
     for (kvf::LineNotice &notice : lines.notices())
         if (!reading.stopped() || notice.line < reading.stoppedAt)
-            warnings.push_back({notice.line, DecodeText(notice.message, reading.encoding), notice.loses});
+            warnings.push_back({notice.line, QString::fromStdString(notice.message), notice.loses});
     warnings.insert(warnings.end(), reading.warnings.begin(), reading.warnings.end());
     std::stable_sort(warnings.begin(), warnings.end(),
                      [](const ReadWarning &a, const ReadWarning &b) { return a.line < b.line; });
@@ -235,7 +251,7 @@ QString FittedTextWarning(const QString &problem)
     // A sentence of its own becomes a clause of the warning: "the caption holds a tab".
     if (clause.size() > 1 && clause.at(0).isUpper() && clause.at(1).isLower())
         clause[0] = clause.at(0).toLower();
-    return clause + QStringLiteral("; it is changed to fit a mask");
+    return QCoreApplication::translate("MaskReader", "%1; it is changed to fit a mask").arg(clause);
 }
 
 QString ChangedTextsReport(const std::vector<ReadWarning> &warnings)
@@ -249,21 +265,35 @@ QString ChangedTextsReport(const std::vector<ReadWarning> &warnings)
     for (const ReadWarning &warning : warnings)
         lines += warning.line == 0 || numbered.insert(warning.line).second ? 1 : 0;
     // Each part is a clause whatever punctuation its message ends with.
-    std::vector<std::string> parts{lines == 1 ? std::string("1 line does not stand in a mask as it is")
-                                              : std::to_string(lines) + " lines do not stand in a mask as they are"};
+    const int count = int(std::min<size_t>(lines, INT_MAX));
+    std::vector<std::string> parts{
+        (count == 1
+             ? QCoreApplication::translate("MaskReader", "1 line does not stand in a mask as it is")
+             : QCoreApplication::translate("MaskReader", "%n lines do not stand in a mask as they are", nullptr, count))
+            .toStdString()};
     for (size_t i = 0; i < warnings.size() && i < kNamed; ++i)
-        parts.push_back((warnings[i].line ? QStringLiteral("line %1: %2").arg(warnings[i].line).arg(warnings[i].message)
+        parts.push_back((warnings[i].line ? QCoreApplication::translate("MaskReader", "line %1: %2")
+                                                .arg(QString::number(warnings[i].line), warnings[i].message)
                                           : warnings[i].message)
                             .toStdString());
-    if (warnings.size() > kNamed)
-        parts.push_back("and " + std::to_string(warnings.size() - kNamed) + " more");
+    if (warnings.size() > kNamed) {
+        const int more = int(std::min<size_t>(warnings.size() - kNamed, INT_MAX));
+        parts.push_back(
+            QCoreApplication::translate("MaskReader", "and %n more", "after the warnings named", more).toStdString());
+    }
     return QString::fromStdString(kvf::Sentence(kvf::JoinClauses(parts, "; ")));
 }
 
-QString ReadingReport(const MaskReading &reading, const QString &source, const QString &fate)
+QString ReadingReport(const MaskReading &reading, const QString &source, const QString &)
+{
+    return ReadingReport(reading,
+                         source == QLatin1String("the pasted text") ? kvf::DroppedFrom::Paste : kvf::DroppedFrom::File);
+}
+
+QString ReadingReport(const MaskReading &reading, kvf::DroppedFrom from)
 {
     QStringList parts;
-    const std::string dropped = kvf::DroppedLinesMessage(reading.dropped, source.toStdString(), fate.toStdString());
+    const std::string dropped = kvf::DroppedLinesMessage(reading.dropped, from);
     if (!dropped.empty())
         parts << QString::fromStdString(dropped);
     const QString changed = ChangedTextsReport(reading.warnings);

@@ -74,9 +74,12 @@ MaskReading ReadMaskFile(const QString &fileName, const FormValues &form);
 QStringList ReadWarningLines(const QString &fileName, const MaskReading &reading);
 
 // The one message that tells the user what a reading could not take as it stood: the lines that
-// are no part of a mask and the texts changed to fit one. source names the text ("this file",
-// "the pasted text"), fate what becomes of the lines ("will not be saved", "cannot be pasted");
-// empty when there is nothing to tell.
+// are no part of a mask (of a file, which will not be saved, or of pasted text, which cannot be
+// pasted) and the texts changed to fit one; empty when there is nothing to tell.
+QString ReadingReport(const MaskReading &reading, kvf::DroppedFrom from = kvf::DroppedFrom::File);
+// The same, the source named by the English words of the message: "the pasted text" (which
+// cannot be pasted), or "this file" (which will not be saved). The message is chosen whole by
+// the source; fate is the one that goes with it.
 QString ReadingReport(const MaskReading &reading, const QString &source, const QString &fate);
 
 // "2 lines do not stand in a mask as they are; line 3: ...; line 9: ..." for a list of warnings

@@ -1,5 +1,6 @@
 #include "MaskRules.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace mask {
@@ -35,11 +36,12 @@ QString characterName(QChar c)
     switch (c.unicode()) {
     case '\r':
     case '\n':
-        return QStringLiteral("a line break");
+        return QCoreApplication::translate("MaskRules", "a line break", "what a text holds");
     case '\t':
-        return QStringLiteral("a tab");
+        return QCoreApplication::translate("MaskRules", "a tab", "what a text holds");
     default:
-        return QStringLiteral("the control character U+%1").arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+        return QCoreApplication::translate("MaskRules", "the control character U+%1", "what a text holds")
+            .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
     }
 }
 
@@ -76,32 +78,41 @@ std::optional<QString> TextProblem(TextRole role, const QString &text, const QSt
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (isControl(c))
-            return QStringLiteral("The %1 holds %2, which a mask file cannot keep.").arg(what, characterName(c));
+            return QCoreApplication::translate("MaskRules", "%1 holds %2, which a mask file cannot keep.")
+                .arg(what, characterName(c));
         if (isLoneSurrogate(text, i))
-            return QStringLiteral("The %1 holds an incomplete character (U+%2), which no file can keep.")
+            return QCoreApplication::translate("MaskRules",
+                                               "%1 holds an incomplete character (U+%2), which no file can keep.")
                 .arg(what, QString::number(c.unicode(), 16).toUpper());
     }
     if (role != TextRole::Note) {
         const int bytes = utf8Length(text);
         if (bytes > kTextLimit)
-            return QStringLiteral("The %1 is too long: a mask keeps at most %2 bytes of it, and this one has %3.")
+            return QCoreApplication::translate(
+                       "MaskRules", "%1 is too long: a mask keeps at most %2 bytes of it, and this one has %3.")
                 .arg(what, QLocale::c().toString(kTextLimit), QLocale::c().toString(bytes));
     }
     switch (role) {
     case TextRole::FieldName:
         if (text.isEmpty())
-            return QStringLiteral("The field needs a name: the file cannot keep a field without one.");
+            return QCoreApplication::translate("MaskRules",
+                                               "The field needs a name: the file cannot keep a field without one.");
         if (trimmedByReader(text.front()) || trimmedByReader(text.back()))
-            return QStringLiteral("'%1' cannot be a field's name: the file does not keep blanks at its ends.")
+            return QCoreApplication::translate(
+                       "MaskRules", "'%1' cannot be a field's name: the file does not keep blanks at its ends.")
                 .arg(text);
         if (text.contains(QLatin1Char(',')))
-            return QStringLiteral("'%1' cannot be a field's name: the file cannot keep a comma in it.").arg(text);
+            return QCoreApplication::translate("MaskRules",
+                                               "'%1' cannot be a field's name: the file cannot keep a comma in it.")
+                .arg(text);
         break;
     case TextRole::FontName:
         if (text.isEmpty())
-            return QStringLiteral("The font needs a name.");
+            return QCoreApplication::translate("MaskRules", "The font needs a name.");
         if (text.contains(QLatin1Char(',')))
-            return QStringLiteral("'%1' cannot be a font's name: the file cannot keep a comma in it.").arg(text);
+            return QCoreApplication::translate("MaskRules",
+                                               "'%1' cannot be a font's name: the file cannot keep a comma in it.")
+                .arg(text);
         break;
     case TextRole::ItemCaption:
     case TextRole::FormCaption:
@@ -157,11 +168,13 @@ QString FittedText(TextRole role, const QString &text)
 std::optional<QString> FormSizeProblem(int width, int height)
 {
     if (width < kMinFormSize)
-        return QStringLiteral("The form's width must be at least %1 pixels: a mask cannot keep %2.")
+        return QCoreApplication::translate("MaskRules",
+                                           "The form's width must be at least %1 pixels: a mask cannot keep %2.")
             .arg(kMinFormSize)
             .arg(width);
     if (height < kMinFormSize)
-        return QStringLiteral("The form's height must be at least %1 pixels: a mask cannot keep %2.")
+        return QCoreApplication::translate("MaskRules",
+                                           "The form's height must be at least %1 pixels: a mask cannot keep %2.")
             .arg(kMinFormSize)
             .arg(height);
     return std::nullopt;
@@ -170,7 +183,7 @@ std::optional<QString> FormSizeProblem(int width, int height)
 std::optional<QString> FontSizeProblem(int points)
 {
     if (points < kMinFontPoints || points > kMaxFontPoints)
-        return QStringLiteral("The font's size must be %1 to %2 points: %3 cannot be shown.")
+        return QCoreApplication::translate("MaskRules", "The font's size must be %1 to %2 points: %3 cannot be shown.")
             .arg(kMinFontPoints)
             .arg(kMaxFontPoints)
             .arg(points);

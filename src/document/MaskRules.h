@@ -33,8 +33,8 @@ enum class TextRole {
     Note,        // a note line: any length
 };
 
-// Why text cannot stand in a mask, in words a user understands (naming the box as `what`);
-// none when it can.
+// Why text cannot stand in a mask, in words a user understands; what names the text as the
+// subject of the sentence ("The caption", "The note in line 3"). None when it can.
 std::optional<QString> TextProblem(TextRole role, const QString &text, const QString &what);
 
 // The nearest text that can: line breaks and control characters other than the tab become blanks, characters

@@ -4,6 +4,7 @@
 #include "MaskEditor.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QUndoStack>
 
@@ -11,16 +12,31 @@
 
 namespace {
 
+// A row's caption and hint in the user's language.
+QString captionOf(const CommandRow &row)
+{
+    return QCoreApplication::translate(MenuContext(row.menu), row.caption);
+}
+
+QString hintOf(const CommandRow &row)
+{
+    return QCoreApplication::translate("Toolbar", row.hint);
+}
+
 // Undo and Redo name the step they would take after their table caption and hint.
 void showStep(QAction *action, Command command, bool enabled, const QString &step)
 {
     const CommandRow &row = CommandRowOf(command);
-    const QString caption = QString::fromLatin1(row.caption);
-    const QString hint = QString::fromLatin1(row.hint);
+    const QString caption = captionOf(row);
+    const QString hint = hintOf(row);
     action->setEnabled(enabled);
     const bool named = enabled && !step.isEmpty();
-    action->setText(named ? QStringLiteral("%1 %2").arg(caption, step) : caption);
-    action->setToolTip(named ? QStringLiteral("%1 %2").arg(hint, step) : hint);
+    action->setText(
+        named ? EditorActions::tr("%1 %2", "Undo or Redo and the step it takes: &Undo Move label").arg(caption, step)
+              : caption);
+    action->setToolTip(
+        named ? EditorActions::tr("%1 %2", "Undo or Redo and the step it takes: Undo Move label").arg(hint, step)
+              : hint);
 }
 
 } // namespace
@@ -30,14 +46,14 @@ EditorActions::EditorActions(QObject *parent) : QObject(parent)
     for (const CommandRow &row : CommandTable()) {
         if (!row.command)
             continue;
-        auto *action = new QAction(QString::fromLatin1(row.caption), this);
+        auto *action = new QAction(captionOf(row), this);
         action->setObjectName(QLatin1String(row.name));
         action->setShortcuts(row.shortcuts);
         if (row.picture)
             action->setIcon(CommandPicture(QLatin1String(row.picture)));
         // The toolbar button's hint; menus show no tool tips.
         if (row.hint)
-            action->setToolTip(QString::fromLatin1(row.hint));
+            action->setToolTip(hintOf(row));
         action->setCheckable(row.checkable);
         if (row.arrangement)
             m_arrangeActions[*row.arrangement] = action;

@@ -51,7 +51,12 @@ enum class Command {
 // The menus: the menu bar's five and the Edit menu's Align submenu.
 enum class CommandMenu { File, View, Edit, Tools, Help, Align };
 
-// One menu item, or a separator (no command, no caption).
+// The translation context of a menu's captions ("FileMenu", ...): each menu is a context of its
+// own, so that a translation's access keys can be told apart menu by menu.
+const char *MenuContext(CommandMenu menu);
+
+// One menu item, or a separator (no command, no caption). Caption and hint are English source
+// texts, of the menu's context and of "Toolbar".
 struct CommandRow
 {
     CommandMenu menu;

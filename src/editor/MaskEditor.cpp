@@ -9,6 +9,7 @@
 #include "ReadingOrder.h"
 #include "TextFile.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QUndoStack>
 
@@ -50,7 +51,8 @@ void MaskEditor::editItem(ItemId id, const ItemValues &values)
 {
     if (!m_document->contains(id))
         return;
-    std::unique_ptr<DocumentCommand> command = newCommand(QStringLiteral("Edit %1").arg(KindName(values.kind)));
+    std::unique_ptr<DocumentCommand> command =
+        newCommand(tr("Edit %1", "a step: Edit label").arg(KindName(values.kind)));
     command->setItem(id, values);
     execute(std::move(command));
     markUnsaved();
@@ -61,7 +63,7 @@ void MaskEditor::editItems(const QList<ItemId> &items, const ValuesChange &chang
     if (change.isEmpty())
         return;
     std::unique_ptr<DocumentCommand> command =
-        newCommand(QStringLiteral("Edit %1").arg(ItemsText(*m_document, items)));
+        newCommand(tr("Edit %1", "a step: Edit 3 items").arg(ItemsText(*m_document, items)));
     for (ItemId id : items)
         if (m_document->contains(id))
             command->setItem(id, Changed(m_document->item(id), change));
@@ -120,7 +122,7 @@ void MaskEditor::duplicate(int rasterStep)
     for (ItemId id : selectedInOrder())
         items << m_document->item(id);
     if (!items.isEmpty())
-        addItems(items, QStringLiteral("Duplicate"), rasterStep);
+        addItems(items, tr("Duplicate", "a step, with what it acts on after it: Duplicate label"), rasterStep);
 }
 
 void MaskEditor::place(const QList<ItemId> &items, const QList<Geometry> &places, const QString &text,
@@ -152,7 +154,7 @@ void MaskEditor::remove(const QList<ItemId> &items, const QString &text)
 
 void MaskEditor::setOrder(const QList<ItemId> &order, const QString &text)
 {
-    std::unique_ptr<DocumentCommand> command = newCommand(text);
+    std::unique_ptr<DocumentCommand> command = newCommand(text.isEmpty() ? tr("Set order", "a step") : text);
     for (int i = 0; i < order.size(); ++i)
         command->moveItem(order[i], i);
     execute(std::move(command));
@@ -170,7 +172,7 @@ void MaskEditor::orderByPosition()
     for (int i : ReadingOrder(items))
         order << ids.at(i);
     if (order != ids)
-        setOrder(order, QStringLiteral("Order by position"));
+        setOrder(order, tr("Order by position", "a step"));
 }
 
 void MaskEditor::arrange(Arrangement arrangement)
@@ -184,7 +186,7 @@ void MaskEditor::arrange(Arrangement arrangement)
     for (ItemId id : items)
         places << m_document->item(id).geometry;
     place(items, Arranged(arrangement, places, std::max(reference, 0)),
-          QString::fromLatin1(ArrangeCommandOf(arrangement).step));
+          QCoreApplication::translate("EditorCommands", ArrangeCommandOf(arrangement).step));
 }
 
 void MaskEditor::centreInForm()
@@ -196,7 +198,7 @@ void MaskEditor::centreInForm()
     for (ItemId id : items)
         places << m_document->item(id).geometry;
     place(items, CentredIn(places, m_document->form().width, m_document->form().height),
-          QStringLiteral("Centre in form"));
+          tr("Centre in form", "a step"));
 }
 
 // The key of a run of nudges: the same items, the same kind of step.
@@ -212,8 +214,8 @@ void MaskEditor::nudge(int dx, int dy, bool carryContents)
     places.reserve(items.size());
     for (ItemId id : items)
         places << m_document->item(id).geometry;
-    place(items, MovedTogether(places, dx, dy), QStringLiteral("Move %1").arg(ItemsText(*m_document, items)), DocumentCommand::Merge::Nudge,
-          nudgeKey(items, false));
+    place(items, MovedTogether(places, dx, dy), tr("Move %1", "a step: Move label").arg(ItemsText(*m_document, items)),
+          DocumentCommand::Merge::Nudge, nudgeKey(items, false));
 }
 
 void MaskEditor::grow(int dw, int dh)
@@ -222,8 +224,8 @@ void MaskEditor::grow(int dw, int dh)
     QList<Geometry> places;
     for (ItemId id : items)
         places << Grown(m_document->item(id).geometry, dw, dh);
-    place(items, places, QStringLiteral("Resize %1").arg(ItemsText(*m_document, items)), DocumentCommand::Merge::Nudge,
-          nudgeKey(items, true));
+    place(items, places, tr("Resize %1", "a step: Resize label").arg(ItemsText(*m_document, items)),
+          DocumentCommand::Merge::Nudge, nudgeKey(items, true));
 }
 
 void MaskEditor::selectAll()
@@ -378,7 +380,9 @@ void MaskEditor::addItems(QList<ItemValues> items, const QString &what, int rast
     QList<ItemKind> kinds;
     for (const ItemValues &item : std::as_const(items))
         kinds << item.kind;
-    std::unique_ptr<DocumentCommand> command = newCommand(QStringLiteral("%1 %2").arg(what, ItemsText(kinds)));
+    std::unique_ptr<DocumentCommand> command =
+        newCommand(tr("%1 %2", "a step: what is done (Paste, Duplicate) and what it is done to (label, 3 items)")
+                       .arg(what, ItemsText(kinds)));
     SelectionState after;
     int frames = 0;
     int count = m_document->count();
@@ -404,13 +408,15 @@ QString MaskEditor::pasteText(const QString &text, const QString &what, int rast
     options.pasted = true;
     const MaskReading reading = ReadMask(BytesView(bytes), options);
     if (reading.stopped())
-        throw EConvertError(QStringLiteral("Line %1 of the pasted text: %2").arg(reading.stoppedAt).arg(reading.error));
+        throw EConvertError(
+            tr("Line %1 of the pasted text: %2").arg(QString::number(reading.stoppedAt), reading.error));
     if (reading.items.isEmpty())
-        return text.trimmed().isEmpty() ? QString()
-                                         : QStringLiteral("The pasted text holds no line of a label, a field or a "
-                                                          "frame: nothing was pasted.");
+        return text.trimmed().isEmpty()
+                   ? QString()
+                   : tr("The pasted text holds no line of a label, a field or a frame: nothing was "
+                        "pasted.");
     addItems(reading.items, what, rasterStep);
-    return ReadingReport(reading, QStringLiteral("the pasted text"), QStringLiteral("cannot be pasted"));
+    return ReadingReport(reading, kvf::DroppedFrom::Paste);
 }
 
 void MaskEditor::clear()
@@ -436,7 +442,8 @@ void MaskEditor::read(const QString &fileName, bool sizeCounts)
     takeReading(reading, sizeCounts);
     m_lastRead = std::move(reading);
     if (m_lastRead.stopped())
-        throw EConvertError(QStringLiteral("Line %1 of %2: %3").arg(m_lastRead.stoppedAt).arg(fileName, m_lastRead.error));
+        throw EConvertError(
+            tr("Line %1 of %2: %3").arg(QString::number(m_lastRead.stoppedAt), fileName, m_lastRead.error));
 }
 
 void MaskEditor::takeReading(MaskReading &reading, bool sizeCounts)

@@ -111,7 +111,8 @@ public:
     // items keep their names for an undo.
     void remove(const QList<ItemId> &items, const QString &text);
     // The items take the places 1, 2, 3 ... of the file in the order given, as one step.
-    void setOrder(const QList<ItemId> &order, const QString &text = QStringLiteral("Set order"));
+    // The step is named text, or "Set order" without one.
+    void setOrder(const QList<ItemId> &order, const QString &text = QString());
     // The file's order becomes the reading order (see ReadingOrder), as one step "Order by
     // position"; an order that is the reading order already makes no step.
     void orderByPosition();

@@ -8,11 +8,13 @@
 #include "TextFile.h"
 #include "kvf/Layout.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <cerrno>
+#include <climits>
 #include <memory>
 #include <numeric>
 
@@ -62,8 +64,8 @@ QString WhyNotWritten(const FileSet &sources, const QString &scriptName, const Q
     if (source.isEmpty())
         return QString();
     if (SameFile(source, scriptName))
-        return QStringLiteral("it is the resource script being imported");
-    return QStringLiteral("it is %1, which the resource script includes").arg(source);
+        return QCoreApplication::translate("MaskImport", "it is the resource script being imported");
+    return QCoreApplication::translate("MaskImport", "it is %1, which the resource script includes").arg(source);
 }
 
 QString ScriptFile::whyNotWritten(const QString &path) const
@@ -86,15 +88,18 @@ QString MaskEditor::importFrom(const kvf::ImportedDialog &dialog)
     clear();
     MaskReading reading;
     reading.form = m_document->form();
-    const auto fitted = [&](mask::TextRole role, const QString &value, const QString &what) {
-        if (const std::optional<QString> problem = mask::TextProblem(role, value, what)) {
-            reading.warnings.push_back({0, FittedTextWarning(*problem)});
+    // what names the text: a source text, translated only for the warning.
+    const auto fitted = [&](mask::TextRole role, const QString &value, const char *what) {
+        if (mask::TextProblem(role, value, QString())) {
+            const QString named = QCoreApplication::translate("MaskImport", what);
+            reading.warnings.push_back({0, FittedTextWarning(*mask::TextProblem(role, value, named))});
             return mask::FittedText(role, value);
         }
         return value;
     };
     if (dialog.caption)
-        reading.form.caption = fitted(mask::TextRole::FormCaption, text(*dialog.caption), QStringLiteral("caption"));
+        reading.form.caption =
+            fitted(mask::TextRole::FormCaption, text(*dialog.caption), QT_TRANSLATE_NOOP("MaskImport", "The caption"));
     if (dialog.size.width > 0 && dialog.size.height > 0) {
         reading.form.width = kvf::ToPixels(dialog.size.width);
         reading.form.height = kvf::ToPixels(dialog.size.height);
@@ -102,13 +107,15 @@ QString MaskEditor::importFrom(const kvf::ImportedDialog &dialog)
     if (dialog.font.points)
         reading.form.fontSize = *dialog.font.points;
     if (!dialog.font.face.empty())
-        reading.form.fontName = fitted(mask::TextRole::FontName, text(dialog.font.face), QStringLiteral("font name"));
+        reading.form.fontName =
+            fitted(mask::TextRole::FontName, text(dialog.font.face), QT_TRANSLATE_NOOP("MaskImport", "The font name"));
     for (const std::string &note : dialog.notes)
-        reading.form.notes << fitted(mask::TextRole::Note, text(note), QStringLiteral("note"));
+        reading.form.notes << fitted(mask::TextRole::Note, text(note), QT_TRANSLATE_NOOP("MaskImport", "The note"));
     for (const kvf::ImportedItem &imported : dialog.items) {
         ItemValues item = ItemFromImport(imported);
         item.text = fitted(mask::RoleOf(item.kind), item.text,
-                           item.kind == ItemKind::Field ? QStringLiteral("field's name") : QStringLiteral("caption"));
+                           item.kind == ItemKind::Field ? QT_TRANSLATE_NOOP("MaskImport", "The field's name")
+                                                        : QT_TRANSLATE_NOOP("MaskImport", "The caption"));
         reading.items << std::move(item);
     }
     takeReading(reading, false);
@@ -179,16 +186,17 @@ MasksWritten MaskEditor::writeMasks(const ScriptFile &script, const std::vector<
         const QString name = text(dialogs.at(index).name);
         const QString where = QFileInfo(path).fileName() == name + QStringLiteral(".kvf")
                                   ? path
-                                  : QStringLiteral("%1 (dialog \"%2\")").arg(path, name);
+                                  : QCoreApplication::translate("MaskImport", "%1 (dialog \"%2\")").arg(path, name);
         QString refused = script.whyNotWritten(path);
         const MaskFileState state = stateOf(path);
         bool exists = false;
         if (refused.isEmpty() && state == MaskFileState::Link) {
-            refused = QStringLiteral("it is a symbolic link, which is not written through");
+            refused = QCoreApplication::translate("MaskImport", "it is a symbolic link, which is not written through");
         } else if (refused.isEmpty() && state == MaskFileState::Other) {
-            refused = QStringLiteral("it is no regular file (a folder, a pipe or a device) and is left as it is");
+            refused = QCoreApplication::translate(
+                "MaskImport", "it is no regular file (a folder, a pipe or a device) and is left as it is");
         } else if (refused.isEmpty() && state == MaskFileState::Regular && !how.replaceAll && !agreed.contains(path)) {
-            refused = QStringLiteral("a file of this name exists and is left as it is");
+            refused = QCoreApplication::translate("MaskImport", "a file of this name exists and is left as it is");
             exists = true;
         }
         if (refused.isEmpty()) {
@@ -197,19 +205,21 @@ MasksWritten MaskEditor::writeMasks(const ScriptFile &script, const std::vector<
                              state == MaskFileState::Free ? SaveTarget::NewFile : SaveTarget::NewOrRegularFile);
                 m_fileName = path;
                 markSaved();
-                lines << QStringLiteral("%1: %2").arg(where, text(kvf::ImportMessage(dialog)));
+                lines << QCoreApplication::translate("MaskImport", "%1: %2", "a mask file and what its import took")
+                             .arg(where, text(kvf::ImportMessage(dialog)));
                 ++result.written;
             } catch (const EInOutError &error) {
                 // A file that came in its place since the look at the folder stays.
                 exists = error.ErrorCode == EEXIST;
-                refused = exists ? QStringLiteral("a file of this name exists and is left as it is")
+                refused = exists ? QCoreApplication::translate("MaskImport",
+                                                               "a file of this name exists and is left as it is")
                                  : ErrorReportText(error.Message);
             } catch (const Exception &error) {
                 refused = ErrorReportText(error.Message);
             }
         }
         if (!refused.isEmpty()) {
-            lines << QStringLiteral("%1: not written: %2").arg(where, refused);
+            lines << QCoreApplication::translate("MaskImport", "%1: not written: %2").arg(where, refused);
             ++result.notWritten;
             result.existing += exists ? 1 : 0;
         }
@@ -217,11 +227,17 @@ MasksWritten MaskEditor::writeMasks(const ScriptFile &script, const std::vector<
             lines << changed;
         lines << ScriptWarningLines(script.fileName, dialog.warnings);
     }
-    const QString masks = indices.size() == 1 ? QStringLiteral("mask") : QStringLiteral("masks");
-    const QString headline =
-        result.notWritten == 0
-            ? QStringLiteral("Wrote %1 %2 to %3.").arg(result.written).arg(masks, folder)
-            : QStringLiteral("Wrote %1 of %2 %3 to %4.").arg(result.written).arg(indices.size()).arg(masks, folder);
+    const int count = int(std::min<size_t>(indices.size(), INT_MAX));
+    QString headline;
+    if (result.notWritten == 0)
+        headline = count == 1
+                       ? QCoreApplication::translate("MaskImport", "Wrote 1 mask to %1.").arg(folder)
+                       : QCoreApplication::translate("MaskImport", "Wrote %n masks to %1.", nullptr, count).arg(folder);
+    else
+        headline = count == 1 ? QCoreApplication::translate("MaskImport", "Wrote %1 of 1 mask to %2.")
+                                    .arg(QString::number(result.written), folder)
+                              : QCoreApplication::translate("MaskImport", "Wrote %1 of %n masks to %2.", nullptr, count)
+                                    .arg(QString::number(result.written), folder);
     result.summary = (QStringList{headline} + lines).join(QLatin1Char('\n'));
     return result;
 }
@@ -244,7 +260,8 @@ QString MaskEditor::importDialog(const QString &fileName, const QString &dialogN
     if (!dialogName.isEmpty()) {
         const std::optional<size_t> index = script.Find(dialogName.toStdString());
         if (!index)
-            throw Exception(QStringLiteral("%1: there is no dialog named %2").arg(fileName, dialogName));
+            throw Exception(
+                QCoreApplication::translate("MaskImport", "%1: there is no dialog named %2").arg(fileName, dialogName));
         return importOne(script, fileName, *index);
     }
     if (script.Dialogs().size() == 1)
@@ -252,10 +269,9 @@ QString MaskEditor::importDialog(const QString &fileName, const QString &dialogN
     QStringList names;
     for (const kvf::ScriptDialog &dialog : script.Dialogs())
         names << text(dialog.name);
-    throw Exception(QStringLiteral("%1 holds %2 dialogs; name the one to import: %3")
-                        .arg(fileName)
-                        .arg(names.size())
-                        .arg(names.join(QStringLiteral(", "))));
+    throw Exception(QCoreApplication::translate("MaskImport", "%1 holds %n dialogs; name the one to import: %2",
+                                                nullptr, int(names.size()))
+                        .arg(fileName, names.join(QStringLiteral(", "))));
 }
 
 MasksWritten MaskEditor::importAllDialogs(const QString &fileName, const QString &folder,

@@ -120,7 +120,7 @@ void SurfaceInput::pressItem(ItemId id, Qt::MouseButton button, bool adding, boo
     // a frame keeps its place.
     if (!m_view.keepsFileOrder() && kind != ItemKind::Frame && index >= 0 && index + 1 < document.count()) {
         std::unique_ptr<DocumentCommand> command =
-            m_editor.newCommand(QStringLiteral("Bring %1 to front").arg(KindName(kind)));
+            m_editor.newCommand(tr("Bring %1 to front", "a step: Bring label to front").arg(KindName(kind)));
         command->moveItem(id, document.count() - 1);
         command->setBringsToFront();
         command->setSelectionAfter(after);
@@ -344,8 +344,8 @@ void SurfaceInput::commit()
         for (ItemId id : changed)
             places << g.shown.value(id);
         m_editor.place(changed, places,
-                       g.grip.kind == SurfaceHit::Kind::Pad ? QStringLiteral("Resize %1").arg(what)
-                                                            : QStringLiteral("Move %1").arg(what),
+                       g.grip.kind == SurfaceHit::Kind::Pad ? tr("Resize %1", "a step: Resize label").arg(what)
+                                                            : tr("Move %1", "a step: Move label").arg(what),
                        DocumentCommand::Merge::Gesture, g.serial);
     }
     m_view.inputChanged();

@@ -3,6 +3,7 @@
 #include "kvf/Number.h"
 #include "kvf/ResourceScript.h"
 #include "kvf/Sentences.h"
+#include "kvf/Translation.h"
 
 #include <algorithm>
 #include <iterator>
@@ -89,18 +90,6 @@ bool isMaskStyle(std::string_view line)
     return flags == kMaskStyle;
 }
 
-// A list of names as a sentence's part: "a", "a or b", "a, b or c".
-std::string orList(const std::vector<std::string_view> &names)
-{
-    std::string text;
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == names.size() ? " or " : ", ";
-        text += names[i];
-    }
-    return text;
-}
-
 // A piece of a line quoted in a message: a long one is cut, and control characters (a NUL
 // would end the message where it is printed) show as '?'.
 std::string quotedPiece(std::string_view text)
@@ -113,30 +102,37 @@ std::string quotedPiece(std::string_view text)
     return text.size() <= kShown ? piece : piece + "...";
 }
 
-// The names of the values a line of the kind reads, in their order.
-std::vector<std::string_view> valueNames(LineKind kind)
+// The names of the values a line of the kind reads, in their order (source texts, translated
+// where they are named).
+std::vector<const char *> valueNames(LineKind kind)
 {
+    const char *const width = KVF_TRANSLATE_NOOP("kvf::MaskLines", "width");
+    const char *const height = KVF_TRANSLATE_NOOP("kvf::MaskLines", "height");
+    const char *const left = KVF_TRANSLATE_NOOP("kvf::MaskLines", "left");
+    const char *const top = KVF_TRANSLATE_NOOP("kvf::MaskLines", "top");
+    const char *const caption = KVF_TRANSLATE_NOOP("kvf::MaskLines", "caption");
     switch (kind) {
     case LineKind::Header:
-        return {"width", "height"};
+        return {width, height};
     case LineKind::Font:
-        return {"size", "face"};
+        return {KVF_TRANSLATE_NOOP("kvf::MaskLines", "size"), KVF_TRANSLATE_NOOP("kvf::MaskLines", "face")};
     case LineKind::Caption:
-        return {"caption"};
+        return {caption};
     case LineKind::Label:
     case LineKind::Frame:
-        return {"caption", "left", "top", "width", "height"};
+        return {caption, left, top, width, height};
     case LineKind::Edit:
-        return {"name", "left", "top", "width", "height"};
+        return {KVF_TRANSLATE_NOOP("kvf::MaskLines", "name"), left, top, width, height};
     case LineKind::Comment:
         break;
     }
     return {};
 }
 
-std::string_view itemName(LineKind kind)
+// A message that names a line number.
+std::string withLine(const char *source, size_t line)
 {
-    return kind == LineKind::Label ? "label" : kind == LineKind::Frame ? "frame" : "field";
+    return Format(Translate("kvf::MaskLines", source), {std::to_string(line)});
 }
 
 } // namespace
@@ -182,9 +178,15 @@ std::optional<std::string_view> MiscasedKeyword(std::string_view line)
     return std::nullopt;
 }
 
-MaskLineReader::MaskLineReader(std::string_view bytes, bool pasted)
-    : m_bytes(bytes), m_pasted(pasted), m_lines(bytes, pasted ? TextEnd::Bytes : TextEnd::CtrlZ)
+MaskLineReader::MaskLineReader(std::string_view bytes, bool pasted, Encoding encoding)
+    : m_bytes(bytes), m_pasted(pasted), m_encoding(encoding), m_lines(bytes, pasted ? TextEnd::Bytes : TextEnd::CtrlZ)
 {
+}
+
+std::string MaskLineReader::quoted(std::string_view piece) const
+{
+    const std::string shown = quotedPiece(piece);
+    return m_encoding == Encoding::Windows1252 ? ToUtf8(shown, Encoding::Windows1252) : shown;
 }
 
 bool MaskLineReader::Next(MaskLine &line)
@@ -201,8 +203,9 @@ bool MaskLineReader::Next(MaskLine &line)
             // The reader knows no comments but notes: what stands inside one is read as it is.
             const bool taken = kind != LineKind::Comment || note;
             if (taken && (!m_pasted || isItem(kind)))
-                notice("this line stands inside the /* comment */ that begins in line " + std::to_string(m_commentStart) +
-                       ", but it is read as part of the mask");
+                notice(Format(KVF_TR("kvf::MaskLines", "this line stands inside the /* comment */ that begins in line "
+                                                       "%1, but it is read as part of the mask"),
+                              {std::to_string(m_commentStart)}));
             if (text.find("*/") != std::string_view::npos)
                 m_commentStart = 0;
             if (!taken)
@@ -211,12 +214,12 @@ bool MaskLineReader::Next(MaskLine &line)
             const size_t end = text.find("*/", 2);
             if (end == std::string_view::npos) {
                 m_commentStart = m_number;
-                notice("a /* comment */ begins here; it is not kept");
+                notice(KVF_TR("kvf::MaskLines", "a /* comment */ begins here; it is not kept"));
             } else if (!Trim(text.substr(end + 2)).empty()) {
-                notice("the text after the /* comment */ is not read: a line that begins with /* is passed over "
-                       "whole");
+                notice(KVF_TR("kvf::MaskLines", "the text after the /* comment */ is not read: a line that begins "
+                                                "with /* is passed over whole"));
             } else {
-                notice("the /* comment */ is not kept");
+                notice(KVF_TR("kvf::MaskLines", "the /* comment */ is not kept"));
             }
             continue;
         }
@@ -255,8 +258,9 @@ void MaskLineReader::passOver(std::string_view text)
         const std::string keyword = upper(*miscased);
         const bool item = keyword != "FONT" && keyword != "CAPTION" && keyword.compare(0, 6, "DIALOG") != 0;
         if (!m_pasted || item)
-            notice(std::string(*miscased) + " is not read: the keywords of a mask are written in capitals (" + keyword +
-                   "), and this line is not kept");
+            notice(Format(KVF_TR("kvf::MaskLines", "%1 is not read: the keywords of a mask are written in capitals "
+                                                   "(%2), and this line is not kept"),
+                          {*miscased, keyword}));
         return;
     }
     std::optional<std::string> kind = DroppedKind(text);
@@ -272,25 +276,27 @@ void MaskLineReader::passOver(std::string_view text)
 void MaskLineReader::noteKind(const MaskLine &line)
 {
     if (BeyondArgumentLimit(line.text, line.kind))
-        notice("only the first " + std::to_string(kArgumentLimit) + " bytes of this line's values are read; the rest is lost");
+        notice(Format(KVF_TR("kvf::MaskLines", "only the first %1 bytes of this line's values are read; the rest is lost"),
+                      {std::to_string(kArgumentLimit)}));
     if (m_pasted)
         return;
     if (m_ended && line.kind != LineKind::Header)
-        notice("this line stands after END; it is read as part of the mask", false);
-    const auto again = [this](size_t &seen, const std::string &what) {
+        notice(KVF_TR("kvf::MaskLines", "this line stands after END; it is read as part of the mask"), false);
+    const auto again = [this](size_t &seen, const char *message) {
         if (seen)
-            notice(what + std::to_string(seen));
+            notice(withLine(message, seen));
         seen = m_number;
     };
     switch (line.kind) {
     case LineKind::Header:
-        again(m_header, "a second dialog begins here: its size replaces the size in line ");
+        again(m_header, KVF_TRANSLATE_NOOP("kvf::MaskLines", "a second dialog begins here: its size replaces the size "
+                                                             "in line %1"));
         break;
     case LineKind::Caption:
-        again(m_caption, "a second caption: it replaces the caption in line ");
+        again(m_caption, KVF_TRANSLATE_NOOP("kvf::MaskLines", "a second caption: it replaces the caption in line %1"));
         break;
     case LineKind::Font:
-        again(m_font, "a second font: it replaces the font in line ");
+        again(m_font, KVF_TRANSLATE_NOOP("kvf::MaskLines", "a second font: it replaces the font in line %1"));
         break;
     case LineKind::Label:
     case LineKind::Edit:
@@ -304,22 +310,30 @@ void MaskLineReader::noteShape(const MaskLine &line)
 {
     const LineShape shape = ShapeOf(line.text, line.kind);
     if (shape.given < shape.read) {
-        const std::vector<std::string_view> names = valueNames(line.kind);
-        const std::vector<std::string_view> missing(names.begin() + static_cast<std::ptrdiff_t>(shape.given),
-                                                    names.begin() + static_cast<std::ptrdiff_t>(shape.read));
-        notice("the line gives no " + orList(missing) + ": " + (missing.size() == 1 ? "its default is" : "their defaults are") +
-               " taken");
+        const std::vector<const char *> names = valueNames(line.kind);
+        std::vector<std::string> missing;
+        for (size_t i = shape.given; i < shape.read; ++i)
+            missing.push_back(Translate("kvf::MaskLines", names[i]));
+        notice(Format(missing.size() == 1 ? KVF_TR("kvf::MaskLines", "the line gives no %1: its default is taken")
+                                          : KVF_TR("kvf::MaskLines", "the line gives no %1: their defaults are taken"),
+                      {OrList(missing)}));
     }
     if (!shape.position.empty())
-        notice("the position " + quotedPiece(shape.position) + " is not kept: a mask always stands at 0, 0");
+        notice(Format(KVF_TR("kvf::MaskLines", "the position %1 is not kept: a mask always stands at 0, 0"),
+                      {quoted(shape.position)}));
     if (!shape.identifier.empty())
-        notice("the identifier " + quotedPiece(shape.identifier) + " is not kept: a " + std::string(itemName(line.kind)) +
-               "'s is always ID_STATIC");
+        notice(Format(line.kind == LineKind::Frame
+                          ? KVF_TR("kvf::MaskLines", "the identifier %1 is not kept: a frame's is always ID_STATIC")
+                          : KVF_TR("kvf::MaskLines", "the identifier %1 is not kept: a label's is always ID_STATIC"),
+                      {quoted(shape.identifier)}));
     if (!shape.flags.empty())
-        notice("the flags " + quotedPiece(shape.flags) + " are not kept: a field keeps ES_READONLY alone");
+        notice(Format(KVF_TR("kvf::MaskLines", "the flags %1 are not kept: a field keeps ES_READONLY alone"),
+                      {quoted(shape.flags)}));
     if (!shape.beyond.empty())
-        notice("the values after the " + std::string(line.kind == LineKind::Font ? "face" : line.kind == LineKind::Edit ? "flags" : "height") +
-               " are not kept: " + quotedPiece(shape.beyond));
+        notice(Format(line.kind == LineKind::Font   ? KVF_TR("kvf::MaskLines", "the values after the face are not kept: %1")
+                      : line.kind == LineKind::Edit ? KVF_TR("kvf::MaskLines", "the values after the flags are not kept: %1")
+                                                    : KVF_TR("kvf::MaskLines", "the values after the height are not kept: %1"),
+                      {quoted(shape.beyond)}));
 }
 
 void MaskLineReader::Finish()
@@ -327,7 +341,7 @@ void MaskLineReader::Finish()
     if (m_pasted)
         return;
     if ((m_header || m_begun) && !m_ended)
-        notice("the text ends before END: the file may have been cut short");
+        notice(KVF_TR("kvf::MaskLines", "the text ends before END: the file may have been cut short"));
     // A Ctrl+Z ends the reading. One at the very end (an old way of ending a text file) loses
     // nothing; one with more text after it does, and the line it stands on says so.
     const size_t stop = m_bytes.find('\x1A');
@@ -341,20 +355,22 @@ void MaskLineReader::Finish()
         return;
     const std::string_view readable = ReadablePart(m_bytes);
     const bool atLineStart = readable.empty() || readable.back() == '\n' || readable.back() == '\r';
+    const int unread = CountOf(rest.size() - 1);
     m_notices.push_back({m_number + (atLineStart ? 1 : 0),
-                         "a Ctrl+Z character ends the reading here: the " + std::to_string(rest.size() - 1) +
-                             " bytes after it are not read",
+                         KVF_TR("kvf::MaskLines", "a Ctrl+Z character ends the reading here: the %n bytes after it are not read",
+                                nullptr, unread),
                          true});
 }
 
 std::string DroppedLineWarning(std::string_view fileName, const DroppedLine &dropped)
 {
-    const std::string what = dropped.kind.empty() ? "this line" : dropped.kind;
-    return LocatedMessage(fileName, dropped.line, what + " is not part of a mask and is not kept");
+    const std::string message =
+        dropped.kind.empty() ? KVF_TR("kvf::MaskLines", "this line is not part of a mask and is not kept")
+                             : Format(KVF_TR("kvf::MaskLines", "%1 is not part of a mask and is not kept"), {dropped.kind});
+    return LocatedMessage(fileName, dropped.line, message);
 }
 
-std::string DroppedLinesMessage(const std::vector<DroppedLine> &dropped, std::string_view source,
-                                std::string_view fate)
+std::string DroppedLinesMessage(const std::vector<DroppedLine> &dropped, DroppedFrom from)
 {
     if (dropped.empty())
         return {};
@@ -371,17 +387,26 @@ std::string DroppedLinesMessage(const std::vector<DroppedLine> &dropped, std::st
             kinds.push_back({line.kind, 0});
         ++kinds[place->second].count;
     }
+    std::vector<std::string> counts;
+    for (const LeftOutKind &kind : kinds)
+        counts.push_back(Format(KVF_TR("kvf::MaskLines", "%1 %2", "a number of lines and the statement they hold: 2 PUSHBUTTON"),
+                                {std::to_string(kind.count), kind.kind}));
     if (other > 0)
-        kinds.push_back({other == 1 ? "other line" : "other lines", other});
-    std::string message = std::to_string(dropped.size()) + (dropped.size() == 1 ? " line of " : " lines of ") +
-                          std::string(source) + (dropped.size() == 1 ? " is" : " are") +
-                          " not part of a mask and " + std::string(fate) + ": ";
-    for (size_t i = 0; i < kinds.size(); ++i) {
-        if (i > 0)
-            message += ", ";
-        message += std::to_string(kinds[i].count) + ' ' + kinds[i].kind;
-    }
-    return Sentence(message);
+        counts.push_back(other == 1 ? KVF_TR("kvf::MaskLines", "1 other line")
+                                    : KVF_TR("kvf::MaskLines", "%n other lines", nullptr, CountOf(other)));
+    const int lines = CountOf(dropped.size());
+    std::string message;
+    if (from == DroppedFrom::Paste)
+        message = lines == 1 ? KVF_TR("kvf::MaskLines", "1 line of the pasted text is not part of a mask and cannot be "
+                                                        "pasted: %1")
+                             : KVF_TR("kvf::MaskLines", "%n lines of the pasted text are not part of a mask and cannot "
+                                                        "be pasted: %1", nullptr, lines);
+    else
+        message = lines == 1 ? KVF_TR("kvf::MaskLines", "1 line of this file is not part of a mask and will not be "
+                                                        "saved: %1")
+                             : KVF_TR("kvf::MaskLines", "%n lines of this file are not part of a mask and will not be "
+                                                        "saved: %1", nullptr, lines);
+    return Sentence(Format(message, {CommaList(counts)}));
 }
 
 } // namespace kvf

@@ -21,8 +21,9 @@ struct DroppedLine
     std::string kind; // "PUSHBUTTON", "CONTROL \"Button\"", "EXSTYLE", "#include"; empty for other text
 };
 
-// Something a line does not keep, or keeps other than it stands, in the words of its message
-// (bytes of the text's own encoding where it quotes the line).
+// Something a line does not keep, or keeps other than it stands, in the words of its message:
+// UTF-8, the pieces of the line it quotes too (a translated message is UTF-8 whatever the
+// encoding of the text).
 struct LineNotice
 {
     size_t line = 0;
@@ -47,7 +48,8 @@ class MaskLineReader
 public:
     // Pasted text is no file: only its item lines count (the rest is passed over without a word
     // but for the controls a mask cannot hold), and a Ctrl+Z is a character like any other.
-    MaskLineReader(std::string_view bytes, bool pasted);
+    // encoding is the text's, UTF-8 or Windows-1252, for the pieces of lines the notices quote.
+    MaskLineReader(std::string_view bytes, bool pasted, Encoding encoding = Encoding::Utf8);
 
     // The next line to take: a header, font, caption, item or note line. The lines passed over
     // on the way are in dropped() and notices(), and so is what the line itself does not keep.
@@ -67,8 +69,12 @@ private:
     void noteShape(const MaskLine &line);
     void notice(std::string message, bool loses = true) { m_notices.push_back({m_number, std::move(message), loses}); }
 
+    // A piece of a line as a notice quotes it, in UTF-8.
+    std::string quoted(std::string_view piece) const;
+
     std::string_view m_bytes;
     bool m_pasted;
+    Encoding m_encoding;
     LineReader m_lines;
     size_t m_number = 0;
     size_t m_commentStart = 0; // the line a /* comment */ that is still open began at
@@ -91,11 +97,12 @@ std::optional<std::string_view> MiscasedKeyword(std::string_view line);
 // "file.kvf:12: PUSHBUTTON is not part of a mask and is not kept"
 std::string DroppedLineWarning(std::string_view fileName, const DroppedLine &dropped);
 
+// Where the lines of a reading came from, which its message names with what becomes of them.
+enum class DroppedFrom { File, Paste };
+
 // The one message after an open: "3 lines of this file are not part of a mask and will not be
 // saved: 2 PUSHBUTTON, 1 COMBOBOX." Kinds in order of first appearance, other text last; empty
-// for none. Other sources name themselves and what becomes of the lines ("the pasted text",
-// "cannot be pasted").
-std::string DroppedLinesMessage(const std::vector<DroppedLine> &dropped, std::string_view source = "this file",
-                                std::string_view fate = "will not be saved");
+// for none. Of pasted text: "... of the pasted text ... cannot be pasted: ...".
+std::string DroppedLinesMessage(const std::vector<DroppedLine> &dropped, DroppedFrom from = DroppedFrom::File);
 
 } // namespace kvf

@@ -1,5 +1,7 @@
 #include "kvf/Number.h"
 
+#include "kvf/Translation.h"
+
 namespace kvf {
 
 std::string_view Trim(std::string_view text)
@@ -79,7 +81,8 @@ std::optional<int32_t> TryStrToInt(std::string_view text)
 }
 
 ConvertError::ConvertError(std::string text)
-    : std::runtime_error("'" + text + "' is not a valid integer value"), m_text(std::move(text))
+    : std::runtime_error(Format(KVF_TR("kvf::Number", "'%1' is not a valid integer value"), {text})),
+      m_text(std::move(text))
 {
 }
 

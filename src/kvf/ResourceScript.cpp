@@ -2,6 +2,7 @@
 
 #include "kvf/ScriptSource.h"
 #include "kvf/Sentences.h"
+#include "kvf/Translation.h"
 
 #include <algorithm>
 #include <array>
@@ -94,32 +95,69 @@ std::string maskText(std::string_view text, TextChange *change = nullptr)
     return result;
 }
 
+// The text a change is of, as a warning names it.
+enum class TextOf { It, Text, Name, FaceName };
+
 // "2 line breaks and a NUL character in its text became blanks, and its text is cut to 900 of
 // its 1400 bytes": what maskText changed in the text named by what ("its text", "it").
-std::string changeText(const TextChange &change, std::string_view what)
+std::string changeText(const TextChange &change, TextOf what)
 {
     std::vector<std::string> kinds;
-    const auto count = [&](size_t n, std::string_view singular, std::string_view plural) {
-        if (n > 0)
-            kinds.push_back(n == 1 ? "a " + std::string(singular) : std::to_string(n) + ' ' + std::string(plural));
-    };
-    count(change.lineBreaks, "line break", "line breaks");
-    count(change.nuls, "NUL character", "NUL characters");
-    count(change.others, "control character", "control characters");
-    std::string text;
-    for (size_t i = 0; i < kinds.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == kinds.size() ? " and " : ", ") + kinds[i];
+    if (const size_t n = change.lineBreaks)
+        kinds.push_back(n == 1 ? KVF_TR("kvf::ResourceScript", "a line break")
+                               : KVF_TR("kvf::ResourceScript", "%n line breaks", nullptr, CountOf(n)));
+    if (const size_t n = change.nuls)
+        kinds.push_back(n == 1 ? KVF_TR("kvf::ResourceScript", "a NUL character")
+                               : KVF_TR("kvf::ResourceScript", "%n NUL characters", nullptr, CountOf(n)));
+    if (const size_t n = change.others)
+        kinds.push_back(n == 1 ? KVF_TR("kvf::ResourceScript", "a control character")
+                               : KVF_TR("kvf::ResourceScript", "%n control characters", nullptr, CountOf(n)));
+    std::string blanks;
     if (!kinds.empty()) {
         const bool one = change.lineBreaks + change.nuls + change.others == 1;
-        text += " in " + std::string(what) + (one ? " became a blank" : " became blanks");
+        std::string message;
+        switch (what) {
+        case TextOf::It:
+            message = one ? KVF_TR("kvf::ResourceScript", "%1 in it became a blank")
+                          : KVF_TR("kvf::ResourceScript", "%1 in it became blanks");
+            break;
+        case TextOf::Text:
+            message = one ? KVF_TR("kvf::ResourceScript", "%1 in its text became a blank")
+                          : KVF_TR("kvf::ResourceScript", "%1 in its text became blanks");
+            break;
+        case TextOf::Name:
+            message = one ? KVF_TR("kvf::ResourceScript", "%1 in its name became a blank")
+                          : KVF_TR("kvf::ResourceScript", "%1 in its name became blanks");
+            break;
+        case TextOf::FaceName:
+            message = one ? KVF_TR("kvf::ResourceScript", "%1 in its face name became a blank")
+                          : KVF_TR("kvf::ResourceScript", "%1 in its face name became blanks");
+            break;
+        }
+        blanks = Format(message, {AndList(kinds)});
     }
-    if (change.cutFrom > 0) {
-        if (!text.empty())
-            text += ", and ";
-        text += std::string(what) + " is cut to " + std::to_string(change.cutTo) + " of its " +
-                std::to_string(change.cutFrom) + " bytes";
+    if (change.cutFrom == 0)
+        return blanks;
+    std::string cut;
+    switch (what) {
+    case TextOf::It:
+        cut = KVF_TR("kvf::ResourceScript", "it is cut to %1 of its %2 bytes");
+        break;
+    case TextOf::Text:
+        cut = KVF_TR("kvf::ResourceScript", "its text is cut to %1 of its %2 bytes");
+        break;
+    case TextOf::Name:
+        cut = KVF_TR("kvf::ResourceScript", "its name is cut to %1 of its %2 bytes");
+        break;
+    case TextOf::FaceName:
+        cut = KVF_TR("kvf::ResourceScript", "its face name is cut to %1 of its %2 bytes");
+        break;
     }
-    return text;
+    cut = Format(cut, {std::to_string(change.cutTo), std::to_string(change.cutFrom)});
+    if (blanks.empty())
+        return cut;
+    return Format(KVF_TR("kvf::ResourceScript", "%1, and %2", "what became blanks in a text, and how it is cut"),
+                  {blanks, cut});
 }
 
 // The whole-line // comments right above the line that holds offset (line), top to bottom; a
@@ -156,7 +194,8 @@ std::vector<std::string> notesAbove(std::string_view text, size_t offset, size_t
             shown.type = rc::TokenType::String;
             shown.value = std::string(comment.substr(0, 64)); // Describe shows the first 40 bytes
             changed.push_back({std::string(), line - notes.size() - 1,
-                               "the note " + rc::Describe(shown) + ": " + changeText(change, "it")});
+                               Format(KVF_TR("kvf::ResourceScript", "the note %1: %2"),
+                                      {rc::Describe(shown), changeText(change, TextOf::It)})});
         }
         while (!note.empty() && static_cast<unsigned char>(note.back()) <= 32)
             note.pop_back(); // the mask reader trims its lines
@@ -207,7 +246,7 @@ public:
         m_lastGoesOn = goesOn(token);
         if (m_capture) {
             if (m_capture->size() == kMaxArgumentTokens)
-                throw ScriptError("the value is too long", token.line);
+                throw ScriptError(KVF_TR("kvf::ResourceScript", "the value is too long"), token.line);
             m_capture->push_back(token);
         }
         return token;
@@ -563,15 +602,6 @@ std::vector<std::string> stylesNotKept(const rc::Value &style, const KeptStyle &
     return names;
 }
 
-// "a, b and c"
-std::string listed(const std::vector<std::string> &items, std::string_view last = " and ")
-{
-    std::string text;
-    for (size_t i = 0; i < items.size(); ++i)
-        text += (i == 0 ? std::string() : i + 1 == items.size() ? std::string(last) : std::string(", ")) + items[i];
-    return text;
-}
-
 // A value as a message shows it: as written, on one line, cut when long.
 std::string shortWritten(std::string written)
 {
@@ -613,12 +643,14 @@ public:
             const std::vector<Argument> values = arguments(5, statement);
             m_statementRead = true;
             if (values.size() < 4)
-                throw ScriptError(statement + " needs x, y, width and height", keyword.line);
+                throw ScriptError(Format(KVF_TR("kvf::ResourceScript", "%1 needs x, y, width and height"), {statement}),
+                                  keyword.line);
             const int32_t width = position(values[2]);
             header.size = {width, position(values[3])};
         } catch (const ScriptError &error) {
-            warn(error.line() ? error.line() : keyword.line, "the dialog's size cannot be worked out (" + std::string(error.what()) +
-                                   "); it gets the default size");
+            warn(error.line() ? error.line() : keyword.line,
+                 Format(KVF_TR("kvf::ResourceScript", "the dialog's size cannot be worked out (%1); it gets the default size"),
+                        {error.what()}));
             if (!m_statementRead)
                 skipStatement(Within::Header);
         }
@@ -627,7 +659,7 @@ public:
             if (rc::IsBlockStart(next))
                 return true;
             if (next.type == TokenType::End) {
-                warn(header.line, "the dialog has no BEGIN: it has no controls");
+                warn(header.line, KVF_TR("kvf::ResourceScript", "the dialog has no BEGIN: it has no controls"));
                 return false;
             }
             const Token option = m_stream.Take();
@@ -638,33 +670,39 @@ public:
                     const std::vector<Argument> caption = arguments(1, word);
                     m_statementRead = true;
                     if (!caption[0].IsString())
-                        throw ScriptError("CAPTION needs a text in double quotes", caption[0].Line());
+                        throw ScriptError(KVF_TR("kvf::ResourceScript", "CAPTION needs a text in double quotes"),
+                                          caption[0].Line());
                     TextChange change;
                     header.caption = maskText(caption[0].tokens[0].value, &change);
                     if (change.Any())
-                        changedText(change, "CAPTION " + shown(caption[0].tokens[0]), "it", option.line, changed);
+                        changedText(change, "CAPTION " + shown(caption[0].tokens[0]), TextOf::It, option.line, changed);
                 } else if (word == "FONT") {
                     const std::vector<Argument> font = arguments(5, word);
                     m_statementRead = true;
                     if (font.size() < 2 || !font[1].IsString())
-                        throw ScriptError("FONT needs a size and a face name in double quotes", option.line);
+                        throw ScriptError(KVF_TR("kvf::ResourceScript", "FONT needs a size and a face name in double quotes"),
+                                          option.line);
                     const int32_t points = position(font[0]);
                     TextChange change;
                     header.font.points = points;
                     header.font.face = maskText(font[1].tokens[0].value, &change);
                     if (change.Any())
-                        changedText(change, "FONT " + shown(font[1].tokens[0]), "its face name", option.line, changed);
+                        changedText(change, "FONT " + shown(font[1].tokens[0]), TextOf::FaceName, option.line, changed);
                 } else if (word == "LANGUAGE") {
                     if (passArguments(2, word) != 2)
-                        throw ScriptError("LANGUAGE needs a language and a sublanguage", option.line);
+                        throw ScriptError(KVF_TR("kvf::ResourceScript", "LANGUAGE needs a language and a sublanguage"),
+                                          option.line);
                 } else if (isOptionWord(option)) {
                     passArguments(1, word);
                 } else {
-                    warn(option.line, shown(option) + " is not a statement of a dialog; it is skipped");
+                    warn(option.line, Format(KVF_TR("kvf::ResourceScript", "%1 is not a statement of a dialog; it is skipped"),
+                                             {shown(option)}));
                     skipStatement(Within::Header);
                 }
             } catch (const ScriptError &error) {
-                warn(error.line() ? error.line() : option.line, std::string(error.what()) + "; " + word + " is skipped");
+                warn(error.line() ? error.line() : option.line,
+                     Format(KVF_TR("kvf::ResourceScript", "%1; %2 is skipped", "a message and the statement it is about"),
+                            {error.what(), word}));
                 if (!m_statementRead)
                     skipStatement(Within::Header);
             }
@@ -681,7 +719,7 @@ public:
         for (;;) {
             const Token &next = m_stream.Peek();
             if (next.type == TokenType::End) {
-                warn(begin.line, "the dialog's BEGIN has no END");
+                warn(begin.line, KVF_TR("kvf::ResourceScript", "the dialog's BEGIN has no END"));
                 return;
             }
             if (rc::IsBlockEnd(next)) {
@@ -691,7 +729,8 @@ public:
             const ControlStatement *control = findControl(next);
             if (!control) {
                 const Token first = m_stream.Take();
-                warn(first.line, shown(first) + " is not a control statement; it is skipped");
+                warn(first.line,
+                     Format(KVF_TR("kvf::ResourceScript", "%1 is not a control statement; it is skipped"), {shown(first)}));
                 skipped.Add(first.type == TokenType::Word ? upperText(first.text) : rc::Describe(first));
                 skipStatement(Within::Body);
                 continue;
@@ -707,7 +746,8 @@ public:
                     leftOut.Add(statement); // not part of a mask in any case
                 } else {
                     ++dialog.unreadable;
-                    warn(error.line() ? error.line() : keyword.line, named + " is left out: " + error.what());
+                    warn(error.line() ? error.line() : keyword.line,
+                         Format(KVF_TR("kvf::ResourceScript", "%1 is left out: %2"), {named, error.what()}));
                     m_warnings.back().controlLeftOut = true;
                 }
                 if (!m_statementRead)
@@ -722,12 +762,12 @@ private:
     void warn(size_t line, std::string message) { m_warnings.push_back({std::string(), line, std::move(message)}); }
 
     // A warning of a text changed to fit a mask, counted in changed.
-    void changedText(const TextChange &change, const std::string &named, std::string_view what, size_t line,
-                     size_t *changed)
+    void changedText(const TextChange &change, const std::string &named, TextOf what, size_t line, size_t *changed)
     {
         if (!change.Any())
             return;
-        warn(line, named + ": " + changeText(change, what));
+        warn(line, Format(KVF_TR("kvf::ResourceScript", "%1: %2", "a statement and what was changed of its text"),
+                          {named, changeText(change, what)}));
         if (changed)
             ++*changed;
     }
@@ -765,7 +805,8 @@ private:
         if (open)
             throw ScriptError(unclosed(*open), line);
         if (values.size() < leastArguments(control.shape))
-            throw ScriptError(statement + " needs at least " + std::to_string(leastArguments(control.shape)) + " values",
+            throw ScriptError(Format(KVF_TR("kvf::ResourceScript", "%1 needs at least %2 values"),
+                                     {statement, std::to_string(leastArguments(control.shape))}),
                               line);
         Imported item;
         item.named = named;
@@ -792,7 +833,7 @@ private:
             const bool readOnly = values.size() > 5 && (style(values[5]).bits & kReadOnlyStyle) != 0;
             EditItem field{fieldText(values[0], &item.change), place, readOnly};
             item.style = fieldStyle(readOnly, implied(control));
-            item.what = "its name";
+            item.what = TextOf::Name;
             addItem(std::move(field), item, at(values, 5), at(values, 6), at(values, 7), dialog);
             break;
         }
@@ -834,7 +875,7 @@ private:
         std::string named; // "LTEXT \"Name:\""
         size_t line = 0;   // of its statement
         TextChange change; // of its text
-        std::string_view what = "its text";
+        TextOf what = TextOf::Text;
         KeptStyle style{};
         const Argument *id = nullptr; // of a label or frame: a mask writes ID_STATIC
     };
@@ -858,10 +899,10 @@ private:
         if (helpValue) {
             const rc::Value help = carried(*helpValue);
             if (help.bits != 0 || help.guessed)
-                ids.push_back("the help id " + shortWritten(helpValue->Written()));
+                ids.push_back(Format(KVF_TR("kvf::ResourceScript", "the help id %1"), {shortWritten(helpValue->Written())}));
         }
         if (imported.id && !isStaticId(*imported.id))
-            ids.push_back("the id " + shortWritten(imported.id->Written()));
+            ids.push_back(Format(KVF_TR("kvf::ResourceScript", "the id %1"), {shortWritten(imported.id->Written())}));
 
         dialog.items.push_back(std::move(item));
         changedText(imported.change, imported.named, imported.what, imported.line, &dialog.textsChanged);
@@ -869,10 +910,13 @@ private:
             return;
         std::vector<std::string> parts;
         if (!styles.empty())
-            parts.push_back((styles.size() == 1 ? "the style " : "the styles ") + listed(styles, ", "));
+            parts.push_back(Format(styles.size() == 1 ? KVF_TR("kvf::ResourceScript", "the style %1")
+                                                      : KVF_TR("kvf::ResourceScript", "the styles %1"),
+                                   {CommaList(styles)}));
         parts.insert(parts.end(), ids.begin(), ids.end());
-        warn(imported.line, imported.named + ": " + listed(parts) +
-                                (styles.size() + ids.size() == 1 ? " is not kept" : " are not kept"));
+        warn(imported.line, Format(styles.size() + ids.size() == 1 ? KVF_TR("kvf::ResourceScript", "%1: %2 is not kept")
+                                                                   : KVF_TR("kvf::ResourceScript", "%1: %2 are not kept"),
+                                   {imported.named, AndList(parts)}));
         ++dialog.restyled;
         dialog.idsNotKept = dialog.idsNotKept || !ids.empty();
     }
@@ -904,11 +948,12 @@ private:
             Argument alone;
             alone.tokens.push_back(token);
             if (style(alone).guessed)
-                names.push_back(shortWritten(std::string(token.text)) + " (not known)");
+                names.push_back(Format(KVF_TR("kvf::ResourceScript", "%1 (not known)", "a style's name"),
+                                       {shortWritten(std::string(token.text))}));
         }
         if (names.size() == before)
-            names.push_back((value.IsString() ? rc::Describe(value.tokens[0]) : shortWritten(value.Written())) +
-                            " (cannot be worked out)");
+            names.push_back(Format(KVF_TR("kvf::ResourceScript", "%1 (cannot be worked out)", "a style"),
+                                   {value.IsString() ? rc::Describe(value.tokens[0]) : shortWritten(value.Written())}));
     }
 
     // The id of a text that no program changes: IDC_STATIC, ID_STATIC (a mask's own), -1.
@@ -925,7 +970,8 @@ private:
     // "BEGIN without END", "'{' without '}'"
     static std::string unclosed(const Token &open)
     {
-        return rc::IsPunct(open, '{') ? "'{' without '}'" : upperText(open.text) + " without END";
+        return rc::IsPunct(open, '{') ? KVF_TR("kvf::ResourceScript", "'{' without '}'")
+                                      : Format(KVF_TR("kvf::ResourceScript", "%1 without END"), {upperText(open.text)});
     }
 
     // Passes over the rest of a statement: its values up to the word that begins the next
@@ -944,7 +990,8 @@ private:
                 if (within == Within::Header)
                     return;
                 if (const std::optional<Token> open = skipBlock())
-                    warn(open->line, unclosed(*open) + "; the statement's block ends with the dialog");
+                    warn(open->line, Format(KVF_TR("kvf::ResourceScript", "%1; the statement's block ends with the dialog"),
+                                            {unclosed(*open)}));
                 return;
             }
             if (next.type == TokenType::Word && next.line > m_stream.LastLine() && !m_stream.LastGoesOn())
@@ -989,7 +1036,7 @@ private:
                 return values;
             const Token comma = m_stream.Take();
             if (values.size() == std::min(most, kMaxArguments))
-                throw ScriptError("too many values for " + statement, comma.line);
+                throw ScriptError(Format(KVF_TR("kvf::ResourceScript", "too many values for %1"), {statement}), comma.line);
         }
     }
 
@@ -1009,7 +1056,7 @@ private:
                 return count;
             const Token comma = m_stream.Take();
             if (count == std::min(most, kMaxArguments))
-                throw ScriptError("too many values for " + statement, comma.line);
+                throw ScriptError(Format(KVF_TR("kvf::ResourceScript", "too many values for %1"), {statement}), comma.line);
         }
     }
 
@@ -1043,7 +1090,9 @@ private:
     rc::Value evaluate(const Argument &value, EvalMode mode)
     {
         if (value.IsString())
-            throw ScriptError("a number is expected, found " + rc::Describe(value.tokens[0]), value.Line());
+            throw ScriptError(Format(KVF_TR("kvf::ResourceScript", "a number is expected, found %1"),
+                                     {rc::Describe(value.tokens[0])}),
+                              value.Line());
         rc::VectorSource source(value.tokens);
         return m_evaluator.Parse(source, mode, value.tokens.front().offset, value.Line());
     }
@@ -1056,11 +1105,14 @@ private:
         try {
             result = evaluate(value, EvalMode::Strict);
         } catch (const rc::OverflowError &error) {
-            throw ScriptError(shortWritten(value.Written()) + " goes beyond 32 bits: " + error.what(), error.line());
+            throw ScriptError(Format(KVF_TR("kvf::ResourceScript", "%1 goes beyond 32 bits: %2"),
+                                     {shortWritten(value.Written()), error.what()}),
+                              error.line());
         }
         const auto number = static_cast<int32_t>(result.bits);
         if (number < -32768 || number > 32767)
-            throw ScriptError(std::to_string(number) + " is out of range for a position or size (-32768 to 32767)",
+            throw ScriptError(Format(KVF_TR("kvf::ResourceScript", "%1 is out of range for a position or size (-32768 to 32767)"),
+                                     {std::to_string(number)}),
                               value.Line());
         return number;
     }
@@ -1086,7 +1138,7 @@ private:
     static std::string fieldText(const Argument &value, TextChange *change)
     {
         if (value.IsString())
-            throw ScriptError("the id of a field cannot be a text in double quotes", value.Line());
+            throw ScriptError(KVF_TR("kvf::ResourceScript", "the id of a field cannot be a text in double quotes"), value.Line());
         std::string written = maskText(value.Written(), change);
         while (!written.empty() && written.back() == ' ')
             written.pop_back();
@@ -1104,7 +1156,8 @@ private:
         else if (classValue.tokens.size() == 1 && classValue.tokens[0].type == TokenType::Word)
             name = std::string(classValue.tokens[0].text);
         else
-            throw ScriptError("CONTROL needs a class name, found " + classValue.Written(), classValue.Line());
+            throw ScriptError(Format(KVF_TR("kvf::ResourceScript", "CONTROL needs a class name, found %1"), {classValue.Written()}),
+                              classValue.Line());
         const uint32_t bits = style(values[3]).bits;
         if (sameName(name, "Static")) {
             const uint32_t type = bits & kStaticTypeMask;
@@ -1124,7 +1177,7 @@ private:
             const bool readOnly = (bits & kReadOnlyStyle) != 0;
             EditItem field{fieldText(values[1], &item.change), place, readOnly};
             item.style = fieldStyle(readOnly, kEveryControl);
-            item.what = "its name";
+            item.what = TextOf::Name;
             // A field is named by its id, the text that CONTROL puts first is not its name.
             item.named = "CONTROL " + shortWritten(values[1].Written());
             addItem(std::move(field), item, &values[3], at(values, 8), at(values, 9), dialog);
@@ -1148,11 +1201,6 @@ private:
     Nesting m_body;               // the dialog's body, once it is open
     bool m_statementRead = false; // the statement being read is read to its end
 };
-
-std::string counted(size_t count, std::string_view singular, std::string_view plural)
-{
-    return std::to_string(count) + ' ' + std::string(count == 1 ? singular : plural);
-}
 
 } // namespace
 
@@ -1221,7 +1269,9 @@ ResourceScript::ResourceScript(std::string_view bytes, std::shared_ptr<const voi
         } else if (nesting.Depth() == 0 && (isResourceName(next) || run.Continues(next)) &&
                    isDialogKeyword(stream.PeekAt(1))) {
             if (data->dialogs.size() == kMaxDialogs)
-                throw ScriptError("the file holds more than " + std::to_string(kMaxDialogs) + " dialogs", next.line);
+                throw ScriptError(Format(KVF_TR("kvf::ResourceScript", "the file holds more than %1 dialogs"),
+                                         {std::to_string(kMaxDialogs)}),
+                                  next.line);
             Data::Entry entry;
             entry.start.offset = next.offset;
             entry.start.line = next.line;
@@ -1248,7 +1298,7 @@ ResourceScript::ResourceScript(std::string_view bytes, std::shared_ptr<const voi
         run.Add(taken, !marksOnly && nesting.Depth() == 0);
     }
     if (data->dialogs.empty())
-        throw ScriptError("the file holds no DIALOG or DIALOGEX statement", 0);
+        throw ScriptError(KVF_TR("kvf::ResourceScript", "the file holds no DIALOG or DIALOGEX statement"), 0);
     m_data = std::move(data);
 }
 
@@ -1301,7 +1351,8 @@ std::optional<size_t> ResourceScript::Find(std::string_view name) const
 ImportedDialog ResourceScript::Import(size_t index) const
 {
     if (index >= m_data->entries.size())
-        throw ScriptError("the file has no dialog number " + std::to_string(index + 1), 0);
+        throw ScriptError(Format(KVF_TR("kvf::ResourceScript", "the file has no dialog number %1"), {std::to_string(index + 1)}),
+                          0);
     const Data::Entry &entry = m_data->entries[index];
     rc::Lexer lexer(m_data->text, nullptr);
     lexer.Restart(entry.start);
@@ -1331,7 +1382,7 @@ ImportedDialog ResourceScript::Import(std::string_view name) const
 {
     const std::optional<size_t> index = Find(name);
     if (!index)
-        throw ScriptError("no dialog named " + maskText(name), 0);
+        throw ScriptError(Format(KVF_TR("kvf::ResourceScript", "no dialog named %1"), {maskText(name)}), 0);
     return Import(*index);
 }
 
@@ -1359,13 +1410,11 @@ namespace {
 
 std::string kindsText(const std::vector<LeftOutKind> &kinds)
 {
-    std::string text;
-    for (size_t i = 0; i < kinds.size(); ++i) {
-        if (i > 0)
-            text += ", ";
-        text += std::to_string(kinds[i].count) + ' ' + kinds[i].kind;
-    }
-    return text;
+    std::vector<std::string> counts;
+    for (const LeftOutKind &kind : kinds)
+        counts.push_back(Format(KVF_TR("kvf::ResourceScript", "%1 %2", "a number of statements and their keyword: 4 PUSHBUTTON"),
+                                {std::to_string(kind.count), kind.kind}));
+    return CommaList(counts);
 }
 
 } // namespace
@@ -1373,28 +1422,46 @@ std::string kindsText(const std::vector<LeftOutKind> &kinds)
 std::string ImportMessage(const ImportedDialog &dialog)
 {
     std::vector<std::string> parts;
-    if (const size_t labels = dialog.Labels())
-        parts.push_back(counted(labels, "label", "labels"));
-    if (const size_t fields = dialog.Fields())
-        parts.push_back(counted(fields, "field", "fields"));
-    if (const size_t frames = dialog.Frames())
-        parts.push_back(counted(frames, "frame", "frames"));
-    std::vector<std::string> sentences{"Imported " +
-                                       (parts.empty() ? std::string("no labels, fields or frames") : listed(parts))};
+    if (const size_t n = dialog.Labels())
+        parts.push_back(n == 1 ? KVF_TR("kvf::ResourceScript", "1 label")
+                               : KVF_TR("kvf::ResourceScript", "%n labels", nullptr, CountOf(n)));
+    if (const size_t n = dialog.Fields())
+        parts.push_back(n == 1 ? KVF_TR("kvf::ResourceScript", "1 field")
+                               : KVF_TR("kvf::ResourceScript", "%n fields", nullptr, CountOf(n)));
+    if (const size_t n = dialog.Frames())
+        parts.push_back(n == 1 ? KVF_TR("kvf::ResourceScript", "1 frame")
+                               : KVF_TR("kvf::ResourceScript", "%n frames", nullptr, CountOf(n)));
+    std::vector<std::string> sentences{parts.empty()
+                                           ? KVF_TR("kvf::ResourceScript", "Imported no labels, fields or frames")
+                                           : Format(KVF_TR("kvf::ResourceScript", "Imported %1"), {AndList(parts)})};
     if (!dialog.leftOut.empty())
-        sentences.push_back("Not part of a mask and left out: " + kindsText(dialog.leftOut));
-    if (dialog.unreadable > 0)
-        sentences.push_back("Could not be read and left out: " + counted(dialog.unreadable, "control", "controls"));
+        sentences.push_back(
+            Format(KVF_TR("kvf::ResourceScript", "Not part of a mask and left out: %1"), {kindsText(dialog.leftOut)}));
+    if (const size_t n = dialog.unreadable)
+        sentences.push_back(n == 1 ? KVF_TR("kvf::ResourceScript", "Could not be read and left out: 1 control")
+                                   : KVF_TR("kvf::ResourceScript", "Could not be read and left out: %n controls", nullptr,
+                                            CountOf(n)));
     if (!dialog.skipped.empty())
-        sentences.push_back("Not statements of a dialog and skipped: " + kindsText(dialog.skipped));
-    if (dialog.restyled > 0)
-        sentences.push_back((dialog.idsNotKept ? "Styles and ids" : "Styles") +
-                            std::string(" a mask does not keep were left out of ") +
-                            counted(dialog.restyled, "control", "controls"));
-    if (dialog.textsChanged > 0)
-        sentences.push_back(counted(dialog.textsChanged, "text was", "texts were") + " changed to fit a mask");
+        sentences.push_back(
+            Format(KVF_TR("kvf::ResourceScript", "Not statements of a dialog and skipped: %1"), {kindsText(dialog.skipped)}));
+    if (const size_t n = dialog.restyled) {
+        if (dialog.idsNotKept)
+            sentences.push_back(
+                n == 1 ? KVF_TR("kvf::ResourceScript", "Styles and ids a mask does not keep were left out of 1 control")
+                       : KVF_TR("kvf::ResourceScript", "Styles and ids a mask does not keep were left out of %n controls",
+                                nullptr, CountOf(n)));
+        else
+            sentences.push_back(
+                n == 1 ? KVF_TR("kvf::ResourceScript", "Styles a mask does not keep were left out of 1 control")
+                       : KVF_TR("kvf::ResourceScript", "Styles a mask does not keep were left out of %n controls", nullptr,
+                                CountOf(n)));
+    }
+    if (const size_t n = dialog.textsChanged)
+        sentences.push_back(n == 1 ? KVF_TR("kvf::ResourceScript", "1 text was changed to fit a mask")
+                                   : KVF_TR("kvf::ResourceScript", "%n texts were changed to fit a mask", nullptr,
+                                            CountOf(n)));
     if (sentences.size() == 1)
-        sentences.push_back("Nothing was left out");
+        sentences.push_back(KVF_TR("kvf::ResourceScript", "Nothing was left out"));
     std::string message;
     for (const std::string &sentence : sentences)
         message += (message.empty() ? "" : " ") + Sentence(sentence);

@@ -2,6 +2,7 @@
 
 #include "kvf/Number.h"
 #include "kvf/TextDecoding.h"
+#include "kvf/Translation.h"
 
 #include <algorithm>
 #include <array>
@@ -184,7 +185,7 @@ Token scanToken(std::string_view text, size_t &pos, size_t &line)
         pos += wide ? 2 : 1;
         for (;;) {
             if (pos >= text.size() || isLineEnd(text[pos]))
-                throw SourceError("unterminated string", token.line);
+                throw SourceError(KVF_TR("kvf::ScriptSource", "unterminated string"), token.line);
             const char s = text[pos];
             if (s == '"') {
                 if (pos + 1 < text.size() && text[pos + 1] == '"') {
@@ -398,7 +399,7 @@ std::string Describe(const Token &token)
     };
     switch (token.type) {
     case TokenType::End:
-        return "the end";
+        return KVF_TR("kvf::ScriptSource", "the end", "what a message names where a value or a mark is expected");
     case TokenType::String: {
         // Control characters as the script writes them, so that a message stays one line.
         const std::string value = cut(token.value);
@@ -544,10 +545,11 @@ size_t Defines::AddFile(std::string path)
 
 std::string Defines::Named(const Definition &definition) const
 {
-    std::string name = "#define " + std::string(definition.name);
-    if (definition.file != 0)
-        name += " at " + m_files[definition.file] + ':' + std::to_string(definition.line);
-    return name;
+    const std::string name = "#define " + std::string(definition.name);
+    if (definition.file == 0)
+        return name;
+    return Format(KVF_TR("kvf::ScriptSource", "%1 at %2:%3", "a #define and the file and line it stands at"),
+                  {name, m_files[definition.file], std::to_string(definition.line)});
 }
 
 size_t Defines::Generation(size_t offset) const
@@ -598,7 +600,7 @@ void Lexer::blockComment(std::string *into)
     m_pos += 2;
     for (;;) {
         if (m_pos >= m_text.size())
-            throw SourceError("unterminated comment", startLine);
+            throw SourceError(KVF_TR("kvf::ScriptSource", "unterminated comment"), startLine);
         const char c = m_text[m_pos];
         if (c == '*' && m_pos + 1 < m_text.size() && m_text[m_pos + 1] == '/') {
             m_pos += 2;
@@ -630,7 +632,7 @@ Token Lexer::next(bool marksOnly)
     for (;;) {
         if (m_pos >= m_text.size()) {
             if (!m_ifs.empty() && m_includer)
-                m_includer->Warn(m_ifs.back().line, "#if without #endif");
+                m_includer->Warn(m_ifs.back().line, KVF_TR("kvf::ScriptSource", "#if without #endif"));
             m_ifs.clear();
             Token end;
             end.line = m_line;
@@ -750,7 +752,7 @@ void Lexer::passString(size_t from)
     m_pos = from;
     for (;;) {
         if (m_pos >= m_text.size() || isLineEnd(m_text[m_pos]))
-            throw SourceError("unterminated string", line);
+            throw SourceError(KVF_TR("kvf::ScriptSource", "unterminated string"), line);
         const char s = m_text[m_pos];
         if (s == '"') {
             if (m_pos + 1 < m_text.size() && m_text[m_pos + 1] == '"') {
@@ -889,7 +891,7 @@ void Lexer::directive()
 void Lexer::conditionalWithoutIf(std::string_view name, size_t line)
 {
     if (m_includer)
-        m_includer->Warn(line, "#" + std::string(name) + " without #if is passed over");
+        m_includer->Warn(line, Format(KVF_TR("kvf::ScriptSource", "%1 without #if is passed over"), {"#" + std::string(name)}));
     m_lineStart = false;
 }
 
@@ -921,7 +923,7 @@ const Definition::Prepared &Defines::Prepare(const Definition &definition) const
     const std::string_view text = definition.text;
     // A parenthesis right after the name makes a macro with arguments, which numbers do not use.
     if (!text.empty() && text[0] == '(') {
-        value.unusable = "takes arguments";
+        value.unusable = KVF_TRANSLATE_NOOP("kvf::ScriptSource", "%1 takes arguments: it cannot stand for a number");
         return value;
     }
     size_t pos = 0;
@@ -931,7 +933,7 @@ const Definition::Prepared &Defines::Prepare(const Definition &definition) const
         if (pos >= text.size())
             return value;
         if (value.body.size() == kMaxBodyTokens) {
-            value.unusable = "is too long";
+            value.unusable = KVF_TRANSLATE_NOOP("kvf::ScriptSource", "%1 is too long: it cannot stand for a number");
             value.body.clear();
             return value;
         }
@@ -940,7 +942,8 @@ const Definition::Prepared &Defines::Prepare(const Definition &definition) const
             value.body.push_back(scanToken(text, pos, bodyLine));
         } catch (const SourceError &) {
             // An unclosed string in a #define spoils that definition only.
-            value.unusable = "holds an unterminated string";
+            value.unusable =
+                KVF_TRANSLATE_NOOP("kvf::ScriptSource", "%1 holds an unterminated string: it cannot stand for a number");
             value.body.clear();
             return value;
         }
@@ -966,7 +969,8 @@ void Evaluator::fail(const std::string &message, size_t line, bool overflow) con
     std::string text = message;
     if (m_within) {
         // A line of an included file is not a line of the script: the place of use is named.
-        text += " (in " + m_defines.Named(*m_within) + ")";
+        text = Format(KVF_TR("kvf::ScriptSource", "%1 (in %2)", "a message and the #define it arose in"),
+                      {text, m_defines.Named(*m_within)});
         if (m_within->file != 0)
             line = 0;
     }
@@ -1076,7 +1080,7 @@ Value Evaluator::arithmetic(char op, const Value &left, const Value &right, size
     default: // '/' and '%', which round towards 0 as in C
         if (b == 0) {
             if (m_mode == EvalMode::Strict)
-                fail("a division by 0", line);
+                fail(KVF_TR("kvf::ScriptSource", "a division by 0"), line);
             Value nothing;
             nothing.guessed = true;
             return nothing;
@@ -1098,7 +1102,7 @@ Value Evaluator::arithmetic(char op, const Value &left, const Value &right, size
 Value Evaluator::unary(TokenSource &source, size_t depth)
 {
     if (depth > kMaxDepth)
-        throw LimitError("the expression is nested too deeply", m_line);
+        throw LimitError(KVF_TR("kvf::ScriptSource", "the expression is nested too deeply"), m_line);
     const Token &next = source.Peek();
     if (IsPunct(next, '-') || IsPunct(next, '+') || IsPunct(next, '~')) {
         const Token op = source.Take();
@@ -1110,7 +1114,8 @@ Value Evaluator::unary(TokenSource &source, size_t depth)
             if (negated >= int64_t(INT32_MIN))
                 result.negative = negated < 0;
             else if (m_mode == EvalMode::Strict)
-                fail("the negation of " + std::to_string(operand.Number()), op.line, true);
+                fail(Format(KVF_TR("kvf::ScriptSource", "the negation of %1"), {std::to_string(operand.Number())}), op.line,
+                     true);
         } else if (op.text[0] == '~') {
             // A complement is read as C reads ~ on an int: ~0 is -1.
             result.bits = ~operand.bits;
@@ -1142,7 +1147,7 @@ Value Evaluator::primary(TokenSource &source, size_t depth)
             return {};
         const std::optional<uint32_t> value = numberValue(token.text);
         if (!value)
-            fail(Describe(token) + " is not a number", token.line);
+            fail(Format(KVF_TR("kvf::ScriptSource", "%1 is not a number"), {Describe(token)}), token.line);
         return Value{*value, 0};
     }
     if (next.type == TokenType::Word && !IsBlockStart(next) && !IsBlockEnd(next))
@@ -1151,11 +1156,12 @@ Value Evaluator::primary(TokenSource &source, size_t depth)
         source.Take();
         const Value inner = expression(source, depth + 1);
         if (!IsPunct(source.Peek(), ')'))
-            fail("')' is expected, found " + Describe(source.Peek()), source.Peek().line);
+            fail(Format(KVF_TR("kvf::ScriptSource", "')' is expected, found %1"), {Describe(source.Peek())}),
+                 source.Peek().line);
         source.Take();
         return inner;
     }
-    fail("a number is expected, found " + Describe(next), next.line);
+    fail(Format(KVF_TR("kvf::ScriptSource", "a number is expected, found %1"), {Describe(next)}), next.line);
 }
 
 Value Evaluator::name(const Token &token, size_t depth)
@@ -1168,7 +1174,8 @@ Value Evaluator::name(const Token &token, size_t depth)
         const Definition::Prepared &prepared = m_defines.Prepare(*definition);
         if (!prepared.unusable.empty()) {
             if (strict)
-                fail(m_defines.Named(*definition) + ' ' + prepared.unusable + ": it cannot stand for a number", token.line);
+                fail(Format(Translate("kvf::ScriptSource", prepared.unusable.c_str()), {m_defines.Named(*definition)}),
+                     token.line);
             return guessedZero();
         }
         const size_t index = m_defines.IndexOf(definition);
@@ -1177,11 +1184,12 @@ Value Evaluator::name(const Token &token, size_t depth)
             return cached->second;
         m_steps += prepared.body.size() + 1;
         if (m_steps > kMaxSteps)
-            throw LimitError("the #define names take too long to work out", m_line);
+            throw LimitError(KVF_TR("kvf::ScriptSource", "the #define names take too long to work out"), m_line);
         if (m_inProgress.size() <= index)
             m_inProgress.resize(m_defines.Size());
         if (m_inProgress[index])
-            throw LimitError(m_defines.Named(*definition) + " refers back to itself", m_line);
+            throw LimitError(Format(KVF_TR("kvf::ScriptSource", "%1 refers back to itself"), {m_defines.Named(*definition)}),
+                             m_line);
         // Marks the definition as being worked out, and names it in messages, until it is done.
         struct Expansion
         {
@@ -1217,7 +1225,9 @@ Value Evaluator::name(const Token &token, size_t depth)
         }
         if (!whole) {
             if (strict)
-                fail(m_defines.Named(*definition) + (prepared.body.empty() ? " has no value" : " is not a number"),
+                fail(Format(prepared.body.empty() ? KVF_TR("kvf::ScriptSource", "%1 has no value")
+                                                  : KVF_TR("kvf::ScriptSource", "%1 is not a number"),
+                            {m_defines.Named(*definition)}),
                      token.line);
             value = guessedZero();
         }
@@ -1228,7 +1238,7 @@ Value Evaluator::name(const Token &token, size_t depth)
     if (const auto found = builtins.find(token.text); found != builtins.end())
         return Value{found->second, 0};
     if (strict)
-        fail("'" + std::string(token.text) + "' is not defined", token.line);
+        fail(Format(KVF_TR("kvf::ScriptSource", "'%1' is not defined"), {token.text}), token.line);
     return guessedZero();
 }
 
@@ -1365,7 +1375,9 @@ void IncludeReader::include(const Scope &from, std::string_view target, size_t l
 {
     const std::optional<std::string> name = includedName(target);
     if (!name) {
-        warn(from.file, line, "#include needs a file name in double quotes or angle brackets; the line is passed over");
+        warn(from.file, line,
+             KVF_TR("kvf::ScriptSource", "#include needs a file name in double quotes or angle brackets; the line is "
+                                         "passed over"));
         return;
     }
     if (isSystemHeader(*name))
@@ -1395,32 +1407,37 @@ void IncludeReader::include(const Scope &from, std::string_view target, size_t l
     }
     const std::string quoted = "'" + *name + "'";
     if (file.status == IncludedFile::Status::Missing) {
-        std::string places;
+        std::vector<std::string> places;
         for (const std::string &folder : folders)
-            places += (places.empty() ? "" : ", ") + (folder.empty() ? std::string(".") : folder);
-        warn(from.file, line, quoted + " is not found (looked in " + places + ")");
+            places.push_back(folder.empty() ? std::string(".") : folder);
+        warn(from.file, line, Format(KVF_TR("kvf::ScriptSource", "%1 is not found (looked in %2)"), {quoted, CommaList(places)}));
         return;
     }
     if (file.status == IncludedFile::Status::TooLarge || file.bytes.size() > kIncludedFileLimit) {
-        warn(from.file, line, quoted + " is larger than " + std::to_string(kIncludedFileLimit >> 20) + " MiB and is not read");
+        warn(from.file, line,
+             Format(KVF_TR("kvf::ScriptSource", "%1 is larger than %2 MiB and is not read"),
+                    {quoted, std::to_string(kIncludedFileLimit >> 20)}));
         return;
     }
     const std::string identity = file.identity.empty() ? path : file.identity;
     if (std::find(m_open.begin(), m_open.end(), identity) != m_open.end()) {
-        warn(from.file, line, quoted + " includes itself; it is not read again");
+        warn(from.file, line, Format(KVF_TR("kvf::ScriptSource", "%1 includes itself; it is not read again"), {quoted}));
         return;
     }
     if (m_read.count(identity))
         return; // read before: its definitions count already
     std::string limit;
     if (m_open.size() == kMaxIncludeDepth)
-        limit = "includes are nested more than " + std::to_string(kMaxIncludeDepth) + " deep";
+        limit = Format(KVF_TR("kvf::ScriptSource", "includes are nested more than %1 deep; %2 is not read"),
+                       {std::to_string(kMaxIncludeDepth), quoted});
     else if (m_read.size() == kMaxIncludedFiles)
-        limit = "more than " + std::to_string(kMaxIncludedFiles) + " files are included";
+        limit = Format(KVF_TR("kvf::ScriptSource", "more than %1 files are included; %2 is not read"),
+                       {std::to_string(kMaxIncludedFiles), quoted});
     else if (m_bytes + file.bytes.size() > kMaxIncludedBytes)
-        limit = "the included files are larger than " + std::to_string(kMaxIncludedBytes >> 20) + " MiB together";
+        limit = Format(KVF_TR("kvf::ScriptSource", "the included files are larger than %1 MiB together; %2 is not read"),
+                       {std::to_string(kMaxIncludedBytes >> 20), quoted});
     if (!limit.empty()) {
-        warn(from.file, line, limit + "; " + quoted + " is not read");
+        warn(from.file, line, limit);
         return;
     }
     m_read.insert(identity);
@@ -1447,7 +1464,7 @@ void IncludeReader::include(const Scope &from, std::string_view target, size_t l
         while (lexer.NextMark().type != TokenType::End) {
         }
     } catch (const SourceError &error) {
-        warn(index, error.line(), std::string(error.what()) + "; the rest of the file is not read");
+        warn(index, error.line(), Format(KVF_TR("kvf::ScriptSource", "%1; the rest of the file is not read"), {error.what()}));
     }
     m_open.pop_back();
 }

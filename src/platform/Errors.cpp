@@ -2,34 +2,37 @@
 
 #include "UserPrompt.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 QString EInOutError::messageForErrno(int err, bool writing)
 {
     switch (err) {
     case ENOENT:
-        return QStringLiteral("File not found");
+        return QCoreApplication::translate("Errors", "File not found");
     case ENOTDIR:
-        return QStringLiteral("Path not found");
+        return QCoreApplication::translate("Errors", "Path not found");
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
     case ETXTBSY:
-        return QStringLiteral("File access denied");
+        return QCoreApplication::translate("Errors", "File access denied");
     case EIO:
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return writing ? QStringLiteral("Disk write error") : QStringLiteral("Disk read error");
+        return writing ? QCoreApplication::translate("Errors", "Disk write error")
+                       : QCoreApplication::translate("Errors", "Disk read error");
     case ELOOP:
-        return QStringLiteral("The path leads round in a circle of symbolic links");
+        return QCoreApplication::translate("Errors", "The path leads round in a circle of symbolic links");
     case ENAMETOOLONG:
-        return QStringLiteral("The file name is too long");
+        return QCoreApplication::translate("Errors", "The file name is too long");
     case EEXIST:
-        return QStringLiteral("The file exists");
+        return QCoreApplication::translate("Errors", "The file exists");
     default:
-        return QStringLiteral("I/O error %1").arg(err);
+        return QCoreApplication::translate("Errors", "I/O error %1").arg(err);
     }
 }
 
@@ -40,7 +43,7 @@ void EInOutError::raiseErrno(int err, bool writing)
 
 EConvertError EConvertError::notAnInteger(const QString &text)
 {
-    return EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return EConvertError(QCoreApplication::translate("Errors", "'%1' is not a valid integer value").arg(text));
 }
 
 namespace {

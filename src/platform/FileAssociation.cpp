@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -35,7 +36,8 @@ std::optional<QByteArray> readUserFile(const QString &path)
     try {
         return ReadTextFile(path);
     } catch (const EInOutError &e) {
-        throw ERegistryException(QStringLiteral("Cannot read %1: %2").arg(path, e.Message));
+        throw ERegistryException(
+            QCoreApplication::translate("FileAssociation", "Cannot read %1: %2").arg(path, e.Message));
     }
 }
 
@@ -57,10 +59,14 @@ bool writeIfChanged(const QString &path, const QByteArray &content)
         return false;
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        throw ERegistryException(QStringLiteral("Cannot create the folder %1 for the file-type registration").arg(folder));
+        throw ERegistryException(
+            QCoreApplication::translate("FileAssociation", "Cannot create the folder %1 for the file-type registration")
+                .arg(folder));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw ERegistryException(QStringLiteral("Cannot write %1 for the file-type registration: %2").arg(path, file.errorString()));
+        throw ERegistryException(
+            QCoreApplication::translate("FileAssociation", "Cannot write %1 for the file-type registration: %2")
+                .arg(path, file.errorString()));
     return true;
 }
 
@@ -71,7 +77,9 @@ bool removeOwnFile(const QString &path)
     if (!file.exists())
         return false;
     if (!file.remove())
-        throw ERegistryException(QStringLiteral("Cannot remove %1 of the file-type registration: %2").arg(path, file.errorString()));
+        throw ERegistryException(
+            QCoreApplication::translate("FileAssociation", "Cannot remove %1 of the file-type registration: %2")
+                .arg(path, file.errorString()));
     return true;
 }
 

@@ -3,6 +3,8 @@
 // shown by the default error report; no exception ever crosses Qt's event loop.
 #include "Errors.h"
 
+#include <QCoreApplication>
+
 #include <new>
 #include <utility>
 
@@ -14,10 +16,10 @@ void Guarded(Handler &&handler) noexcept
     } catch (const Exception &e) {
         ShowException(e.Message);
     } catch (const std::bad_alloc &) {
-        ShowException(QStringLiteral("Out of memory"));
+        ShowException(QCoreApplication::translate("Errors", "Out of memory"));
     } catch (const std::exception &e) {
         ShowException(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        ShowException(QStringLiteral("Unknown error"));
+        ShowException(QCoreApplication::translate("Errors", "Unknown error"));
     }
 }

@@ -26,7 +26,8 @@ void writeWhole(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw Exception(QStringLiteral("Cannot write the recovery copy %1: %2").arg(path, file.errorString()));
+        throw Exception(QCoreApplication::translate("RecoveryStore", "Cannot write the recovery copy %1: %2")
+                            .arg(path, file.errorString()));
 }
 
 // The note beside a copy: the document's absolute path on its first line, then what its file
@@ -84,7 +85,9 @@ void RecoveryStore::write(const QByteArray &mask, const QString &document, const
 {
     if (m_path.isEmpty()) {
         if (!QDir().mkpath(m_folder))
-            throw Exception(QStringLiteral("Cannot create the folder %1 for recovery copies").arg(m_folder));
+            throw Exception(
+                QCoreApplication::translate("RecoveryStore", "Cannot create the folder %1 for recovery copies")
+                    .arg(m_folder));
         // Named by the process and the moment, so that copies of several windows never meet.
         const QString base = QStringLiteral("%1/%2-%3")
                                  .arg(m_folder)
@@ -94,7 +97,8 @@ void RecoveryStore::write(const QByteArray &mask, const QString &document, const
         // Only a lock of a process that is gone is stale, however long it has been held.
         lock->setStaleLockTime(0);
         if (!lock->tryLock(0))
-            throw Exception(QStringLiteral("Cannot lock the recovery copy %1").arg(base + kCopySuffix));
+            throw Exception(QCoreApplication::translate("RecoveryStore", "Cannot lock the recovery copy %1")
+                                .arg(base + kCopySuffix));
         m_lock = std::move(lock);
         m_path = base + kCopySuffix;
     }

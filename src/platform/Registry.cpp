@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "kvf/Number.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -42,15 +43,18 @@ QString problemWith(const QString &path)
         if (errno == ENOENT)
             return {};
         if (errno == ELOOP)
-            return QStringLiteral("%1 leads round in a circle of symbolic links").arg(path);
-        return QStringLiteral("%1 cannot be reached (%2)").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+            return QCoreApplication::translate("Registry", "%1 leads round in a circle of symbolic links").arg(path);
+        return QCoreApplication::translate("Registry", "%1 cannot be reached (%2)")
+            .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
     }
     if (S_ISDIR(info.st_mode))
-        return QStringLiteral("%1 is a folder").arg(path);
+        return QCoreApplication::translate("Registry", "%1 is a folder").arg(path);
     if (!S_ISREG(info.st_mode))
-        return QStringLiteral("%1 is not a regular file").arg(path);
+        return QCoreApplication::translate("Registry", "%1 is not a regular file").arg(path);
     if (info.st_size > kLargestSettingsFile)
-        return QStringLiteral("%1 is larger than %2 MiB, more than settings ever take").arg(path).arg(kLargestSettingsFile >> 20);
+        return QCoreApplication::translate("Registry", "%1 is larger than %2 MiB, more than settings ever take")
+            .arg(path)
+            .arg(kLargestSettingsFile >> 20);
     return {};
 }
 
@@ -190,7 +194,7 @@ void TRegIniFile::Flush()
     if (problem.isEmpty()) {
         writer.emplace(m_path, QSettings::IniFormat);
         if (!writer->isWritable())
-            problem = QStringLiteral("%1 cannot be written").arg(m_path);
+            problem = QCoreApplication::translate("Registry", "%1 cannot be written").arg(m_path);
     }
     if (problem.isEmpty()) {
         for (const auto &change : changes) {
@@ -202,12 +206,12 @@ void TRegIniFile::Flush()
         writer->sync();
         // A parse error of the file as it was read stays in status(); only a failed write counts.
         if (writer->status() == QSettings::AccessError)
-            problem = QStringLiteral("%1 cannot be written").arg(m_path);
+            problem = QCoreApplication::translate("Registry", "%1 cannot be written").arg(m_path);
     }
     if (problem.isEmpty())
         return;
     m_reported = true;
-    throw ERegistryException(QStringLiteral("The settings cannot be stored: ") + problem);
+    throw ERegistryException(QCoreApplication::translate("Registry", "The settings cannot be stored: %1").arg(problem));
 }
 
 QString TRegIniFile::FilePath() const

@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,7 +54,7 @@ auto runStep(FileStep step, Call call) -> decltype(call())
 [[noreturn]] void raiseFileError(int err, const QString &fileName, bool writing)
 {
     if (err == ENOENT && !QFileInfo(fileName).absoluteDir().exists())
-        throw EInOutError(err, QStringLiteral("Path not found"));
+        throw EInOutError(err, QCoreApplication::translate("TextFile", "Path not found"));
     EInOutError::raiseErrno(err, writing);
 }
 
@@ -438,8 +439,9 @@ QByteArray followedLinks(QByteArray path, const QString &fileName)
 
 [[noreturn]] void raiseTooLarge()
 {
-    throw EInOutError(EFBIG, QStringLiteral("File too large: files of more than %1 MiB are not read")
-                                 .arg(kLargestReadFile >> 20));
+    throw EInOutError(EFBIG,
+                      QCoreApplication::translate("TextFile", "File too large: files of more than %1 MiB are not read")
+                          .arg(kLargestReadFile >> 20));
 }
 
 // The whole content of a file already opened for reading, whose size the system gave as size;
@@ -631,7 +633,8 @@ void saveNamedFile(const QString &fileName, const QByteArray &bytes, bool makeBa
         if (mode == SaveTarget::NewFile)
             raiseExists();
         if (S_ISLNK(previous.st_mode))
-            throw EInOutError(ELOOP, QStringLiteral("The file is a symbolic link, which is not written through"));
+            throw EInOutError(ELOOP, QCoreApplication::translate(
+                                         "TextFile", "The file is a symbolic link, which is not written through"));
         if (S_ISDIR(previous.st_mode))
             raiseFileError(EISDIR, fileName, true);
         if (!S_ISREG(previous.st_mode))

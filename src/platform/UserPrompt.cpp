@@ -128,13 +128,14 @@ std::optional<QString> QtUserPrompt::fileDialog(QWidget *parent, const FileDialo
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         // A typed name of a missing file is accepted; opening it reports the error.
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Open"));
+        dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("UserPrompt", "&Open"));
     }
     QString caption = request.caption;
     if (caption.isEmpty())
-        caption = request.kind == FileDialogRequest::Save     ? QStringLiteral("Save As")
-                  : request.kind == FileDialogRequest::Folder ? QStringLiteral("Select Folder")
-                                                              : QStringLiteral("Open");
+        caption = request.kind == FileDialogRequest::Save ? QCoreApplication::translate("UserPrompt", "Save As")
+                  : request.kind == FileDialogRequest::Folder
+                      ? QCoreApplication::translate("UserPrompt", "Select Folder")
+                      : QCoreApplication::translate("UserPrompt", "Open");
     dialog.setWindowTitle(caption);
     if (!request.initialName.isEmpty())
         dialog.selectFile(request.initialName);

@@ -12,6 +12,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // Where a row keeps the identity of its item.
@@ -23,13 +25,13 @@ QString itemName(const ItemValues &item)
 {
     switch (item.kind) {
     case ItemKind::Field:
-        return QStringLiteral("Field %1").arg(item.text);
+        return CheckMaskWindow::tr("Field %1").arg(item.text);
     case ItemKind::Frame:
-        return QStringLiteral("Frame \"%1\"").arg(item.text);
+        return CheckMaskWindow::tr("Frame \"%1\"").arg(item.text);
     case ItemKind::Label:
         break;
     }
-    return QStringLiteral("Label \"%1\"").arg(item.text);
+    return CheckMaskWindow::tr("Label \"%1\"").arg(item.text);
 }
 
 // The row's item as the mask shows it: a label's or frame's caption without the marks of its
@@ -84,15 +86,15 @@ CheckMaskWindow::CheckMaskWindow(Document &document, Selection &selection, QWidg
     : QDialog(parent), m_document(document), m_selection(selection)
 {
     setObjectName(QStringLiteral("frmCheckMask"));
-    setWindowTitle(QStringLiteral("Check mask"));
+    setWindowTitle(tr("Check mask"));
     setModal(false);
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("lstFindings"));
-    m_list->setHeaderLabels({QStringLiteral("Kind"), QStringLiteral("Item"), QStringLiteral("What is wrong")});
+    m_list->setHeaderLabels({tr("Kind"), tr("Item"), tr("What is wrong")});
     m_list->setRootIsDecorated(false);
     m_list->setWordWrap(true);
     m_list->header()->setStretchLastSection(true);
-    m_list->setAccessibleName(QStringLiteral("Findings of the check"));
+    m_list->setAccessibleName(tr("Findings of the check"));
     m_list->setItemDelegateForColumn(1, new TCaptionDelegate(m_list));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -133,7 +135,7 @@ void CheckMaskWindow::refresh()
                   [&font](const QString &caption) { return StaticTextSize(font, caption).width(); });
     m_list->clear();
     if (findings.isEmpty()) {
-        auto *row = new QTreeWidgetItem(m_list, {QStringLiteral("The check found nothing wrong.")});
+        auto *row = new QTreeWidgetItem(m_list, {tr("The check found nothing wrong.")});
         row->setFirstColumnSpanned(true);
         return;
     }
@@ -150,6 +152,11 @@ void CheckMaskWindow::refresh()
     }
     m_list->addTopLevelItems(rows);
     m_list->resizeColumnToContents(0);
+    // The items' names (longer in many languages than in English) widen their column as far as a
+    // third of the list, never below its width as it was made.
+    const int itemWidth = m_list->header()->defaultSectionSize();
+    m_list->resizeColumnToContents(1);
+    m_list->setColumnWidth(1, std::clamp(m_list->columnWidth(1), itemWidth, std::max(itemWidth, m_list->width() / 3)));
 }
 
 void CheckMaskWindow::select(QTreeWidgetItem *row)

@@ -5,6 +5,7 @@
 #include "TextFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSvgGenerator>
 
@@ -32,7 +33,7 @@ QSize scaledSize(const Document &document, double scale)
 void checkScale(double scale)
 {
     if (!(scale > 0.0 && scale <= kMaxPictureScale))
-        throw EConvertError(QStringLiteral("The scale %1 is not between 0 and %2").arg(scale).arg(kMaxPictureScale));
+        throw EConvertError(QCoreApplication::translate("MaskPicture", "The scale %1 is not between 0 and %2").arg(scale).arg(kMaxPictureScale));
 }
 
 } // namespace
@@ -75,9 +76,9 @@ void WriteMaskPicture(const Document &document, const QString &fileName, double 
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!MaskImage(document, scale).save(&buffer, "PNG"))
-            throw EConvertError(QStringLiteral("The picture could not be made"));
+            throw EConvertError(QCoreApplication::translate("MaskPicture", "The picture could not be made"));
     } else {
-        throw EConvertError(QStringLiteral("A picture of a mask is a .png or .svg file: %1").arg(fileName));
+        throw EConvertError(QCoreApplication::translate("MaskPicture", "A picture of a mask is a .png or .svg file: %1").arg(fileName));
     }
     SaveTextFile(fileName, bytes, false);
 }

@@ -47,19 +47,19 @@ TPropItemDialog::TPropItemDialog(QWidget *parent, const TItemDialogDesign &desig
 
     const int dy = design.shift;
     Bevel1 = MakeBevel(this, "Bevel1", 8, 12, design.bevel.width(), design.bevel.height());
-    Label4 = MakeLabel(this, "Label4", QStringLiteral("Left"), 24, 36 + dy);
+    Label4 = MakeLabel(this, "Label4", tr("Left"), 24, 36 + dy);
     fldLft = MakeBox(this, "fldLft", QStringLiteral("0"), 68, 32 + dy, 45, 21);
-    Label5 = MakeLabel(this, "Label5", QStringLiteral("Top"), 24, 64 + dy);
+    Label5 = MakeLabel(this, "Label5", tr("Top"), 24, 64 + dy);
     fldTop = MakeBox(this, "fldTop", QStringLiteral("0"), 68, 60 + dy, 45, 21);
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("Width"), 132, 36 + dy);
+    Label1 = MakeLabel(this, "Label1", tr("Width"), 132, 36 + dy);
     fldWdt = MakeBox(this, "fldWdt", QStringLiteral("0"), 172, 32 + dy, 45, 21);
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Height"), 132, 64 + dy);
+    Label2 = MakeLabel(this, "Label2", tr("Height"), 132, 64 + dy);
     fldHgt = MakeBox(this, "fldHgt", QStringLiteral("0"), 172, 60 + dy, 45, 21);
     Label3 = MakeLabel(this, "Label3", design.textCaption, 24, 104 + dy);
     fldCpt = MakeBox(this, "fldCpt", QStringLiteral("..."), 68, 100 + dy, 257, 21);
     TakeOneLine(fldCpt);
-    cmdOk = MakeButton(this, "cmdOk", QStringLiteral("&Ok"), 92, 141 + dy, 65, 25);
-    cmdCancel = MakeButton(this, "cmdCancel", QStringLiteral("&Cancel"), 192, 141 + dy, 65, 25);
+    cmdOk = MakeButton(this, "cmdOk", tr("&Ok"), 92, 141 + dy, 65, 25);
+    cmdCancel = MakeButton(this, "cmdCancel", tr("&Cancel"), 192, 141 + dy, 65, 25);
     UseClassicStyle(this);
     // A caption too wide for its place moves its column left: the first as far as 8 pixels
     // inside the bevel, the second as far as 8 pixels after the boxes before it.
@@ -97,7 +97,7 @@ ItemValues TPropItemDialog::ReadItem(ItemValues item)
     item.geometry.width = BoxToInt(fldWdt);
     item.geometry.height = BoxToInt(fldHgt);
     item.text = fldCpt->text();
-    const QString what = item.kind == ItemKind::Field ? QStringLiteral("name") : QStringLiteral("caption");
+    const QString what = item.kind == ItemKind::Field ? tr("The name") : tr("The caption");
     if (const std::optional<QString> problem = mask::TextProblem(mask::RoleOf(item.kind), item.text, what))
         RefuseBox(fldCpt, *problem);
     return item;

@@ -112,10 +112,11 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && document())
-            return QStringLiteral("Mask \"%1\"").arg(document()->form().caption);
+            return QCoreApplication::translate("SurfaceAccessible", "Mask \"%1\"").arg(document()->form().caption);
         if (t == QAccessible::Description && document())
-            return document()->count() == 1 ? QStringLiteral("1 item")
-                                             : QStringLiteral("%1 items").arg(document()->count());
+            return document()->count() == 1
+                       ? QCoreApplication::translate("SurfaceAccessible", "1 item")
+                       : QCoreApplication::translate("SurfaceAccessible", "%1 items").arg(document()->count());
         return QAccessibleWidget::text(t);
     }
 
@@ -194,19 +195,22 @@ void InstallSurfaceAccessibility()
 
 QString AccessibleItemName(const ItemValues &item)
 {
-    const QString place =
-        QStringLiteral("at %1, %2").arg(kvf::ToUnits(item.geometry.left)).arg(kvf::ToUnits(item.geometry.top));
+    const QString place = QCoreApplication::translate("SurfaceAccessible", "at %1, %2")
+                              .arg(kvf::ToUnits(item.geometry.left))
+                              .arg(kvf::ToUnits(item.geometry.top));
     switch (item.kind) {
     case ItemKind::Field:
-        return QStringLiteral("Field %1 %2").arg(item.text, place);
+        return QCoreApplication::translate("SurfaceAccessible", "Field %1 %2").arg(item.text, place);
     case ItemKind::Frame:
-        return item.text.isEmpty() ? QStringLiteral("Frame %1").arg(place)
-                                   : QStringLiteral("Frame \"%1\" %2").arg(spokenCaption(item.text), place);
+        return item.text.isEmpty() ? QCoreApplication::translate("SurfaceAccessible", "Frame %1").arg(place)
+                                   : QCoreApplication::translate("SurfaceAccessible", "Frame \"%1\" %2")
+                                         .arg(spokenCaption(item.text), place);
     case ItemKind::Label:
         break;
     }
-    return item.text.isEmpty() ? QStringLiteral("Label %1").arg(place)
-                               : QStringLiteral("Label \"%1\" %2").arg(spokenCaption(item.text), place);
+    return item.text.isEmpty() ? QCoreApplication::translate("SurfaceAccessible", "Label %1").arg(place)
+                               : QCoreApplication::translate("SurfaceAccessible", "Label \"%1\" %2")
+                                     .arg(spokenCaption(item.text), place);
 }
 
 void AnnounceCurrentItem(TSurface *surface, ItemId id)

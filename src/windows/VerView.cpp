@@ -2,6 +2,8 @@
 
 #include "BuildInfo.h"
 
+#include <QCoreApplication>
+
 std::optional<uint32_t> TVersionBlock::QueryFirstTranslation() const
 {
     if (!Translation || Translation->isEmpty())
@@ -58,10 +60,10 @@ bool VersionLoaded = true;
 QString FixedVersionText(bool shortVsn)
 {
     if (!VersionLoaded)
-        return QStringLiteral("Unknown");
+        return QCoreApplication::translate("TVersionView", "Unknown");
     const std::optional<TVersionBlock::FixedFileInfo> fixed = VersionBlock.QueryFixed();
     if (!fixed)
-        return QStringLiteral("Unknown");
+        return QCoreApplication::translate("TVersionView", "Unknown");
     const uint32_t major = fixed->FileVersionMS >> 16;
     const uint32_t minor = fixed->FileVersionMS & 0xFFFFu;
     const uint32_t release = fixed->FileVersionLS >> 16;
@@ -73,11 +75,11 @@ QString FixedVersionText(bool shortVsn)
 QString StringItemText(const QString &name)
 {
     if (!VersionLoaded)
-        return QStringLiteral("Unknown");
+        return QCoreApplication::translate("TVersionView", "Unknown");
     // Without a translation table the key is empty, which names no table.
     const std::optional<uint32_t> translation = VersionBlock.QueryFirstTranslation();
     const QString key = translation ? TranslationKey(*translation) : QString();
-    return VersionBlock.QueryString(key, name).value_or(QStringLiteral("Unknown"));
+    return VersionBlock.QueryString(key, name).value_or(QCoreApplication::translate("TVersionView", "Unknown"));
 }
 
 TVersionView::TVersionView(QWidget *parent) : QLabel(parent) {}

@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "FileAssociation.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QIcon>
@@ -20,11 +21,14 @@ QList<QPair<QString, QByteArray>> iconFiles()
     while (it.hasNext()) {
         QFile icon(it.next());
         if (!icon.open(QIODevice::ReadOnly))
-            throw ERegistryException(QStringLiteral("The icon %1 cannot be read from the program's resources").arg(icon.fileName()));
+            throw ERegistryException(
+                QCoreApplication::translate("uQZTools", "The icon %1 cannot be read from the program's resources")
+                    .arg(icon.fileName()));
         files.append({icon.fileName().mid(IconTheme.size()), icon.readAll()});
     }
     if (files.isEmpty())
-        throw ERegistryException(QStringLiteral("The program's icon is missing from its resources"));
+        throw ERegistryException(
+            QCoreApplication::translate("uQZTools", "The program's icon is missing from its resources"));
     return files;
 }
 

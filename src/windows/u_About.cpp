@@ -47,7 +47,7 @@ TfrmAbout::TfrmAbout(QWidget *parent) : TModalDialog(parent)
 {
     frmAbout = this;
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
@@ -100,10 +100,10 @@ void TfrmAbout::createControls()
     lblVsnVsn->adjustSize();
 
     Image1 = createPicture(this, "Image1", QStringLiteral(":/icons/mail.png"), 28, 89);
-    Comments = createText(this, "Comments", QStringLiteral("e-mail:"), 48, 84);
+    Comments = createText(this, "Comments", tr("e-mail:"), 48, 84);
     lblE_mail = createLink("lblE_mail", QStringLiteral(KVF_CONTACT_EMAIL), 88, 84);
     Image2 = createPicture(this, "Image2", QStringLiteral(":/icons/web.png"), 28, 106);
-    Label2 = createText(this, "Label2", QStringLiteral("WWW:"), 48, 104);
+    Label2 = createText(this, "Label2", tr("WWW:"), 48, 104);
     lblHttp = createLink("lblHttp", QStringLiteral(KVF_WEB_SITE), 88, 104);
 
     // A divider drawn along the lower edge of its box.
@@ -113,7 +113,7 @@ void TfrmAbout::createControls()
 
     Copyright = createText(this, "Copyright", QStringLiteral(KVF_COPYRIGHT), 28, 144);
 
-    OKButton = place(new QPushButton(QStringLiteral("&Ok"), this), "OKButton", 300, 8);
+    OKButton = place(new QPushButton(tr("&Ok"), this), "OKButton", 300, 8);
     OKButton->resize(61, 25);
     OKButton->setDefault(true);
 }

@@ -44,10 +44,10 @@ QString titleText(const QString &caption)
 } // namespace
 
 TfrmMain::TfrmMain(TMainOptions options)
-    : opnDlg(FileDialogRequest::Open, QStringLiteral("KVF files (*.kvf)")),
-      savDlg(FileDialogRequest::Save, QStringLiteral("KVF files (*.kvf)"), QStringLiteral("kvf")),
-      impDlg(FileDialogRequest::Open, QStringLiteral("Resource scripts (*.rc *.dlg);;All files (*)"), {},
-             QStringLiteral("Import Dialog")),
+    : opnDlg(FileDialogRequest::Open, TfrmMain::tr("KVF files (*.kvf)")),
+      savDlg(FileDialogRequest::Save, TfrmMain::tr("KVF files (*.kvf)"), QStringLiteral("kvf")),
+      impDlg(FileDialogRequest::Open, TfrmMain::tr("Resource scripts (*.rc *.dlg);;All files (*)"), {},
+             TfrmMain::tr("Import Dialog")),
       m_options(std::move(options))
 {
     initResources();
@@ -263,7 +263,7 @@ void TfrmMain::FormResize()
     FormValues form = document().form();
     form.width = width();
     form.height = height();
-    std::unique_ptr<DocumentCommand> command = NewCommand(QStringLiteral("Resize form"));
+    std::unique_ptr<DocumentCommand> command = NewCommand(tr("Resize form", "a step"));
     command->setForm(form);
     command->setMerge(DocumentCommand::Merge::FormSize);
     Execute(std::move(command));

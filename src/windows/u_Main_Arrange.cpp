@@ -25,7 +25,8 @@ void TfrmMain::optSizeToTextClick()
         const QSize text = StaticTextSize(font, values.text);
         places << SizedToText(values.geometry, values.alignment, text.width(), text.height(), raster());
     }
-    m_editor->place(labels, places, QStringLiteral("Size %1 to text").arg(ItemsText(document(), labels)));
+    m_editor->place(labels, places,
+                    tr("Size %1 to text", "a step: Size label to text").arg(ItemsText(document(), labels)));
 }
 
 // While the surface has the focus, the keys that move, size and select items are the surface

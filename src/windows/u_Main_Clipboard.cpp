@@ -21,12 +21,13 @@ void TfrmMain::tbtnCutClick()
     if (selected.isEmpty())
         return;
     QGuiApplication::clipboard()->setText(SelectionText());
-    m_editor->remove(selected, QStringLiteral("Cut %1").arg(ItemsText(document(), selected)));
+    m_editor->remove(selected, tr("Cut %1", "a step: Cut label").arg(ItemsText(document(), selected)));
 }
 
 void TfrmMain::tbtnPasteClick()
 {
-    ShowInformation(this, PasteText(QGuiApplication::clipboard()->text(), QStringLiteral("Paste")));
+    ShowInformation(this, PasteText(QGuiApplication::clipboard()->text(),
+                                    tr("Paste", "a step, with what it acts on after it: Paste label")));
 }
 
 void TfrmMain::optDuplicateClick()

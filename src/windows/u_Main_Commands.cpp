@@ -32,7 +32,7 @@ bool TfrmMain::QuerySavedContinue()
 {
     if (Saved())
         return true;
-    switch (ask(this, QStringLiteral("KVF mask not saved. Save?"), MsgButtons::YesNoCancel, MsgIcon::Question, mrYes)) {
+    switch (ask(this, tr("KVF mask not saved. Save?"), MsgButtons::YesNoCancel, MsgIcon::Question, mrYes)) {
     case mrYes:
         tbtnSaveClick();
         return Saved();
@@ -72,7 +72,7 @@ void TfrmMain::ReportDroppedLines()
 {
     // The message names the first few lines; every one is in its details.
     const QStringList lines = ReadWarningLines(FileName(), LastRead());
-    ShowInformation(this, ReadingReport(LastRead(), QStringLiteral("this file"), QStringLiteral("will not be saved")),
+    ShowInformation(this, ReadingReport(LastRead(), kvf::DroppedFrom::File),
                     lines.size() > 1 ? lines.join(QLatin1Char('\n')) : QString());
 }
 
@@ -117,9 +117,10 @@ bool TfrmMain::ConfirmReplace(const QString &fileName)
 {
     if (!QFileInfo(fileName).isFile() || (!FileName().isEmpty() && SameFile(fileName, FileName())))
         return true;
-    QString text = QStringLiteral("The file %1 exists already. Replace it?").arg(fileName);
-    if (MakeBAK)
-        text += QStringLiteral(" Its present content is kept as a .BAK copy.");
+    const QString text = MakeBAK ? tr("The file %1 exists already. Replace it? Its present content is kept as a .BAK "
+                                      "copy.")
+                                       .arg(fileName)
+                                 : tr("The file %1 exists already. Replace it?").arg(fileName);
     return ask(this, text, MsgButtons::YesNo, MsgIcon::Question, mrNo) == mrYes;
 }
 
@@ -127,8 +128,8 @@ void TfrmMain::FormCloseQuery(bool &CanClose)
 {
     if (Saved())
         return;
-    if (ask(this, QStringLiteral("Current KVF form not saved. Do you want to quit?"), MsgButtons::YesNo, MsgIcon::Error,
-            mrNo) != mrYes)
+    if (ask(this, tr("Current KVF form not saved. Do you want to quit?"), MsgButtons::YesNo, MsgIcon::Error, mrNo) !=
+        mrYes)
         CanClose = false;
 }
 

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <climits>
 #include <numeric>
 
 namespace {
@@ -48,7 +49,8 @@ MessageRequest reportOf(const QString &summary)
         return report;
     report.text += QStringLiteral("\n\n") + lines.mid(0, kShownWarnings).join(QLatin1Char('\n'));
     if (lines.size() > kShownWarnings) {
-        report.text += QStringLiteral("\n(%1 more lines in the details)").arg(lines.size() - kShownWarnings);
+        const int more = int(lines.size() - kShownWarnings);
+        report.text += QLatin1Char('\n') + TfrmMain::tr("(%n more lines in the details)", nullptr, more);
         report.details = lines.join(QLatin1Char('\n'));
     }
     return report;
@@ -71,12 +73,12 @@ void TfrmMain::optImportClick()
     // the script says something is missing.
     if (dialogs.size() > 1 || !script.script.Warnings().empty()) {
         ChoiceRequest request;
-        request.caption = QStringLiteral("Import dialog");
-        request.text = dialogs.size() > 1 ? QStringLiteral("%1 holds %2 dialogs. Import which ones? Several become "
-                                                           "mask files in a folder.")
-                                                .arg(fileName)
-                                                .arg(dialogs.size())
-                                          : QStringLiteral("%1 holds 1 dialog.").arg(fileName);
+        request.caption = tr("Import dialog");
+        const int count = int(std::min<size_t>(dialogs.size(), INT_MAX));
+        request.text = count > 1 ? tr("%1 holds %n dialogs. Import which ones? Several become mask files in a folder.",
+                                      nullptr, count)
+                                       .arg(fileName)
+                                 : tr("%1 holds 1 dialog.").arg(fileName);
         const QStringList warnings = ScriptWarningLines(fileName, script.script.Warnings());
         if (!warnings.isEmpty())
             request.text += QStringLiteral("\n\n") + warnings.mid(0, kShownWarnings).join(QLatin1Char('\n'));
@@ -86,7 +88,7 @@ void TfrmMain::optImportClick()
                                    .arg(dialog.size.width)
                                    .arg(dialog.size.height);
         request.several = true;
-        request.fieldLabel = QStringLiteral("Folders of included files, after the script's own (separated by ;):");
+        request.fieldLabel = tr("Folders of included files, after the script's own (separated by ;):");
         request.field = folders.join(QStringLiteral("; "));
         const std::optional<ChoiceAnswer> answer = UserPrompt().choose(this, request);
         if (!answer)
@@ -125,24 +127,30 @@ bool TfrmMain::askToReplace(const QStringList &existing, MaskWriting &how)
     if (existing.isEmpty())
         return true;
     MessageRequest question;
-    question.caption = QStringLiteral("Import dialog");
+    question.caption = tr("Import dialog");
     question.icon = MsgIcon::Question;
     question.buttons = MsgButtons::YesNoCancel;
     question.defaultButton = mrNo;
-    question.text = existing.size() == 1 ? QStringLiteral("A mask's file exists already:")
-                                         : QStringLiteral("%1 masks' files exist already:").arg(existing.size());
+    question.text = existing.size() == 1 ? tr("A mask's file exists already:")
+                                         : tr("%n masks' files exist already:", nullptr, int(existing.size()));
     question.text += QStringLiteral("\n\n") + existing.mid(0, kShownWarnings).join(QLatin1Char('\n'));
     if (existing.size() > kShownWarnings) {
-        question.text += QStringLiteral("\n(%1 more in the details)").arg(existing.size() - kShownWarnings);
+        const int more = int(existing.size() - kShownWarnings);
+        question.text += QLatin1Char('\n') + tr("(%n more in the details)", nullptr, more);
         question.details = existing.join(QLatin1Char('\n'));
     }
-    question.text += existing.size() == 1 ? QStringLiteral("\n\nReplace it? No writes the other masks and leaves it "
-                                                           "as it is.")
-                                          : QStringLiteral("\n\nReplace them? No writes the other masks and leaves "
-                                                           "these as they are.");
-    if (MakeBAK)
-        question.text += existing.size() == 1 ? QStringLiteral(" Replaced, it is kept as a .BAK copy.")
-                                              : QStringLiteral(" Replaced, each is kept as a .BAK copy.");
+    QString replace;
+    if (existing.size() == 1)
+        replace = MakeBAK
+                      ? tr("Replace it? No writes the other masks and leaves it as it is. Replaced, it is kept as a "
+                           ".BAK copy.")
+                      : tr("Replace it? No writes the other masks and leaves it as it is.");
+    else
+        replace = MakeBAK
+                      ? tr("Replace them? No writes the other masks and leaves these as they are. Replaced, each is "
+                           "kept as a .BAK copy.")
+                      : tr("Replace them? No writes the other masks and leaves these as they are.");
+    question.text += QStringLiteral("\n\n") + replace;
     switch (UserPrompt().messageBox(this, question)) {
     case mrYes:
         how.replace = existing;

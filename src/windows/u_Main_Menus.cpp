@@ -179,16 +179,16 @@ void TfrmMain::createMenus()
         QMenu *TfrmMain::*menu;
         const char *name;
         const char *caption;
-    } menus[] = {{CommandMenu::File, &TfrmMain::mnuFile, "mnuFile", "&File"},
-                 {CommandMenu::View, &TfrmMain::mnuView, "mnuView", "&View"},
-                 {CommandMenu::Edit, &TfrmMain::mnuEdit, "mnuEdit", "&Edit"},
-                 {CommandMenu::Tools, &TfrmMain::mnuTools, "mnuTools", "&Tools"},
-                 {CommandMenu::Help, &TfrmMain::mnuHelp, "mnuHelp", "&Help"},
-                 {CommandMenu::Align, &TfrmMain::mnuAlign, "mnuAlign", "Ali&gn"}};
+    } menus[] = {{CommandMenu::File, &TfrmMain::mnuFile, "mnuFile", QT_TRANSLATE_NOOP("MenuBar", "&File")},
+                 {CommandMenu::View, &TfrmMain::mnuView, "mnuView", QT_TRANSLATE_NOOP("MenuBar", "&View")},
+                 {CommandMenu::Edit, &TfrmMain::mnuEdit, "mnuEdit", QT_TRANSLATE_NOOP("MenuBar", "&Edit")},
+                 {CommandMenu::Tools, &TfrmMain::mnuTools, "mnuTools", QT_TRANSLATE_NOOP("MenuBar", "&Tools")},
+                 {CommandMenu::Help, &TfrmMain::mnuHelp, "mnuHelp", QT_TRANSLATE_NOOP("MenuBar", "&Help")},
+                 {CommandMenu::Align, &TfrmMain::mnuAlign, "mnuAlign", QT_TRANSLATE_NOOP("EditMenu", "Ali&gn")}};
     for (const auto &m : menus) {
         // The Align menu is the Edit menu's submenu, not the menu bar's.
-        QMenu *menu = m.id == CommandMenu::Align ? new QMenu(QString::fromLatin1(m.caption), this)
-                                                 : mnuMain->addMenu(QString::fromLatin1(m.caption));
+        QMenu *menu = m.id == CommandMenu::Align ? new QMenu(QCoreApplication::translate("EditMenu", m.caption), this)
+                                                 : mnuMain->addMenu(QCoreApplication::translate("MenuBar", m.caption));
         menu->setObjectName(QLatin1String(m.name));
         this->*(m.menu) = menu;
     }

@@ -90,14 +90,17 @@ void TfrmMain::OfferRecovery()
     if (!m_recovery)
         return;
     for (const RecoveryCopy &copy : m_recovery->leftBehind()) {
-        const QString document =
-            copy.document.isEmpty() ? QStringLiteral("a new mask") : QStringLiteral("\"%1\"").arg(copy.document);
-        QString text = QStringLiteral("The editor ended without saving %1. A recovery copy of it was kept at %2.")
-                           .arg(document, copy.written.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        const QString written = copy.written.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        QString text =
+            copy.document.isEmpty()
+                ? tr("The editor ended without saving a new mask. A recovery copy of it was kept at %1.").arg(written)
+                : tr("The editor ended without saving \"%1\". A recovery copy of it was kept at %2.")
+                      .arg(copy.document, written);
         if (!copy.document.isEmpty() && copy.original.differsFrom(copy.document, FileFingerprint::Reading::Always))
-            text += QStringLiteral("\n\nThe file has changed since: saving the restored mask will ask before it "
-                                   "replaces the file.");
-        const int answer = askUser(this, text + QStringLiteral("\n\nRestore it?"), MsgButtons::YesNoCancel, mrYes);
+            text += QStringLiteral("\n\n") +
+                    tr("The file has changed since: saving the restored mask will ask before it replaces the file.");
+        const int answer =
+            askUser(this, text + QStringLiteral("\n\n") + tr("Restore it?"), MsgButtons::YesNoCancel, mrYes);
         if (answer == mrNo) {
             m_recovery->discard(copy);
             continue;
@@ -148,8 +151,7 @@ bool TfrmMain::ConfirmOverwrite()
     if (!m_editor->fileChangedOnDisk(FileFingerprint::Reading::Always))
         return true;
     return askUser(this,
-                   QStringLiteral("The file %1 was changed by another program since it was read or saved. "
-                                  "Overwrite it?")
+                   tr("The file %1 was changed by another program since it was read or saved. Overwrite it?")
                        .arg(FileName()),
                    MsgButtons::YesNo, mrNo) == mrYes;
 }
@@ -171,13 +173,11 @@ void TfrmMain::CheckFileOnDisk()
     m_changeAskedAbout = now;
     m_askingAboutFile = true;
     const auto done = qScopeGuard([this] { m_askingAboutFile = false; });
-    if (askUser(this, QStringLiteral("The file was changed by another program. Reload it?"), MsgButtons::YesNo,
-                mrYes) != mrYes)
+    if (askUser(this, tr("The file was changed by another program. Reload it?"), MsgButtons::YesNo, mrYes) != mrYes)
         return;
-    if (!Saved() && askUser(this,
-                          QStringLiteral("The changes to the mask that are not saved will be lost. Reload the "
-                                         "file anyway?"),
-                          MsgButtons::YesNo, mrNo) != mrYes)
+    if (!Saved() &&
+        askUser(this, tr("The changes to the mask that are not saved will be lost. Reload the file anyway?"),
+                MsgButtons::YesNo, mrNo) != mrYes)
         return;
     OpenKVFFile(path);
 }

@@ -59,19 +59,20 @@ void TfrmMain::AddLabel(int left, int top, int width, int height, int alignment,
 {
     ItemValues label = m_editor->newItem(ItemKind::Label, {left, top, width, height}, text);
     label.alignment = alignment == taCenter ? taCenter : alignment == taRightJustify ? taRightJustify : taLeftJustify;
-    m_editor->addItem(label, QStringLiteral("Add label"), false);
+    m_editor->addItem(label, tr("Add label", "a step"), false);
 }
 
 void TfrmMain::AddEdit(int left, int top, int width, int height, const QString &text, bool readOnly)
 {
     ItemValues field = m_editor->newItem(ItemKind::Field, {left, top, width, height}, text);
     field.readOnly = readOnly;
-    m_editor->addItem(field, QStringLiteral("Add field"), false);
+    m_editor->addItem(field, tr("Add field", "a step"), false);
 }
 
 void TfrmMain::AddFrame(int left, int top, int width, int height, const QString &text)
 {
-    m_editor->addItem(m_editor->newItem(ItemKind::Frame, {left, top, width, height}, text), QStringLiteral("Add frame"), false);
+    m_editor->addItem(m_editor->newItem(ItemKind::Frame, {left, top, width, height}, text), tr("Add frame", "a step"),
+                      false);
 }
 
 // The Add commands put the new item at the default place, snapped to the raster, and make it
@@ -80,7 +81,7 @@ void TfrmMain::tbtnAddLabelClick()
 {
     const Raster r = raster();
     m_editor->addItem(m_editor->newItem(ItemKind::Label, {r.snap(6), r.snap(6), r.snap(75), r.snap(21)}, QString()),
-                      QStringLiteral("Add label"), true);
+                      tr("Add label", "a step"), true);
     RedrawAll();
 }
 
@@ -88,21 +89,21 @@ void TfrmMain::tbtnAddFieldClick()
 {
     const Raster r = raster();
     m_editor->addItem(m_editor->newItem(ItemKind::Field, {r.snap(6), r.snap(6), r.snap(100), r.snap(21)}, QString()),
-                      QStringLiteral("Add field"), true);
+                      tr("Add field", "a step"), true);
 }
 
 void TfrmMain::tbtnAddFrameClick()
 {
     const Raster r = raster();
     m_editor->addItem(m_editor->newItem(ItemKind::Frame, {r.snap(6), r.snap(6), r.snap(150), r.snap(75)}, QString()),
-                      QStringLiteral("Add frame"), true);
+                      tr("Add frame", "a step"), true);
 }
 
 // Deletes every selected item, as one step; the items keep their names for an undo.
 void TfrmMain::tbtnDeleteClick()
 {
     const QList<ItemId> selected = m_editor->selectedInOrder();
-    m_editor->remove(selected, QStringLiteral("Delete %1").arg(ItemsText(document(), selected)));
+    m_editor->remove(selected, tr("Delete %1", "a step: Delete label").arg(ItemsText(document(), selected)));
     PlacePads();
 }
 
@@ -280,9 +281,13 @@ void TfrmMain::showReadout()
     QString text;
     if (current && document().contains(current)) {
         const Geometry g = m_input->shownGeometry(current);
-        text = QStringLiteral("%1, %2  %3 \u00D7 %4 px").arg(g.left).arg(g.top).arg(g.width).arg(g.height);
+        text = tr("%1, %2  %3 \u00D7 %4 px", "the readout: left, top, width, height in pixels")
+                   .arg(g.left)
+                   .arg(g.top)
+                   .arg(g.width)
+                   .arg(g.height);
     } else {
-        text = QStringLiteral("%1 \u00D7 %2 px").arg(Width()).arg(Height());
+        text = tr("%1 \u00D7 %2 px", "the readout: the form's width and height in pixels").arg(Width()).arg(Height());
     }
     if (text != lblReadout->text())
         lblReadout->setText(text);

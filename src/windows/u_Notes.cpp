@@ -17,11 +17,11 @@ TfrmNotes::TfrmNotes(QWidget *parent) : TModalDialog(parent)
 {
     frmNotes = this;
     setObjectName(QStringLiteral("frmNotes"));
-    setWindowTitle(QStringLiteral("Notes"));
+    setWindowTitle(tr("Notes"));
     setFont(DialogFont());
 
     Panel2 = makeStrip("Panel2", 25);
-    Label1 = MakeLabel(Panel2, "Label1", QStringLiteral("Enter the notes describing the KVF file:"), 8, 8);
+    Label1 = MakeLabel(Panel2, "Label1", tr("Enter the notes describing the KVF file:"), 8, 8);
     Memo1 = new QPlainTextEdit(QStringLiteral("Memo1"), this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -33,8 +33,8 @@ TfrmNotes::TfrmNotes(QWidget *parent) : TModalDialog(parent)
     Memo1->setAccessibleName(tr("Notes"));
     Memo1->setAccessibleDescription(Label1->text());
     Panel1 = makeStrip("Panel1", 42);
-    cmdOk = MakeButton(Panel1, "cmdOk", QStringLiteral("&Ok"), 116, 9, 65, 25);
-    cmdCancel = MakeButton(Panel1, "cmdCancel", QStringLiteral("&Cancel"), 216, 9, 65, 25);
+    cmdOk = MakeButton(Panel1, "cmdOk", tr("&Ok"), 116, 9, 65, 25);
+    cmdCancel = MakeButton(Panel1, "cmdCancel", tr("&Cancel"), 216, 9, 65, 25);
 
     // The strips keep their heights; the editor takes whatever the window leaves between them.
     auto *layout = new QVBoxLayout(this);
@@ -115,10 +115,10 @@ void TfrmNotes::cmdOkClick()
             line = m_notes.at(found->takeFirst());
     }
     for (int i = 0; i < lines.size(); ++i)
-        if (const std::optional<QString> problem =
-                mask::TextProblem(mask::TextRole::Note, lines.at(i), QStringLiteral("note in line %1").arg(i + 1)))
-            RefuseBox(Memo1, *problem);
+        if (mask::TextProblem(mask::TextRole::Note, lines.at(i), QString()))
+            RefuseBox(Memo1,
+                      *mask::TextProblem(mask::TextRole::Note, lines.at(i), tr("The note in line %1").arg(i + 1)));
     FormValues form = frmMain->document().form();
     form.notes = lines;
-    frmMain->EditForm(form, QStringLiteral("Edit notes"));
+    frmMain->EditForm(form, tr("Edit notes", "a step"));
 }

@@ -10,11 +10,11 @@
 TfrmPropEdit *frmPropEdit = nullptr;
 
 TfrmPropEdit::TfrmPropEdit(QWidget *parent)
-    : TPropItemDialog(parent, {"frmPropEdit", QStringLiteral("Edit field properties"), QSize(344, 167),
-                               QPoint(262, 183), -4, QSize(329, 117), QStringLiteral("Name")})
+    : TPropItemDialog(parent, {"frmPropEdit", tr("Edit field properties"), QSize(344, 167), QPoint(262, 183), -4,
+                               QSize(329, 117), tr("Name")})
 {
     frmPropEdit = this;
-    chkReadOnly = new QCheckBox(QStringLiteral("Read-only"), this);
+    chkReadOnly = new QCheckBox(tr("Read-only"), this);
     chkReadOnly->setObjectName(QStringLiteral("chkReadOnly"));
     chkReadOnly->setGeometry(244, 60, 81, 17);
     UseClassicStyle(chkReadOnly);

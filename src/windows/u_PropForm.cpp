@@ -17,35 +17,35 @@ TfrmPropForm::TfrmPropForm(QWidget *parent) : TModalDialog(parent)
 {
     frmPropForm = this;
     setObjectName(QStringLiteral("frmPropForm"));
-    setWindowTitle(QStringLiteral("Form properties"));
+    setWindowTitle(tr("Form properties"));
     // The font first: the labels size themselves to their text in it.
     setFont(DialogFont());
     setFixedSize(348, 182);
     move(408, 167);
 
     Bevel1 = MakeBevel(this, "Bevel1", 8, 8, 333, 137);
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("Width"), 24, 28);
+    Label1 = MakeLabel(this, "Label1", tr("Width"), 24, 28);
     fldWdt = MakeBox(this, "fldWdt", QStringLiteral("0"), 68, 24, 73, 21);
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Height"), 24, 56);
+    Label2 = MakeLabel(this, "Label2", tr("Height"), 24, 56);
     fldHgt = MakeBox(this, "fldHgt", QStringLiteral("0"), 68, 52, 73, 21);
     // The font beside the size, its face box ending where the caption box ends.
-    Label5 = MakeLabel(this, "Label5", QStringLiteral("Font"), 160, 28);
+    Label5 = MakeLabel(this, "Label5", tr("Font"), 160, 28);
     fldFnt = MakeBox(this, "fldFnt", QStringLiteral("..."), 196, 24, 129, 21);
     TakeOneLine(fldFnt);
-    Label6 = MakeLabel(this, "Label6", QStringLiteral("Size"), 160, 56);
+    Label6 = MakeLabel(this, "Label6", tr("Size"), 160, 56);
     fldFsz = MakeBox(this, "fldFsz", QStringLiteral("0"), 196, 52, 45, 21);
     // Read as "Size" by its caption; a screen reader tells it from the form's size by this.
     fldFsz->setAccessibleDescription(tr("The font's size in points"));
-    Label3 = MakeLabel(this, "Label3", QStringLiteral("Caption"), 24, 96);
+    Label3 = MakeLabel(this, "Label3", tr("Caption"), 24, 96);
     fldCpt = MakeBox(this, "fldCpt", QStringLiteral("..."), 68, 92, 257, 21);
     TakeOneLine(fldCpt);
-    Label4 = MakeLabel(this, "Label4", QStringLiteral("File:"), 24, 124);
+    Label4 = MakeLabel(this, "Label4", tr("File:"), 24, 124);
     lblFileName = new TElidedLabel(this);
     lblFileName->setObjectName(QStringLiteral("lblFileName"));
     lblFileName->setText(QStringLiteral("..."));
     lblFileName->move(72, 124);
-    cmdOk = MakeButton(this, "cmdOk", QStringLiteral("&Ok"), 92, 153, 65, 25);
-    cmdCancel = MakeButton(this, "cmdCancel", QStringLiteral("&Cancel"), 192, 153, 65, 25);
+    cmdOk = MakeButton(this, "cmdOk", tr("&Ok"), 92, 153, 65, 25);
+    cmdCancel = MakeButton(this, "cmdCancel", tr("&Cancel"), 192, 153, 65, 25);
     UseClassicStyle(this);
     // A screen reader names each box by its caption.
     for (auto [caption, box] :
@@ -85,15 +85,15 @@ void TfrmPropForm::cmdOkClick()
     form.caption = fldCpt->text();
     if (const std::optional<QString> problem = mask::FormSizeProblem(form.width, form.height))
         RefuseBox(form.width < mask::kMinFormSize ? fldWdt : fldHgt, *problem);
-    if (const std::optional<QString> problem = mask::TextProblem(mask::TextRole::FontName, form.fontName,
-                                                                  QStringLiteral("font")))
+    if (const std::optional<QString> problem =
+            mask::TextProblem(mask::TextRole::FontName, form.fontName, tr("The font")))
         RefuseBox(fldFnt, *problem);
     // A size read from a file stays as it is; a size typed here must be one the editor shows.
     if (form.fontSize != before.fontSize)
         if (const std::optional<QString> problem = mask::FontSizeProblem(form.fontSize))
             RefuseBox(fldFsz, *problem);
-    if (const std::optional<QString> problem = mask::TextProblem(mask::TextRole::FormCaption, form.caption,
-                                                                  QStringLiteral("caption")))
+    if (const std::optional<QString> problem =
+            mask::TextProblem(mask::TextRole::FormCaption, form.caption, tr("The caption")))
         RefuseBox(fldCpt, *problem);
-    frmMain->EditForm(form, QStringLiteral("Edit form"));
+    frmMain->EditForm(form, tr("Edit form", "a step"));
 }

@@ -6,8 +6,8 @@
 TfrmPropFrame *frmPropFrame = nullptr;
 
 TfrmPropFrame::TfrmPropFrame(QWidget *parent)
-    : TPropItemDialog(parent, {"frmPropFrame", QStringLiteral("Edit frame properties"), QSize(345, 166),
-                               QPoint(376, 302), -4, QSize(329, 117), QStringLiteral("Caption")})
+    : TPropItemDialog(parent, {"frmPropFrame", tr("Edit frame properties"), QSize(345, 166), QPoint(376, 302), -4,
+                               QSize(329, 117), tr("Caption")})
 {
     frmPropFrame = this;
     // A frame is mostly resized: the size boxes come first, the position boxes last.

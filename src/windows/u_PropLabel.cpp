@@ -24,17 +24,17 @@ QRadioButton *makeRadio(QWidget *parent, const char *name, const QString &captio
 } // namespace
 
 TfrmPropLabel::TfrmPropLabel(QWidget *parent)
-    : TPropItemDialog(parent, {"frmPropLabel", QStringLiteral("Label properties"), QSize(348, 173),
-                               QPoint(278, 200), 0, QSize(333, 121), QStringLiteral("Caption")})
+    : TPropItemDialog(parent, {"frmPropLabel", tr("Label properties"), QSize(348, 173), QPoint(278, 200), 0,
+                               QSize(333, 121), tr("Caption")})
 {
     frmPropLabel = this;
-    GroupBox1 = new QGroupBox(QStringLiteral("Alignment"), this);
+    GroupBox1 = new QGroupBox(tr("Alignment"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(236, 20, 89, 69);
     // Radio buttons sharing a parent are one group: selecting one clears the others.
-    rdiLeft = makeRadio(GroupBox1, "rdiLeft", QStringLiteral("&Left"), 16);
-    rdiCenter = makeRadio(GroupBox1, "rdiCenter", QStringLiteral("&Center"), 32);
-    rdiRight = makeRadio(GroupBox1, "rdiRight", QStringLiteral("&Right"), 48);
+    rdiLeft = makeRadio(GroupBox1, "rdiLeft", tr("&Left"), 16);
+    rdiCenter = makeRadio(GroupBox1, "rdiCenter", tr("&Center"), 32);
+    rdiRight = makeRadio(GroupBox1, "rdiRight", tr("&Right"), 48);
     // A screen reader reads each button as an alignment, not as a second "Left" beside the
     // position's Left box.
     rdiLeft->setAccessibleName(tr("Left alignment"));

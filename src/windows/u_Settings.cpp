@@ -29,7 +29,7 @@ TfrmSettings::TfrmSettings(QWidget *parent) : TModalDialog(parent)
 {
     frmSettings = this;
     setObjectName(QStringLiteral("frmSettings"));
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
@@ -44,21 +44,21 @@ TfrmSettings::TfrmSettings(QWidget *parent) : TModalDialog(parent)
 
 void TfrmSettings::createControls()
 {
-    cmdOk = place(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk", 84, 148, 65, 25);
-    GroupBox1 = place(new QGroupBox(QStringLiteral("Raster"), this), "GroupBox1", 24, 24, 133, 89);
+    cmdOk = place(new QPushButton(tr("&Ok"), this), "cmdOk", 84, 148, 65, 25);
+    GroupBox1 = place(new QGroupBox(tr("Raster"), this), "GroupBox1", 24, 24, 133, 89);
     fldRaster = place(new QLineEdit(QStringLiteral("4"), GroupBox1), "fldRaster", 84, 52, 37, 21);
-    chkRaster = place(new QCheckBox(QStringLiteral("Raster active"), GroupBox1), "chkRaster", 8, 28, 113, 17);
+    chkRaster = place(new QCheckBox(tr("Raster active"), GroupBox1), "chkRaster", 8, 28, 113, 17);
     // The caption stands at the left of the box.
     chkRaster->setLayoutDirection(Qt::RightToLeft);
-    Label1 = place(new QLabel(QStringLiteral("Raster step:"), GroupBox1), "Label1", 12, 56, 0, 0);
-    cmdCancel = place(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel", 184, 148, 65, 25);
+    Label1 = place(new QLabel(tr("Raster step:"), GroupBox1), "Label1", 12, 56, 0, 0);
+    cmdCancel = place(new QPushButton(tr("&Cancel"), this), "cmdCancel", 184, 148, 65, 25);
     // Both groups stand at one top and one height, their check boxes on the same rows.
-    GroupBox2 = place(new QGroupBox(QStringLiteral("Settings"), this), "GroupBox2", 172, 24, 133, 89);
-    chkMrkLbl = place(new QCheckBox(QStringLiteral("&Mark labels"), GroupBox2), "chkMrkLbl", 12, 28, 109, 17);
-    chkBAK = place(new QCheckBox(QStringLiteral("Make &BAK copies"), GroupBox2), "chkBAK", 12, 54, 105, 17);
+    GroupBox2 = place(new QGroupBox(tr("Settings"), this), "GroupBox2", 172, 24, 133, 89);
+    chkMrkLbl = place(new QCheckBox(tr("&Mark labels"), GroupBox2), "chkMrkLbl", 12, 28, 109, 17);
+    chkBAK = place(new QCheckBox(tr("Make &BAK copies"), GroupBox2), "chkBAK", 12, 54, 105, 17);
     // Under both groups: its caption is longer than a group is wide.
-    chkKeepOrder = place(new QCheckBox(QStringLiteral("Clicking an item keeps the file's order"), this),
-                         "chkKeepOrder", 24, 121, 281, 17);
+    chkKeepOrder =
+        place(new QCheckBox(tr("Clicking an item keeps the file's order"), this), "chkKeepOrder", 24, 121, 281, 17);
 
     UseClassicStyle(this);
     for (QCheckBox *checkBox : {chkRaster, chkMrkLbl, chkBAK, chkKeepOrder})
@@ -96,7 +96,7 @@ void TfrmSettings::cmdOkClick()
     // The raster step: a whole number of at least 1.
     const int step = BoxToInt(fldRaster);
     if (step < 1)
-        RefuseBox(fldRaster, QStringLiteral("'%1' is not a valid raster step: it must be 1 or more").arg(fldRaster->text()));
+        RefuseBox(fldRaster, tr("'%1' is not a valid raster step: it must be 1 or more").arg(fldRaster->text()));
     frmMain->ApplySettings(chkRaster->isChecked(), step, chkMrkLbl->isChecked(), chkBAK->isChecked(),
                            chkKeepOrder->isChecked());
 }
