@@ -1,6 +1,7 @@
 // Prints the editor's performance figures. Each figure is a ratio of two things measured side
 // by side in the same run, so that a busy machine moves both alike.
 #include "AppWindows.h"
+#include "MaskEditor.h"
 #include "FileFingerprint.h"
 #include "RecoveryStore.h"
 #include "Surface.h"
@@ -57,6 +58,13 @@ long residentKiB()
         return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toLong() * 4 : 0;
+}
+
+// Adds an item through the editor, as a paste or an Add command does.
+void addItem(ItemKind kind, int left, int top, int width, int height, const QString &text)
+{
+    MaskEditor &editor = frmMain->editor();
+    editor.addItem(editor.newItem(kind, {left, top, width, height}, text), QStringLiteral("Add"), false);
 }
 
 // Lets deleted items go and pending work run, as the event loop would between commands.
@@ -169,13 +177,13 @@ double dragMoveCost(int itemCount, int kind)
     frmMain->ClearKVF();
     settle();
     for (int i = 0; i < itemCount; ++i)
-        frmMain->AddLabel(8 + (i * 4) % 200, 8 + (i * 8) % 150, 40, 20, 0, QString());
+        addItem(ItemKind::Label, 8 + (i * 4) % 200, 8 + (i * 8) % 150, 40, 20, QString());
     if (kind == 1)
-        frmMain->AddLabel(100, 100, 40, 20, 0, QStringLiteral("Dragged"));
+        addItem(ItemKind::Label, 100, 100, 40, 20, QStringLiteral("Dragged"));
     else if (kind == 2)
-        frmMain->AddEdit(100, 100, 40, 20, QStringLiteral("DRAGGED"), false);
+        addItem(ItemKind::Field, 100, 100, 40, 20, QStringLiteral("DRAGGED"));
     else
-        frmMain->AddFrame(100, 100, 80, 40, QStringLiteral("Dragged"));
+        addItem(ItemKind::Frame, 100, 100, 80, 40, QStringLiteral("Dragged"));
     QWidget *dragged = kind == 3 ? frmMain->Surface->itemWidgets().constFirst() : frmMain->Surface->itemWidgets().constLast();
     frmMain->CtlMouseDown(dragged, Qt::LeftButton, 5, 5);
     const int moves = 20000;
@@ -193,7 +201,7 @@ double selectionDragCost(int selected)
     frmMain->ClearKVF();
     settle();
     for (int i = 0; i < 1000; ++i)
-        frmMain->AddLabel(20 + (i * 4) % 200, 20 + (i * 8) % 150, 40, 20, 0, QString());
+        addItem(ItemKind::Label, 20 + (i * 4) % 200, 20 + (i * 8) % 150, 40, 20, QString());
     QList<ItemId> items = frmMain->document().order().mid(0, selected);
     frmMain->selection().set({items, items.constLast()});
     QWidget *dragged = frmMain->Surface->widgetOf(items.constLast());
@@ -232,9 +240,9 @@ double snapMoveCost(int itemCount)
     // The others fill the upper left of the form, each edge a line the drag's are looked up among;
     // the neighbour the drag catches on lies apart.
     for (int i = 0; i < itemCount; ++i)
-        frmMain->AddLabel(8 + (i * 3) % 230, 8 + (i * 7) % 150, 40, 20, 0, QString());
-    frmMain->AddLabel(300, 190, 40, 20, 0, QStringLiteral("Neighbour"));
-    frmMain->AddLabel(320, 215, 40, 12, 0, QStringLiteral("Dragged"));
+        addItem(ItemKind::Label, 8 + (i * 3) % 230, 8 + (i * 7) % 150, 40, 20, QString());
+    addItem(ItemKind::Label, 300, 190, 40, 20, QStringLiteral("Neighbour"));
+    addItem(ItemKind::Label, 320, 215, 40, 12, QStringLiteral("Dragged"));
     QWidget *dragged = frmMain->Surface->itemWidgets().constLast();
     frmMain->CtlMouseDown(dragged, Qt::LeftButton, 5, 5);
     const int moves = 20000;
@@ -274,8 +282,8 @@ double undoRedoCost(int itemCount)
     frmMain->ClearKVF();
     settle();
     for (int i = 0; i < itemCount; ++i)
-        frmMain->AddLabel(8 + (i * 4) % 200, 8 + (i * 8) % 150, 40, 20, 0, QString());
-    frmMain->AddLabel(100, 100, 40, 20, 0, QStringLiteral("Dragged"));
+        addItem(ItemKind::Label, 8 + (i * 4) % 200, 8 + (i * 8) % 150, 40, 20, QString());
+    addItem(ItemKind::Label, 100, 100, 40, 20, QStringLiteral("Dragged"));
     QWidget *dragged = frmMain->Surface->itemWidgets().constLast();
     frmMain->CtlMouseDown(dragged, Qt::LeftButton, 5, 5);
     frmMain->CtlMouseMove(dragged, 25, 25);
@@ -302,7 +310,7 @@ double historyBytes(int drags)
     frmMain->ClearKVF();
     settle();
     for (int i = 0; i < 1000; ++i)
-        frmMain->AddLabel(8 + (i * 4) % 200, 8 + (i * 8) % 150, 40, 20, 0, QString());
+        addItem(ItemKind::Label, 8 + (i * 4) % 200, 8 + (i * 8) % 150, 40, 20, QString());
     frmMain->history().clear();
     settle();
     settle();
@@ -434,10 +442,10 @@ void benchImport(const QString &folder)
     const QString maskPath = folder + QStringLiteral("/imported.kvf");
     frmMain->editor().importDialog(scriptPath, QStringLiteral("IDD_DIALOG500"), {});
     frmMain->MakeBAK = false;
-    frmMain->SaveKVFFile(maskPath);
+    frmMain->editor().write(maskPath, false);
     frmMain->editor().importDialog(headerScriptPath, QString(), {});
     const QString headerMaskPath = folder + QStringLiteral("/symbols.kvf");
-    frmMain->SaveKVFFile(headerMaskPath);
+    frmMain->editor().write(headerMaskPath, false);
 
     const double imported = medianMs(9, [&] {
         frmMain->editor().importDialog(scriptPath, QStringLiteral("IDD_DIALOG500"), {});
@@ -594,7 +602,7 @@ SelectionCosts selectionCosts(int n)
     settle();
     // The commands' states as the timer leaves them between two commands.
     frmMain->tmrMainTimer();
-    costs.selectAll = timed([] { frmMain->optSelectAll->trigger(); });
+    costs.selectAll = timed([] { frmMain->Action(QStringLiteral("optSelectAll"))->trigger(); });
     if (frmMain->selection().items().size() != n)
         qFatal("select all selected %d of %d labels", int(frmMain->selection().items().size()), n);
     const Geometry before = frmMain->document().item(frmMain->document().order().constLast()).geometry;
@@ -670,7 +678,7 @@ double dragGestureCost(bool recovery)
     while (!frmMain->tmrMain->isActive() && shown.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     for (int i = 0; i < 1000; ++i)
-        frmMain->AddLabel(8 + (i * 4) % 200, 8 + (i * 8) % 150, 40, 20, 0, QString());
+        addItem(ItemKind::Label, 8 + (i * 4) % 200, 8 + (i * 8) % 150, 40, 20, QString());
     QWidget *dragged = frmMain->Surface->itemWidgets().constLast();
     const int gestures = 1000;
     const double ms = medianMs(5, [&] {

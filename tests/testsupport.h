@@ -3,6 +3,8 @@
 // file dialog, small file helpers, the set-up of the program's windows, and acting on a modal
 // dialog while it runs.
 #include "AppWindows.h"
+#include "EditorCommands.h"
+#include "MaskEditor.h"
 #include "Surface.h"
 #include "UserPrompt.h"
 
@@ -208,6 +210,52 @@ inline void ChangeForm(const std::function<void(FormValues &)> &change)
     FormValues form = frmMain->document().form();
     change(form);
     frmMain->EditForm(form, QStringLiteral("Edit form"));
+}
+
+// ---- Items, as the editor adds and keeps them -----------------------------------------------
+
+// Each adds one item at the given pixel place through the editor, one step of the history
+// named as the Add commands name theirs, without selecting it; an empty text gives the kind's
+// default text.
+inline void AddLabel(int left, int top, int width, int height, int alignment, const QString &text)
+{
+    MaskEditor &editor = frmMain->editor();
+    ItemValues label = editor.newItem(ItemKind::Label, {left, top, width, height}, text);
+    label.alignment = alignment == taCenter ? taCenter : alignment == taRightJustify ? taRightJustify : taLeftJustify;
+    editor.addItem(label, QStringLiteral("Add label"), false);
+}
+
+inline void AddEdit(int left, int top, int width, int height, const QString &text, bool readOnly)
+{
+    MaskEditor &editor = frmMain->editor();
+    ItemValues field = editor.newItem(ItemKind::Field, {left, top, width, height}, text);
+    field.readOnly = readOnly;
+    editor.addItem(field, QStringLiteral("Add field"), false);
+}
+
+inline void AddFrame(int left, int top, int width, int height, const QString &text)
+{
+    MaskEditor &editor = frmMain->editor();
+    editor.addItem(editor.newItem(ItemKind::Frame, {left, top, width, height}, text), QStringLiteral("Add frame"), false);
+}
+
+// The current item's control (the one with the sizing pads), or none.
+inline QWidget *ActiveCtl()
+{
+    return frmMain->Surface->widgetOf(frmMain->selection().current());
+}
+
+// Writes the mask as Save writes it, with a .BAK copy as the settings say, and leaves the
+// document's file name and saved state alone.
+inline void SaveKVFFile(const QString &fileName)
+{
+    frmMain->editor().write(fileName, frmMain->MakeBAK);
+}
+
+// The Align menu's item of an arrangement.
+inline QAction *ArrangeAction(Arrangement arrangement)
+{
+    return frmMain->Action(QLatin1String(ArrangeCommandOf(arrangement).name));
 }
 
 // The values of the item a control of the surface shows.

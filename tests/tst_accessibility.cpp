@@ -65,10 +65,10 @@ private slots:
     {
         QVERIFY(ShowTestForms());
         // Back to front: the frame, then what stands in it.
-        frmMain->AddFrame(6, 6, 300, 150, QStringLiteral("&Address"));
-        frmMain->AddLabel(18, 30, 74, 20, 0, QStringLiteral("Street && no."));
-        frmMain->AddEdit(100, 30, 150, 20, QStringLiteral("STREET"), false);
-        frmMain->AddLabel(18, 61, 74, 20, 0, QStringLiteral("City"));
+        AddFrame(6, 6, 300, 150, QStringLiteral("&Address"));
+        AddLabel(18, 30, 74, 20, 0, QStringLiteral("Street && no."));
+        AddEdit(100, 30, 150, 20, QStringLiteral("STREET"), false);
+        AddLabel(18, 61, 74, 20, 0, QStringLiteral("City"));
         frmMain->selection().clear();
     }
     void cleanup() { DestroyTestForms(); }
@@ -242,10 +242,10 @@ private slots:
     void checkMaskRowsReadAsShown()
     {
         frmMain->ClearKVF();
-        frmMain->AddLabel(20, 20, 60, 20, taLeftJustify, QStringLiteral("&Name"));
-        frmMain->AddEdit(100, 20, 60, 20, QStringLiteral("NAME"), false);
-        frmMain->AddLabel(20, 60, 60, 20, taLeftJustify, QStringLiteral("&N && M"));
-        frmMain->AddEdit(100, 60, 60, 20, QStringLiteral("NAME"), false);
+        AddLabel(20, 20, 60, 20, taLeftJustify, QStringLiteral("&Name"));
+        AddEdit(100, 20, 60, 20, QStringLiteral("NAME"), false);
+        AddLabel(20, 60, 60, 20, taLeftJustify, QStringLiteral("&N && M"));
+        AddEdit(100, 60, 60, 20, QStringLiteral("NAME"), false);
         frmMain->optCheckMaskClick();
         CheckMaskWindow *window = frmMain->findChild<CheckMaskWindow *>();
         QVERIFY(window);

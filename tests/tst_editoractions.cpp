@@ -3,6 +3,7 @@
 #include "testenv.h"
 
 #include "EditorActions.h"
+#include "MainCommands.h"
 #include "MaskEditor.h"
 
 #include <QAction>
@@ -59,61 +60,61 @@ private slots:
     void viewChecksItsCommands();
 };
 
-// Each command has one row (the arrangements one each), no two rows share a name or a key,
-// and each toolbar button has a row that names it, a hint and a picture.
+// Each command has one row (the arrangements one each) with its handler, no two rows share a
+// name or a key, and each toolbar button has a row that names it, a hint and a picture, at a
+// place of the toolbar no other row takes.
 void TestEditorActions::tableHoldsEachCommandOnce()
 {
-    QSet<int> commands;
     QSet<int> arrangements;
     QSet<QString> names;
     QSet<QString> keys;
-    for (const CommandRow &row : CommandTable()) {
+    QSet<int> toolbarSlots;
+    int buttons = 0;
+    for (const MainCommand &command : MainCommands()) {
+        const ActionRow &row = command.row;
         QVERIFY2(!names.contains(QLatin1String(row.name)), row.name);
         names.insert(QLatin1String(row.name));
-        if (!row.command) {
-            QVERIFY2(!row.caption && row.shortcuts.isEmpty(), row.name);
+        if (row.toolbarSlot >= 0) {
+            QVERIFY2(!toolbarSlots.contains(row.toolbarSlot), row.name);
+            toolbarSlots.insert(row.toolbarSlot);
+        }
+        if (row.isSeparator()) {
+            QVERIFY2(row.shortcuts.isEmpty() && !command.handler, row.name);
+            QVERIFY2(row.menu != CommandMenu::Toolbar || row.toolbarSlot >= 0, row.name);
             continue;
         }
-        QVERIFY2(row.caption, row.name);
+        // A command runs its handler, an arrangement the editor's arrange, Align opens its menu.
+        QVERIFY2(bool(command.handler) == (!row.arrangement && !row.submenu), row.name);
         if (row.arrangement) {
-            QCOMPARE(*row.command, Command::Arrange);
             QVERIFY2(!arrangements.contains(int(*row.arrangement)), row.name);
             arrangements.insert(int(*row.arrangement));
-        } else {
-            QVERIFY2(!commands.contains(int(*row.command)), row.name);
-            commands.insert(int(*row.command));
         }
         for (const QKeySequence &key : row.shortcuts) {
             QVERIFY2(!keys.contains(key.toString()), qPrintable(key.toString()));
             keys.insert(key.toString());
         }
-    }
-    for (int command = 0; command <= int(Command::About); ++command)
-        QVERIFY(commands.contains(command) == (command != int(Command::Arrange)));
-    QCOMPARE(arrangements.size(), int(ArrangeCommands().size()));
-
-    int buttons = 0;
-    for (const ToolbarSlot &slot : ToolbarLayout()) {
-        if (!slot.command) {
-            QVERIFY(slot.separatorName);
-            continue;
+        if (row.buttonName) {
+            QVERIFY2(row.hint && row.picture && row.toolbarSlot >= 0, row.name);
+            ++buttons;
         }
-        const CommandRow &row = CommandRowOf(*slot.command);
-        QVERIFY2(row.buttonName && row.hint && row.picture, row.name);
-        ++buttons;
     }
+    QCOMPARE(arrangements.size(), int(ArrangeCommands().size()));
     QCOMPARE(buttons, 12);
+    // The toolbar's places follow each other from the left.
+    for (int slot = 0; slot < toolbarSlots.size(); ++slot)
+        QVERIFY(toolbarSlots.contains(slot));
 }
 
-// One action for each command row, found by the command or the arrangement.
+// One action for each command row, found by its name or the arrangement.
 void TestEditorActions::actionsOfTheTable()
 {
-    EditorActions actions;
-    QCOMPARE(actions.action(Command::Redo)->shortcuts(),
+    EditorActions actions(MainCommandRows());
+    QCOMPARE(actions.action(QStringLiteral("optRedo"))->shortcuts(),
              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
-    QCOMPARE(actions.action(Command::Delete)->toolTip(), QStringLiteral("Delete the control"));
-    QVERIFY(actions.action(Command::SetOrder)->isCheckable());
-    QVERIFY(!actions.action(Command::Paste)->isCheckable());
+    QCOMPARE(actions.action(QStringLiteral("optDelete"))->toolTip(), QStringLiteral("Delete the control"));
+    QVERIFY(actions.action(QStringLiteral("optSetOrder"))->isCheckable());
+    QVERIFY(!actions.action(QStringLiteral("optPaste"))->isCheckable());
+    QVERIFY(!actions.action(QStringLiteral("N1"))); // a separator makes no action
     for (const ArrangeCommand &a : ArrangeCommands()) {
         QAction *action = actions.arrangeAction(a.arrangement);
         QCOMPARE(action->objectName(), QLatin1String(a.name));
@@ -173,7 +174,7 @@ void TestEditorActions::states()
     QFETCH(QStringList, enabled);
 
     MaskEditor editor;
-    EditorActions actions;
+    EditorActions actions(MainCommandRows());
     addItems(editor, items);
     editor.selection().set({editor.document().order().mid(0, selected), 0});
     if (saved)
@@ -182,25 +183,20 @@ void TestEditorActions::states()
     // Every state starts opposite to the expected one, so that each must be set.
     for (const QString &name : stateCommands)
         actions.findChild<QAction *>(name)->setEnabled(!enabled.contains(name));
-    if (!timerStarted) {
-        actions.action(Command::Save)->setEnabled(true);
-        actions.action(Command::Delete)->setEnabled(true);
-    }
-
-    EditorActions::View view;
-    view.orderMode = orderMode;
-    view.timerStarted = timerStarted;
-    actions.update(editor, view);
+    CommandState state{editor};
+    state.orderMode = orderMode;
+    state.timerStarted = timerStarted;
+    actions.update(state);
 
     enabled.sort();
     QCOMPARE(enabledOf(actions), enabled);
     // The arrangements follow the number each needs.
     for (const ArrangeCommand &a : ArrangeCommands())
         QCOMPARE(actions.arrangeAction(a.arrangement)->isEnabled(), selected >= MinimumItems(a.arrangement));
-    QCOMPARE(actions.action(Command::SetOrder)->isChecked(), orderMode);
+    QCOMPARE(actions.action(QStringLiteral("optSetOrder"))->isChecked(), orderMode);
     // What needs no state stays enabled.
-    for (Command command : {Command::New, Command::Open, Command::SaveAs, Command::Paste, Command::AddLabel})
-        QVERIFY(actions.action(command)->isEnabled());
+    for (const char *name : {"optNew", "optOpen", "optSaveAs1", "optPaste", "optAddLabel"})
+        QVERIFY(actions.action(QLatin1String(name))->isEnabled());
 }
 
 // Undo and Redo name the step they would take in the menu's caption and the button's hint,
@@ -208,15 +204,15 @@ void TestEditorActions::states()
 void TestEditorActions::historyNamesItsStep()
 {
     MaskEditor editor;
-    EditorActions actions;
-    QAction *undo = actions.action(Command::Undo);
-    QAction *redo = actions.action(Command::Redo);
-    actions.update(editor, {});
+    EditorActions actions(MainCommandRows());
+    QAction *undo = actions.action(QStringLiteral("optUndo"));
+    QAction *redo = actions.action(QStringLiteral("optRedo"));
+    actions.update({editor});
     QVERIFY(!undo->isEnabled() && !redo->isEnabled());
     QCOMPARE(undo->text(), QStringLiteral("&Undo"));
 
     addItems(editor, QStringLiteral("L"));
-    actions.update(editor, {});
+    actions.update({editor});
     QVERIFY(undo->isEnabled() && !redo->isEnabled());
     QCOMPARE(undo->text(), QStringLiteral("&Undo Add L"));
     QCOMPARE(undo->toolTip(), QStringLiteral("Undo Add L"));
@@ -224,7 +220,7 @@ void TestEditorActions::historyNamesItsStep()
     QCOMPARE(redo->toolTip(), QStringLiteral("Redo"));
 
     editor.undo();
-    actions.update(editor, {});
+    actions.update({editor});
     QVERIFY(!undo->isEnabled() && redo->isEnabled());
     QCOMPARE(undo->text(), QStringLiteral("&Undo"));
     QCOMPARE(undo->toolTip(), QStringLiteral("Undo"));
@@ -235,16 +231,17 @@ void TestEditorActions::historyNamesItsStep()
 void TestEditorActions::viewChecksItsCommands()
 {
     MaskEditor editor;
-    EditorActions actions;
-    const QList<QAction *> checked{actions.action(Command::MarkLabels), actions.action(Command::ShowRaster),
-                                   actions.action(Command::ShowOrder), actions.action(Command::SetOrder)};
+    EditorActions actions(MainCommandRows());
+    QList<QAction *> checked;
+    for (const char *name : {"optMarkLabels", "optShowRaster", "optShowOrder", "optSetOrder"})
+        checked << actions.action(QLatin1String(name));
     for (int bit = 0; bit < 4; ++bit) {
-        EditorActions::View view;
+        CommandState view{editor};
         view.markLabels = bit == 0;
         view.showRaster = bit == 1;
         view.showOrder = bit == 2;
         view.orderMode = bit == 3;
-        actions.update(editor, view);
+        actions.update(view);
         for (int i = 0; i < checked.size(); ++i)
             QCOMPARE(checked[i]->isChecked(), i == bit);
     }

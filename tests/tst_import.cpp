@@ -166,7 +166,7 @@ class TestImport : public QObject
     {
         const QString path = m_dir.filePath(QStringLiteral("written.kvf"));
         frmMain->MakeBAK = false;
-        frmMain->SaveKVFFile(path);
+        SaveKVFFile(path);
         return contentOf(path);
     }
 
@@ -188,7 +188,7 @@ private slots:
         m_prompt.answers << mrNo; // do not save the label
         m_prompt.files << rc("address.rc");
         m_prompt.choices << QList<int>{0};
-        frmMain->optImport->trigger();
+        frmMain->Action(QStringLiteral("optImport"))->trigger();
         QCOMPARE(m_prompt.choiceLists.size(), 1);
         const ChoiceRequest &list = m_prompt.choiceLists.constFirst();
         QCOMPARE(list.entries.size(), 2);
@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(m_prompt.boxes.constLast().icon, MsgIcon::Information);
         // Save asks for a name: the script is never written over.
         m_prompt.files << QString();
-        frmMain->optSave->setEnabled(true);
+        frmMain->Action(QStringLiteral("optSave"))->setEnabled(true);
         frmMain->tbtnSaveClick();
         QCOMPARE(m_prompt.dialogs.constLast().kind, FileDialogRequest::Save);
         QCOMPARE(contentOf(rc("address.rc")).left(40), QByteArray("// Resource script of the address book s"));
@@ -217,7 +217,7 @@ private slots:
     {
         m_prompt.files << rc("address.rc");
         m_prompt.choices << QList<int>{1};
-        frmMain->optImport->trigger();
+        frmMain->Action(QStringLiteral("optImport"))->trigger();
         QCOMPARE(frmMain->document().form().caption, QStringLiteral("\u00DCber das Adressbuch"));
         QCOMPARE(frmMain->document().count(), 1);
         const ItemValues &about = frmMain->document().item(frmMain->document().order().constFirst());
@@ -227,7 +227,7 @@ private slots:
         m_prompt.answers << mrNo;
         m_prompt.files << rc("address.rc");
         m_prompt.choices << QList<int>{};
-        frmMain->optImport->trigger();
+        frmMain->Action(QStringLiteral("optImport"))->trigger();
         QCOMPARE(frmMain->document().form().caption, QStringLiteral("\u00DCber das Adressbuch"));
     }
 
@@ -282,7 +282,7 @@ private slots:
         const QByteArray before = written();
         m_prompt.answers << mrNo;
         m_prompt.files << broken;
-        frmMain->optImport->trigger();
+        frmMain->Action(QStringLiteral("optImport"))->trigger();
         QCOMPARE(m_prompt.errors().size(), 1);
         QVERIFY2(m_prompt.errors().constFirst().startsWith(broken + QStringLiteral(":3: ")),
                  qPrintable(m_prompt.errors().constFirst()));
@@ -379,7 +379,7 @@ private slots:
         m_prompt.answers << mrNo;
         m_prompt.files << rc("address.rc") << folder;
         m_prompt.choices << QList<int>{0, 1};
-        frmMain->optImport->trigger();
+        frmMain->Action(QStringLiteral("optImport"))->trigger();
         QVERIFY(m_prompt.choiceLists.constFirst().several);
         QCOMPARE(m_prompt.dialogs.constLast().kind, FileDialogRequest::Folder);
         QCOMPARE(contentOf(folder + QStringLiteral("/IDD_ADDRESS.kvf")), kAddressMask);
@@ -393,7 +393,7 @@ private slots:
         m_prompt.files << rc("address.rc") << QString();
         m_prompt.choices << QList<int>{0, 1};
         const int boxes = m_prompt.boxes.size();
-        frmMain->optImport->trigger();
+        frmMain->Action(QStringLiteral("optImport"))->trigger();
         QCOMPARE(m_prompt.boxes.size(), boxes);
     }
 
@@ -430,7 +430,7 @@ private slots:
         m_prompt.files << script << folder;
         m_prompt.choices << QList<int>{0, 1, 2};
         m_prompt.answers << answer;
-        frmMain->optImport->trigger();
+        frmMain->Action(QStringLiteral("optImport"))->trigger();
 
         QVERIFY(m_prompt.answers.isEmpty());
         const MessageRequest &question = m_prompt.boxes.constFirst();
@@ -474,7 +474,7 @@ private slots:
         const QByteArray before = contentOf(script);
         m_prompt.files << script << dir.path();
         m_prompt.choices << QList<int>{0, 1};
-        frmMain->optImport->trigger();
+        frmMain->Action(QStringLiteral("optImport"))->trigger();
         QCOMPARE(m_prompt.questions(), QStringList());
         QCOMPARE(contentOf(script), before);
         QVERIFY(contentOf(dir.filePath(QStringLiteral("B.kvf"))).contains("\"dialog 1\""));
@@ -494,7 +494,7 @@ private slots:
         m_prompt.files << script;
         m_prompt.choices << QList<int>{1};
         m_prompt.fields << QStringLiteral(" %1 ; ").arg(shared);
-        frmMain->optImport->trigger();
+        frmMain->Action(QStringLiteral("optImport"))->trigger();
         const ChoiceRequest &list = m_prompt.choiceLists.constLast();
         QVERIFY(!list.fieldLabel.isEmpty());
         QCOMPARE(list.field, QString());
@@ -508,7 +508,7 @@ private slots:
         QVERIFY(ShowTestForms(StoredFormOptions()));
         m_prompt.files << script;
         m_prompt.choices << QList<int>{0};
-        frmMain->optImport->trigger();
+        frmMain->Action(QStringLiteral("optImport"))->trigger();
         QCOMPARE(m_prompt.choiceLists.constLast().field, shared);
         QCOMPARE(written(), kOrderMask);
     }
@@ -523,7 +523,7 @@ private slots:
             lines += "  LTEXT \"a\",-1,X,1,1,1\n";
         writeFile(script, lines + "END\n");
         m_prompt.files << script;
-        frmMain->optImport->trigger();
+        frmMain->Action(QStringLiteral("optImport"))->trigger();
         const MessageRequest &box = m_prompt.boxes.constLast();
         QCOMPARE(box.text.count(QStringLiteral(" is left out: ")), 10);
         QVERIFY(box.text.endsWith(QStringLiteral("(20 more lines in the details)")));

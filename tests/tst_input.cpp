@@ -33,7 +33,7 @@ private slots:
     // Whatever the drag and drop machinery sends, a field item takes none of it.
     void dropsChangeNothing()
     {
-        frmMain->AddEdit(40, 40, 120, 20, QStringLiteral("STREET"), false);
+        AddEdit(40, 40, 120, 20, QStringLiteral("STREET"), false);
         auto *field = qobject_cast<QLineEdit *>(NewestItem());
         QVERIFY(field);
         frmMain->MarkSaved();
@@ -57,8 +57,8 @@ private slots:
     // own menu, every time.
     void captionsTakeNoAccessKeys()
     {
-        frmMain->AddFrame(8, 8, 200, 100, QStringLiteral("&Edit data"));
-        frmMain->AddLabel(16, 24, 60, 20, taLeftJustify, QStringLiteral("&View"));
+        AddFrame(8, 8, 200, 100, QStringLiteral("&Edit data"));
+        AddLabel(16, 24, 60, 20, taLeftJustify, QStringLiteral("&View"));
         // On the offscreen platform the floating toolbar can take the activation late.
         QTRY_VERIFY((frmMain->activateWindow(), QTest::qWait(20), frmMain->isActiveWindow()));
         QSignalSpy shown(frmMain->mnuEdit, &QMenu::aboutToShow);

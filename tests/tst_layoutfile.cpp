@@ -85,11 +85,11 @@ void buildExample()
         form.height = 300;
         form.notes << QStringLiteral("Address block") << QString();
     });
-    frmMain->AddFrame(6, 6, 300, 150, QStringLiteral("Frame"));
-    frmMain->AddLabel(18, 30, 75, 21, taLeftJustify, QStringLiteral("Label"));
-    frmMain->AddEdit(100, 30, 150, 21, QStringLiteral("STREET"), false);
-    frmMain->AddLabel(18, 60, 75, 21, taRightJustify, QStringLiteral("Label"));
-    frmMain->AddEdit(100, 60, 150, 21, QStringLiteral("CITY"), true);
+    AddFrame(6, 6, 300, 150, QStringLiteral("Frame"));
+    AddLabel(18, 30, 75, 21, taLeftJustify, QStringLiteral("Label"));
+    AddEdit(100, 30, 150, 21, QStringLiteral("STREET"), false);
+    AddLabel(18, 60, 75, 21, taRightJustify, QStringLiteral("Label"));
+    AddEdit(100, 60, 150, 21, QStringLiteral("CITY"), true);
 }
 
 const QString kExampleRead =
@@ -163,7 +163,7 @@ private slots:
         buildExample();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("out.kvf"));
-        frmMain->SaveKVFFile(path);
+        SaveKVFFile(path);
         QCOMPARE(contentOf(path), kExample);
     }
 
@@ -172,7 +172,7 @@ private slots:
         createWindows();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("empty.kvf"));
-        frmMain->SaveKVFFile(path);
+        SaveKVFFile(path);
         QCOMPARE(contentOf(path), QByteArray("KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 140\r\n"
                                              "STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU\r\n"
                                              "CAPTION \"New KVF\"\r\n"
@@ -197,18 +197,18 @@ private slots:
             values.text.clear();
             frmMain->EditItem(ItemOf(item), values);
         };
-        frmMain->AddLabel(-3, 0, 75, 21, taCenter, QStringLiteral("x"));
+        AddLabel(-3, 0, 75, 21, taCenter, QStringLiteral("x"));
         emptyText(NewestItem());
-        frmMain->AddLabel(1, 1, 1, 1, taLeftJustify, QStringLiteral("deleted"));
+        AddLabel(1, 1, 1, 1, taLeftJustify, QStringLiteral("deleted"));
         SelectItem(NewestItem());
         frmMain->tbtnDeleteClick();
-        frmMain->AddEdit(11, 11, 75, 21, QStringLiteral("x"), false);
+        AddEdit(11, 11, 75, 21, QStringLiteral("x"), false);
         emptyText(NewestItem());
-        frmMain->AddLabel(5, 7, 9, 11, taLeftJustify, QStringLiteral("Street, No. \"1\""));
-        frmMain->AddFrame(3, 3, 75, 21, QStringLiteral("a \"b\", c"));
+        AddLabel(5, 7, 9, 11, taLeftJustify, QStringLiteral("Street, No. \"1\""));
+        AddFrame(3, 3, 75, 21, QStringLiteral("a \"b\", c"));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("edge.kvf"));
-        frmMain->SaveKVFFile(path);
+        SaveKVFFile(path);
         QCOMPARE(contentOf(path), QByteArray("KVF_FORM DIALOG DISCARDABLE  0, 0, 224, 146\r\n"
                                              "STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU\r\n"
                                              "CAPTION \"Say \"hi\", then\"\r\n"
@@ -233,7 +233,7 @@ private slots:
         QVERIFY(frmMain->FileName().isEmpty());
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("again.kvf"));
-        frmMain->SaveKVFFile(path);
+        SaveKVFFile(path);
         QCOMPARE(contentOf(path), kExample);
     }
 
@@ -457,7 +457,7 @@ private slots:
         const QStringList before = entriesOf(dir.path());
         if (step >= 0)
             SetFileFaultHook(failAt(FileStep(step), occurrence, err));
-        QCOMPARE(errorOf([&] { frmMain->SaveKVFFile(dir.filePath(name)); }), message);
+        QCOMPARE(errorOf([&] { SaveKVFFile(dir.filePath(name)); }), message);
         QCOMPARE(entriesOf(dir.path()), before);
         QCOMPARE(contentOf(dir.filePath(QStringLiteral("file.kvf"))), QByteArray("OLD\r\n"));
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
@@ -471,7 +471,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("file.kvf"));
         writeFile(path, "OLD\r\n");
         SetFileFaultHook(failAt(FileStep::Backup, 1, EACCES));
-        QCOMPARE(errorOf([&] { frmMain->SaveKVFFile(path); }), QString());
+        QCOMPARE(errorOf([&] { SaveKVFFile(path); }), QString());
         QVERIFY(contentOf(path).startsWith("KVF_FORM DIALOG"));
         QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("file.kvf")});
     }
@@ -486,7 +486,7 @@ private slots:
         QByteArray versions[3];
         for (int i = 0; i < 3; ++i) {
             ChangeForm([i](FormValues &form) { form.caption = QStringLiteral("Version %1").arg(i); });
-            frmMain->SaveKVFFile(path);
+            SaveKVFFile(path);
             versions[i] = contentOf(path);
             QVERIFY(versions[i].contains(QStringLiteral("CAPTION \"Version %1\"").arg(i).toLatin1()));
             if (i == 0)
@@ -506,7 +506,7 @@ private slots:
         writeFile(path, "OLD\r\n");
         writeFile(path + QStringLiteral(".BAK"), "OLDER\r\n");
         QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
-        frmMain->SaveKVFFile(path);
+        SaveKVFFile(path);
         QVERIFY(contentOf(path).startsWith("KVF_FORM DIALOG"));
         QCOMPARE(contentOf(path + QStringLiteral(".BAK")), QByteArray("OLDER\r\n"));
         QCOMPARE(entriesOf(dir.path()), (QStringList{QStringLiteral("form.kvf"), QStringLiteral("form.kvf.BAK")}));
@@ -525,7 +525,7 @@ private slots:
         const QString link = dir.filePath(QStringLiteral("link.kvf"));
         writeFile(real, "OLD\r\n");
         QVERIFY(QFile::link(real, link));
-        frmMain->SaveKVFFile(link);
+        SaveKVFFile(link);
         QVERIFY(QFileInfo(link).isSymLink());
         QVERIFY(contentOf(real).startsWith("KVF_FORM DIALOG"));
     }
@@ -552,7 +552,7 @@ private slots:
                                             "LTEXT(18,30,74,20,'Straße'); EDIT(100,30,150,20,'MAß')"));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("saved.kvf"));
-        frmMain->SaveKVFFile(path);
+        SaveKVFFile(path);
         QCOMPARE(contentOf(path), original);
     }
 
@@ -587,7 +587,7 @@ private slots:
         ChangeForm([&](FormValues &form) { form.caption = caption; });
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("saved.kvf"));
-        frmMain->SaveKVFFile(path);
+        SaveKVFFile(path);
         const QByteArray saved = contentOf(path);
         QVERIFY2(saved.contains(captionLine), saved.constData());
         QVERIFY2(saved.contains(labelLine), saved.constData());

@@ -68,16 +68,16 @@ QList<QAction *> commandItems()
 
 bool isHistoryCommand(const QObject *command)
 {
-    return command == frmMain->optUndo || command == frmMain->optRedo || command == frmMain->tbtnUndo ||
-           command == frmMain->tbtnRedo;
+    return command == frmMain->Action(QStringLiteral("optUndo")) || command == frmMain->Action(QStringLiteral("optRedo")) || command == frmMain->Button(QStringLiteral("tbtnUndo")) ||
+           command == frmMain->Button(QStringLiteral("tbtnRedo"));
 }
 
 // The commands that need items, or a selection of them, besides Delete.
 bool isSelectionCommand(const QObject *command)
 {
     const auto *action = qobject_cast<const QAction *>(command);
-    return command == frmMain->optCut || command == frmMain->optCopy || command == frmMain->optDuplicate ||
-           command == frmMain->optSelectAll || command == frmMain->optAlign || command == frmMain->optSetOrder ||
+    return command == frmMain->Action(QStringLiteral("optCut")) || command == frmMain->Action(QStringLiteral("optCopy")) || command == frmMain->Action(QStringLiteral("optDuplicate")) ||
+           command == frmMain->Action(QStringLiteral("optSelectAll")) || command == frmMain->Action(QStringLiteral("optAlign")) || command == frmMain->Action(QStringLiteral("optSetOrder")) ||
            (action && frmMain->mnuAlign->actions().contains(const_cast<QAction *>(action)));
 }
 
@@ -342,7 +342,7 @@ void TestMenus::everythingEnabledBeforeTimer()
     QCOMPARE(buttons.size(), 12);
     for (TToolButton *button : buttons)
         QVERIFY2(button->isEnabled() == !isHistoryCommand(button), qPrintable(button->objectName()));
-    QVERIFY(!frmMain->optMarkLabels->isChecked());
+    QVERIFY(!frmMain->Action(QStringLiteral("optMarkLabels"))->isChecked());
 
     showActive();
     QVERIFY(frmMain->tmrMain->isActive());
@@ -378,38 +378,38 @@ void TestMenus::timerStates()
 
     showActive();
     // Every state starts opposite to the expected one, so that each assignment must happen.
-    frmMain->tbtnSave->setEnabled(!save);
-    frmMain->optSave->setEnabled(!save);
-    frmMain->tbtnDelete->setEnabled(!del);
-    frmMain->optDelete->setEnabled(!del);
-    frmMain->optMarkLabels->setChecked(!markLabels);
+    frmMain->Button(QStringLiteral("tbtnSave"))->setEnabled(!save);
+    frmMain->Action(QStringLiteral("optSave"))->setEnabled(!save);
+    frmMain->Button(QStringLiteral("tbtnDelete"))->setEnabled(!del);
+    frmMain->Action(QStringLiteral("optDelete"))->setEnabled(!del);
+    frmMain->Action(QStringLiteral("optMarkLabels"))->setChecked(!markLabels);
 
     if (selected) {
         frmMain->tbtnAddLabelClick();
         SelectItem(frmMain->Surface->itemWidgets().constLast());
     }
     if (markLabels)
-        frmMain->optMarkLabels->trigger();
+        frmMain->Action(QStringLiteral("optMarkLabels"))->trigger();
     frmMain->editor().setFileName(fileName);
     SetSaved(frmMain, !changed);
     frmMain->tmrMainTimer();
 
-    QCOMPARE(frmMain->tbtnSave->isEnabled(), save);
-    QCOMPARE(frmMain->optSave->isEnabled(), save);
-    QCOMPARE(frmMain->tbtnDelete->isEnabled(), del);
-    QCOMPARE(frmMain->optDelete->isEnabled(), del);
-    QCOMPARE(frmMain->optMarkLabels->isChecked(), markLabels);
+    QCOMPARE(frmMain->Button(QStringLiteral("tbtnSave"))->isEnabled(), save);
+    QCOMPARE(frmMain->Action(QStringLiteral("optSave"))->isEnabled(), save);
+    QCOMPARE(frmMain->Button(QStringLiteral("tbtnDelete"))->isEnabled(), del);
+    QCOMPARE(frmMain->Action(QStringLiteral("optDelete"))->isEnabled(), del);
+    QCOMPARE(frmMain->Action(QStringLiteral("optMarkLabels"))->isChecked(), markLabels);
     for (QAction *action : commandItems())
-        if (action != frmMain->optSave && action != frmMain->optDelete && !isStateCommand(action))
+        if (action != frmMain->Action(QStringLiteral("optSave")) && action != frmMain->Action(QStringLiteral("optDelete")) && !isStateCommand(action))
             QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
-    QCOMPARE(frmMain->optCopy->isEnabled(), selected);
-    QCOMPARE(frmMain->ArrangeAction(Arrangement::LeftEdges)->isEnabled(), false); // one item: nothing to align it with
+    QCOMPARE(frmMain->Action(QStringLiteral("optCopy"))->isEnabled(), selected);
+    QCOMPARE(ArrangeAction(Arrangement::LeftEdges)->isEnabled(), false); // one item: nothing to align it with
     for (TToolButton *button : frmMain->tlbTools->findChildren<TToolButton *>())
-        if (button != frmMain->tbtnSave && button != frmMain->tbtnDelete && !isHistoryCommand(button))
+        if (button != frmMain->Button(QStringLiteral("tbtnSave")) && button != frmMain->Button(QStringLiteral("tbtnDelete")) && !isHistoryCommand(button))
             QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
     // Undo follows the history: a label added makes it available.
-    QCOMPARE(frmMain->optUndo->isEnabled(), selected);
-    QCOMPARE(frmMain->tbtnUndo->isEnabled(), selected);
+    QCOMPARE(frmMain->Action(QStringLiteral("optUndo"))->isEnabled(), selected);
+    QCOMPARE(frmMain->Button(QStringLiteral("tbtnUndo"))->isEnabled(), selected);
 }
 
 void TestMenus::shortcutFromFocusedField_data()
@@ -478,8 +478,8 @@ void TestMenus::disabledShortcutSwallowsKey()
     frmMain->selection().clear();
     frmMain->MarkUnsaved();
     frmMain->tmrMainTimer();
-    QVERIFY(!frmMain->optDelete->isEnabled());
-    QVERIFY(!frmMain->optSave->isEnabled());
+    QVERIFY(!frmMain->Action(QStringLiteral("optDelete"))->isEnabled());
+    QVERIFY(!frmMain->Action(QStringLiteral("optSave"))->isEnabled());
     field->setFocus();
     field->setCursorPosition(0);
 
@@ -495,7 +495,7 @@ void TestMenus::disabledShortcutSwallowsKey()
 
     // Save as... stays available for a new document.
     m_prompt.files << QString(); // cancelled
-    frmMain->optSaveAs1->trigger();
+    frmMain->Action(QStringLiteral("optSaveAs1"))->trigger();
     QCOMPARE(m_prompt.dialogs.size(), 1);
     QCOMPARE(m_prompt.dialogs.constFirst().kind, FileDialogRequest::Save);
 }
@@ -519,17 +519,17 @@ void TestMenus::accessKeysWithTenRecentFiles()
 
     const QList<QAction *> actions = frmMain->mnuFile->actions();
     QCOMPARE(actions.size(), 19);
-    QCOMPARE(actions[6], frmMain->N5);
-    QCOMPARE(actions[17], frmMain->N1);
-    QVERIFY(frmMain->N5->isVisible());
-    QVERIFY(frmMain->N1->isVisible());
+    QCOMPARE(actions[6], frmMain->Action(QStringLiteral("N5")));
+    QCOMPARE(actions[17], frmMain->Action(QStringLiteral("N1")));
+    QVERIFY(frmMain->Action(QStringLiteral("N5"))->isVisible());
+    QVERIFY(frmMain->Action(QStringLiteral("N1"))->isVisible());
     for (int i = 0; i < 10; ++i) {
         const QString text = actions[7 + i]->text();
         QCOMPARE(withoutAccessKey(text), QStringLiteral("%1 /tmp/mask%1.kvf").arg(i + 1));
         QCOMPARE(accessKey(text), i < 9 ? QChar(u'1' + i) : QChar(u'0'));
     }
-    QCOMPARE(accessKey(frmMain->optSaveAs1->text()), QChar(u'A'));
-    QCOMPARE(accessKey(frmMain->optExit->text()), QChar(u'X'));
+    QCOMPARE(accessKey(frmMain->Action(QStringLiteral("optSaveAs1"))->text()), QChar(u'A'));
+    QCOMPARE(accessKey(frmMain->Action(QStringLiteral("optExit"))->text()), QChar(u'X'));
 
     QSet<QChar> keys;
     for (QAction *action : actions) {
@@ -549,22 +549,22 @@ void TestMenus::toolbarContents()
         if (child->isWidgetType() && !qobject_cast<TToolCaption *>(child))
             names << child->objectName();
     QCOMPARE(toolbar->findChildren<TToolCaption *>().size(), 1);
-    QCOMPARE(names, (QStringList{"tbtnNew", "tbtnOpen", "tbtnSave", "tbtnSaveAs", "tbtnUndo", "tbtnRedo", "ToolbarSep972",
-                                 "tbtnProperties", "tbtnNotes", "ToolbarSep973", "tbtnAddLabel", "tbtnAddField",
-                                 "tbtnAddFrame", "ToolbarSep971", "tbtnDelete", "lblReadout"}));
+    QCOMPARE(names, (QStringList{"tbtnNew", "tbtnOpen", "tbtnSave", "tbtnSaveAs", "tbtnUndo", "tbtnRedo", "sepHistory",
+                                 "tbtnProperties", "tbtnNotes", "sepViews", "tbtnAddLabel", "tbtnAddField",
+                                 "tbtnAddFrame", "sepItems", "tbtnDelete", "lblReadout"}));
 
-    const QList<QPair<TToolButton *, QString>> hints{{frmMain->tbtnNew, "New KVF file"},
-                                                     {frmMain->tbtnOpen, "Open KVF file"},
-                                                     {frmMain->tbtnSave, "Save KVF file"},
-                                                     {frmMain->tbtnSaveAs, "Save as..."},
-                                                     {frmMain->tbtnUndo, "Undo"},
-                                                     {frmMain->tbtnRedo, "Redo"},
-                                                     {frmMain->tbtnProperties, "View / Edit properties"},
-                                                     {frmMain->tbtnNotes, "Notes / remarks"},
-                                                     {frmMain->tbtnAddLabel, "Add a label"},
-                                                     {frmMain->tbtnAddField, "Add a field"},
-                                                     {frmMain->tbtnAddFrame, "Add a frame"},
-                                                     {frmMain->tbtnDelete, "Delete the control"}};
+    const QList<QPair<TToolButton *, QString>> hints{{frmMain->Button(QStringLiteral("tbtnNew")), "New KVF file"},
+                                                     {frmMain->Button(QStringLiteral("tbtnOpen")), "Open KVF file"},
+                                                     {frmMain->Button(QStringLiteral("tbtnSave")), "Save KVF file"},
+                                                     {frmMain->Button(QStringLiteral("tbtnSaveAs")), "Save as..."},
+                                                     {frmMain->Button(QStringLiteral("tbtnUndo")), "Undo"},
+                                                     {frmMain->Button(QStringLiteral("tbtnRedo")), "Redo"},
+                                                     {frmMain->Button(QStringLiteral("tbtnProperties")), "View / Edit properties"},
+                                                     {frmMain->Button(QStringLiteral("tbtnNotes")), "Notes / remarks"},
+                                                     {frmMain->Button(QStringLiteral("tbtnAddLabel")), "Add a label"},
+                                                     {frmMain->Button(QStringLiteral("tbtnAddField")), "Add a field"},
+                                                     {frmMain->Button(QStringLiteral("tbtnAddFrame")), "Add a frame"},
+                                                     {frmMain->Button(QStringLiteral("tbtnDelete")), "Delete the control"}};
     for (const auto &[button, hint] : hints) {
         QVERIFY(button);
         QCOMPARE(button->toolTip(), hint);
@@ -575,16 +575,16 @@ void TestMenus::toolbarContents()
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
     }
     // A button shows the same picture as its menu item.
-    QCOMPARE(frmMain->tbtnDelete->icon().pixmap(16, 16).toImage(),
-             frmMain->optDelete->icon().pixmap(16, 16).toImage());
+    QCOMPARE(frmMain->Button(QStringLiteral("tbtnDelete"))->icon().pixmap(16, 16).toImage(),
+             frmMain->Action(QStringLiteral("optDelete"))->icon().pixmap(16, 16).toImage());
     for (TToolSeparator *separator : toolbar->findChildren<TToolSeparator *>())
         QCOMPARE(separator->width(), 6);
 
     // A disabled button ignores clicks.
     frmMain->show();
     QVERIFY(QTest::qWaitForWindowExposed(frmMain));
-    frmMain->tbtnAddLabel->setEnabled(false);
-    QTest::mouseClick(frmMain->tbtnAddLabel, Qt::LeftButton);
+    frmMain->Button(QStringLiteral("tbtnAddLabel"))->setEnabled(false);
+    QTest::mouseClick(frmMain->Button(QStringLiteral("tbtnAddLabel")), Qt::LeftButton);
     QCOMPARE(countOf(1), 0);
 }
 
@@ -628,7 +628,7 @@ void TestMenus::toolbarVisibility()
     showActive();
     QVERIFY(toolbar->isVisible());
     // Clicking a button leaves the main window active.
-    QTest::mouseClick(frmMain->tbtnAddLabel, Qt::LeftButton);
+    QTest::mouseClick(frmMain->Button(QStringLiteral("tbtnAddLabel")), Qt::LeftButton);
     QCOMPARE(QApplication::activeWindow(), frmMain);
 
     frmMain->showMinimized();

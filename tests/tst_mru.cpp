@@ -314,7 +314,7 @@ void TestMRU::mainWindowKeepsListAcrossRuns()
     QCOMPARE(frmMain->MRUFileList->Items, (QStringList{"/x/second.kvf", "/x/first.kvf"}));
     QCOMPARE(captions(*frmMain->MRUFileList), (QStringList{"&1 /x/second.kvf", "&2 /x/first.kvf"}));
     QCOMPARE(frmMain->mnuFile->actions().indexOf(frmMain->MRUFileList->Entries().constLast()) + 1,
-             frmMain->mnuFile->actions().indexOf(frmMain->N1));
+             frmMain->mnuFile->actions().indexOf(frmMain->Action(QStringLiteral("N1"))));
     frmMain->MRUFileList->RemoveItem(QStringLiteral("/x/second.kvf"));
     frmMain->MRUFileList->RemoveItem(QStringLiteral("/x/first.kvf"));
     DestroyForms();

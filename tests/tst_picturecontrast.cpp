@@ -7,6 +7,7 @@
 // twice the size under each palette, enlarged, to be seen with one's own eyes.
 #include "AppWindows.h"
 #include "EditorCommands.h"
+#include "MainCommands.h"
 #include "ToolWindow.h"
 #include "u_Main.h"
 #include "testenv.h"
@@ -169,7 +170,7 @@ Shown shownOver(const QImage &picture, QRgb background, int scale)
 QList<QPair<QAction *, QString>> commandPictures()
 {
     QList<QPair<QAction *, QString>> pictures;
-    for (const CommandRow &row : CommandTable())
+    for (const ActionRow &row : MainCommandRows())
         if (row.picture)
             if (auto *action = frmMain->findChild<QAction *>(QLatin1String(row.name)))
                 pictures.append({action, QLatin1String(row.picture)});

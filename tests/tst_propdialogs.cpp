@@ -66,15 +66,15 @@ QWidget *prepare(Kind kind)
     case Kind::Form:
         break;
     case Kind::Label:
-        frmMain->AddLabel(12, 16, 80, 20, taRightJustify, QStringLiteral("Name:"));
+        AddLabel(12, 16, 80, 20, taRightJustify, QStringLiteral("Name:"));
         item = NewestItem();
         break;
     case Kind::Field:
-        frmMain->AddEdit(40, 48, 100, 21, QStringLiteral("STREET"), true);
+        AddEdit(40, 48, 100, 21, QStringLiteral("STREET"), true);
         item = NewestItem();
         break;
     case Kind::Frame:
-        frmMain->AddFrame(8, 8, 200, 120, QStringLiteral("Address"));
+        AddFrame(8, 8, 200, 120, QStringLiteral("Address"));
         item = NewestItem();
         break;
     }
@@ -93,7 +93,7 @@ QString stateOf(Kind kind)
             .arg(frmMain->Height())
             .arg(frmMain->document().form().caption, frmMain->document().form().fontName)
             .arg(frmMain->document().form().fontSize);
-    const ItemValues &item = ValuesOf(frmMain->ActiveCtl());
+    const ItemValues &item = ValuesOf(ActiveCtl());
     return QStringLiteral("%1,%2 %3x%4 [%5] align %6 ro %7")
         .arg(item.geometry.left)
         .arg(item.geometry.top)
@@ -448,7 +448,7 @@ private slots:
     void formFont()
     {
         prepare(Kind::Form);
-        frmMain->AddLabel(8, 8, 76, 20, taLeftJustify, QStringLiteral("Name"));
+        AddLabel(8, 8, 76, 20, taLeftJustify, QStringLiteral("Name"));
         frmMain->selection().clear();
         const int steps = frmMain->history().count();
         const QString before = stateOf(Kind::Form);
@@ -578,7 +578,7 @@ private slots:
         });
         // A tab stands in a caption as it is.
         QCOMPARE(pasted, QStringLiteral("First Second third\tfourth "));
-        const QString stored = kind == Kind::Form ? frmMain->document().form().caption : ValuesOf(frmMain->ActiveCtl()).text;
+        const QString stored = kind == Kind::Form ? frmMain->document().form().caption : ValuesOf(ActiveCtl()).text;
         QCOMPARE(stored, QStringLiteral("First Second third\tfourth !"));
     }
 

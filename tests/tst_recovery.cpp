@@ -208,7 +208,7 @@ private slots:
         QTemporaryDir folder;
         ScriptedPrompt prompt;
         QVERIFY(ShowTestForms(StoredFormOptions()));
-        frmMain->AddLabel(10, 10, 60, 20, 0, QStringLiteral("Unsaved"));
+        AddLabel(10, 10, 60, 20, 0, QStringLiteral("Unsaved"));
         QTRY_VERIFY_WITH_TIMEOUT(filesIn(stateFolder()).filter(QStringLiteral(".kvf")).size() == 1, 15000);
         const QString copy = QDir(stateFolder()).filePath(filesIn(stateFolder()).filter(QStringLiteral(".kvf")).at(0));
         QVERIFY(contentOf(copy).contains("\"Unsaved\""));
@@ -363,12 +363,12 @@ private slots:
         ScriptedPrompt prompt;
         QVERIFY(ShowTestForms());
         frmMain->OpenKVFFile(path);
-        frmMain->AddLabel(10, 40, 60, 20, 0, QStringLiteral("Mine too"));
+        AddLabel(10, 40, 60, 20, 0, QStringLiteral("Mine too"));
         // Our own save, and a write of the same bytes, ask nothing.
         frmMain->tbtnSaveClick();
         const QByteArray ours = contentOf(path);
         writeFile(path, ours);
-        frmMain->AddLabel(10, 60, 60, 20, 0, QStringLiteral("And this"));
+        AddLabel(10, 60, 60, 20, 0, QStringLiteral("And this"));
         frmMain->tbtnSaveClick();
         QVERIFY(prompt.questions().isEmpty());
         QVERIFY(frmMain->Saved());
@@ -376,7 +376,7 @@ private slots:
         otherProgramWrites(theirs, path);
         const QByteArray written = contentOf(path);
         QVERIFY(written.contains("THEIRS"));
-        frmMain->AddLabel(10, 80, 60, 20, 0, QStringLiteral("Last"));
+        AddLabel(10, 80, 60, 20, 0, QStringLiteral("Last"));
         prompt.answers << mrNo;
         frmMain->tbtnSaveClick();
         QCOMPARE(prompt.questions().size(), 1);
@@ -422,7 +422,7 @@ private slots:
         frmMain->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frmMain));
         if (ownChanges)
-            frmMain->AddLabel(10, 40, 60, 20, 0, QStringLiteral("Own"));
+            AddLabel(10, 40, 60, 20, 0, QStringLiteral("Own"));
         prompt.answers.append(answers);
         otherProgramWrites(theirs, path);
         QTRY_COMPARE_WITH_TIMEOUT(prompt.questions().size(), answers.size(), 10000);

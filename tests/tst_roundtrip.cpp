@@ -292,7 +292,7 @@ private:
                 break;
             case 7:
                 selectRandom();
-                frmMain->NudgeSelection(pick(9) - 4, pick(9) - 4);
+                frmMain->editor().nudge(pick(9) - 4, pick(9) - 4);
                 break;
             default:
                 frmMain->selection().clear();
@@ -340,7 +340,7 @@ private slots:
         const QString form = formValues();
 
         const QString path = m_dir.filePath(QStringLiteral("seed%1.kvf").arg(seed));
-        frmMain->SaveKVFFile(path);
+        SaveKVFFile(path);
         const QByteArray written = contentOf(path);
         frmMain->OpenKVFFile(path);
         // Texts that hold "\u00C3\u00A9" in a Windows-1252 file are told to look like UTF-8; nothing
@@ -350,7 +350,7 @@ private slots:
         QCOMPARE(itemValues(), items);
         QCOMPARE(formValues(), form);
         QVERIFY(frmMain->Saved());
-        frmMain->SaveKVFFile(path);
+        SaveKVFFile(path);
         QCOMPARE(contentOf(path), written);
 
         // Copied and pasted into an empty document, the items are the same; a paste puts the

@@ -124,8 +124,8 @@ public:
         frmMain->FormActivate();
         frmMain->MakeBAK = makeBak;
         ChangeForm([](FormValues &f) { f.caption = QStringLiteral("Address"); });
-        frmMain->AddLabel(8, 8, 76, 20, 0, QStringLiteral("Street"));
-        frmMain->AddEdit(88, 8, 152, 20, QStringLiteral("STREET"), false);
+        AddLabel(8, 8, 76, 20, 0, QStringLiteral("Street"));
+        AddEdit(88, 8, 152, 20, QStringLiteral("STREET"), false);
         // Several writes' worth, so that the first, a middle and the last write differ.
         ChangeForm([](FormValues &f) { f.notes << QString(200000, QLatin1Char('n')); });
         frmMain->editor().setFileName(form);
@@ -152,15 +152,15 @@ public:
     {
         frmMain->tmrMainTimer();
         if (command == Save) {
-            QVERIFY(frmMain->optSave->isEnabled());
-            frmMain->optSave->trigger();
+            QVERIFY(frmMain->Action(QStringLiteral("optSave"))->isEnabled());
+            frmMain->Action(QStringLiteral("optSave"))->trigger();
             return;
         }
         prompt.files << target(command);
         // Save As over another file asks first; Yes goes on.
         if (command == SaveAsExisting)
             prompt.answers << mrYes;
-        frmMain->optSaveAs1->trigger();
+        frmMain->Action(QStringLiteral("optSaveAs1"))->trigger();
         QVERIFY(prompt.files.isEmpty());
         QVERIFY(prompt.answers.isEmpty());
     }
@@ -177,7 +177,7 @@ QPair<QByteArray, int> documentBytes()
             ++*writes;
         return 0;
     });
-    frmMain->SaveKVFFile(path);
+    SaveKVFFile(path);
     SetFileFaultHook({});
     return {contentOf(path), *writes};
 }
@@ -1092,7 +1092,7 @@ private slots:
         session.prompt.files << path;
         if (answer != mrNone)
             session.prompt.answers << answer;
-        frmMain->optSaveAs1->trigger();
+        frmMain->Action(QStringLiteral("optSaveAs1"))->trigger();
 
         QVERIFY(session.prompt.answers.isEmpty() && session.prompt.files.isEmpty());
         QCOMPARE(session.prompt.errors(), QStringList());
@@ -1270,10 +1270,10 @@ private slots:
 
         if (command == Save) {
             frmMain->tmrMainTimer();
-            frmMain->optSave->trigger();
+            frmMain->Action(QStringLiteral("optSave"))->trigger();
         } else {
             session.prompt.files << target;
-            frmMain->optSaveAs1->trigger();
+            frmMain->Action(QStringLiteral("optSaveAs1"))->trigger();
         }
 
         QCOMPARE(session.prompt.errors(), QStringList{shown});

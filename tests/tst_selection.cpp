@@ -29,7 +29,7 @@ QByteArray writtenItems()
     static QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("items.kvf"));
     frmMain->MakeBAK = false;
-    frmMain->SaveKVFFile(path);
+    SaveKVFFile(path);
     QByteArray items;
     for (const QByteArray &line : contentOf(path).split('\n'))
         if (line.startsWith("  "))
@@ -65,9 +65,9 @@ private slots:
     {
         m_prompt.clear();
         QVERIFY(ShowTestForms());
-        frmMain->AddLabel(40, 20, 60, 20, taLeftJustify, QStringLiteral("A"));
-        frmMain->AddLabel(120, 60, 80, 24, taLeftJustify, QStringLiteral("B"));
-        frmMain->AddLabel(20, 100, 40, 16, taLeftJustify, QStringLiteral("C"));
+        AddLabel(40, 20, 60, 20, taLeftJustify, QStringLiteral("A"));
+        AddLabel(120, 60, 80, 24, taLeftJustify, QStringLiteral("B"));
+        AddLabel(20, 100, 40, 16, taLeftJustify, QStringLiteral("C"));
         const QList<ItemId> order = frmMain->document().order();
         a = order.at(0);
         b = order.at(1);
@@ -177,7 +177,7 @@ private slots:
     void selectAll()
     {
         frmMain->selection().clear();
-        trigger(frmMain->optSelectAll);
+        trigger(frmMain->Action(QStringLiteral("optSelectAll")));
         QCOMPARE(frmMain->selection().state(), (SelectionState{{a, b, c}, a}));
         frmMain->selection().select(c);
         frmMain->tmrMainTimer();
@@ -226,20 +226,20 @@ private slots:
     void clicksKeepTheFileOrder()
     {
         QFETCH(bool, keep);
-        frmMain->AddEdit(120, 140, 60, 20, QStringLiteral("FIELD"), false);
+        AddEdit(120, 140, 60, 20, QStringLiteral("FIELD"), false);
         const ItemId field = frmMain->document().order().constLast();
         frmMain->KeepFileOrder = keep;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("order.kvf"));
         frmMain->MakeBAK = false;
-        frmMain->SaveKVFFile(path);
+        SaveKVFFile(path);
         const QByteArray saved = contentOf(path);
         const int steps = frmMain->history().count();
         for (ItemId id : {a, b, field, c})
             QTest::mouseClick(widgetOf(id), Qt::LeftButton, {}, QPoint(3, 3));
         QTest::mouseClick(widgetOf(b), Qt::LeftButton, Qt::ShiftModifier, QPoint(3, 3));
         QCOMPARE(frmMain->selection().state(), (SelectionState{{c, b}, b}));
-        frmMain->SaveKVFFile(path);
+        SaveKVFFile(path);
         QCOMPARE(contentOf(path) == saved, keep);
         QCOMPARE(frmMain->history().count() == steps, keep);
         if (!keep)
@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(frmMain->document().order(), (QList<ItemId>{a, b, c, field}));
         QCOMPARE(frmMain->history().count(), steps + 1);
         frmMain->tbtnUndoClick();
-        frmMain->SaveKVFFile(path);
+        SaveKVFFile(path);
         QCOMPARE(contentOf(path), saved);
     }
 
@@ -307,7 +307,7 @@ private slots:
         QFETCH(QList<Geometry>, expected);
         frmMain->selection().set({{a, b, c}, b});
         // The Align menu's item of the arrangement runs it.
-        trigger(frmMain->ArrangeAction(arrangement));
+        trigger(ArrangeAction(arrangement));
         QCOMPARE((QList<Geometry>{geometryOf(a), geometryOf(b), geometryOf(c)}), expected);
         QCOMPARE(frmMain->history().count(), 1);
         QCOMPARE(frmMain->history().undoText(), step);
@@ -345,7 +345,7 @@ private slots:
         state.current = state.items.constLast();
         frmMain->selection().set(state);
         const int steps = frmMain->history().count();
-        trigger(frmMain->optCentreInForm);
+        trigger(frmMain->Action(QStringLiteral("optCentreInForm")));
         QCOMPARE((QList<Geometry>{geometryOf(a), geometryOf(b), geometryOf(c)}), expected);
         QCOMPARE(frmMain->history().count(), steps + 1);
         QCOMPARE(frmMain->history().undoText(), QStringLiteral("Centre in form"));
@@ -385,14 +385,14 @@ private slots:
         ItemValues values = frmMain->document().item(a);
         values.text = QStringLiteral("Street and &number");
         frmMain->EditItem(a, values);
-        frmMain->AddEdit(200, 20, 60, 20, QStringLiteral("STREET"), false);
+        AddEdit(200, 20, 60, 20, QStringLiteral("STREET"), false);
         const ItemId field = frmMain->document().order().constLast();
-        frmMain->AddFrame(4, 4, 300, 150, QStringLiteral("A frame with a long caption"));
+        AddFrame(4, 4, 300, 150, QStringLiteral("A frame with a long caption"));
         const ItemId frame = frmMain->document().order().constFirst();
         const Geometry fieldBefore = geometryOf(field), frameBefore = geometryOf(frame), cBefore = geometryOf(c);
         frmMain->selection().set({{a, field, frame, c}, field});
         const int steps = frmMain->history().count();
-        trigger(frmMain->optSizeToText);
+        trigger(frmMain->Action(QStringLiteral("optSizeToText")));
         QCOMPARE(frmMain->history().count(), steps + 1);
         QCOMPARE(frmMain->history().undoText(), QStringLiteral("Size 2 items to text"));
         QCOMPARE(geometryOf(field), fieldBefore);
@@ -421,34 +421,34 @@ private slots:
         QCOMPARE(geometryOf(c), cBefore);
         // In a larger font of the form the same text needs more room.
         ChangeForm([](FormValues &form) { form.fontSize = 20; });
-        trigger(frmMain->optSizeToText);
+        trigger(frmMain->Action(QStringLiteral("optSizeToText")));
         QVERIFY(geometryOf(a).width > sized.width);
         QVERIFY(geometryOf(a).height > sized.height);
         // Without a label in the selection the command has nothing to do.
         frmMain->selection().set({{field, frame}, field});
         frmMain->tmrMainTimer();
-        QVERIFY(!frmMain->optSizeToText->isEnabled());
-        QVERIFY(frmMain->optCentreInForm->isEnabled());
+        QVERIFY(!frmMain->Action(QStringLiteral("optSizeToText"))->isEnabled());
+        QVERIFY(frmMain->Action(QStringLiteral("optCentreInForm"))->isEnabled());
     }
 
     void arrangeNeedsEnoughItems()
     {
         // With no current item the first selected in the file's order is the reference.
         frmMain->selection().set({{c, a}, 0});
-        trigger(frmMain->ArrangeAction(Arrangement::LeftEdges));
+        trigger(ArrangeAction(Arrangement::LeftEdges));
         QCOMPARE(geometryOf(c).left, 40);
         frmMain->tmrMainTimer();
-        QVERIFY(frmMain->ArrangeAction(Arrangement::LeftEdges)->isEnabled());
-        QVERIFY(!frmMain->ArrangeAction(Arrangement::SpaceAcross)->isEnabled());
+        QVERIFY(ArrangeAction(Arrangement::LeftEdges)->isEnabled());
+        QVERIFY(!ArrangeAction(Arrangement::SpaceAcross)->isEnabled());
         frmMain->selection().select(a);
         frmMain->tmrMainTimer();
-        QVERIFY(!frmMain->ArrangeAction(Arrangement::LeftEdges)->isEnabled());
+        QVERIFY(!ArrangeAction(Arrangement::LeftEdges)->isEnabled());
         // One item alone can still be centred in the form or sized to its text.
-        QVERIFY(frmMain->optAlign->isEnabled());
-        QVERIFY(frmMain->optCentreInForm->isEnabled());
+        QVERIFY(frmMain->Action(QStringLiteral("optAlign"))->isEnabled());
+        QVERIFY(frmMain->Action(QStringLiteral("optCentreInForm"))->isEnabled());
         frmMain->selection().clear();
         frmMain->tmrMainTimer();
-        QVERIFY(!frmMain->optAlign->isEnabled());
+        QVERIFY(!frmMain->Action(QStringLiteral("optAlign"))->isEnabled());
         frmMain->selection().select(a);
         // The key is swallowed while the command is disabled.
         keyOnSurface(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
@@ -557,9 +557,9 @@ private slots:
 
     void copyAndPasteRoundTrip()
     {
-        frmMain->AddFrame(8, 8, 200, 120, QStringLiteral("Box"));
-        frmMain->AddEdit(60, 40, 100, 20, QStringLiteral("CITY"), true);
-        trigger(frmMain->optSelectAll);
+        AddFrame(8, 8, 200, 120, QStringLiteral("Box"));
+        AddEdit(60, 40, 100, 20, QStringLiteral("CITY"), true);
+        trigger(frmMain->Action(QStringLiteral("optSelectAll")));
         const QByteArray before = writtenItems();
         frmMain->tbtnCopyClick();
         const QString copied = QGuiApplication::clipboard()->text();
@@ -599,7 +599,7 @@ private slots:
     void cutAndDuplicate()
     {
         frmMain->selection().set({{b}, b});
-        trigger(frmMain->optDuplicate);
+        trigger(frmMain->Action(QStringLiteral("optDuplicate")));
         QCOMPARE(frmMain->document().count(), 4);
         const ItemId copy = frmMain->selection().current();
         QVERIFY(copy != b);
@@ -607,7 +607,7 @@ private slots:
         QCOMPARE(frmMain->document().item(copy).text, QStringLiteral("B"));
         QCOMPARE(frmMain->history().undoText(), QStringLiteral("Duplicate label"));
         QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
-        trigger(frmMain->optDuplicate);
+        trigger(frmMain->Action(QStringLiteral("optDuplicate")));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
         frmMain->selection().set({{a}, a});
         frmMain->tbtnCutClick();
@@ -678,14 +678,14 @@ private slots:
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("  LTEXT \"ok\",ID_STATIC,1,2,3,4\r\n"
                                                              "  LTEXT \"bad\",ID_STATIC,1,x,3,4\r\n"));
-        trigger(frmMain->optPaste);
+        trigger(frmMain->Action(QStringLiteral("optPaste")));
         QCOMPARE(frmMain->document().count(), 3);
         QVERIFY(!frmMain->history().canUndo());
         QCOMPARE(m_prompt.errors(), QStringList{QStringLiteral("Line 2 of the pasted text: 'x' is not a valid integer value.")});
         // Text without item lines (words, binary garbage) pastes nothing, and says so.
         for (const QString &text : {QStringLiteral("just words"), QString::fromLatin1("\x01\xff\x7f\x1b[0m\x02", 9)}) {
             QGuiApplication::clipboard()->setText(text);
-            trigger(frmMain->optPaste);
+            trigger(frmMain->Action(QStringLiteral("optPaste")));
             QCOMPARE(frmMain->document().count(), 3);
             QCOMPARE(m_prompt.texts().constLast(),
                      QStringLiteral("The pasted text holds no line of a label, a field or a frame: nothing was pasted."));

@@ -220,7 +220,7 @@ private slots:
     void okWritesTheFieldsBack()
     {
         CreateForms(StoredFormOptions());
-        frmMain->AddLabel(8, 8, 76, 20, 0, QStringLiteral("Name"));
+        AddLabel(8, 8, 76, 20, 0, QStringLiteral("Name"));
         frmMain->RasterStep = 8;
         frmMain->MarkSaved();
         withSettingsDialog([] {

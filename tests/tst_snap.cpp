@@ -56,13 +56,13 @@ ItemId newest()
 
 ItemId addLabel(QRect r, const QString &text = QStringLiteral("Label"))
 {
-    frmMain->AddLabel(r.x(), r.y(), r.width(), r.height(), taLeftJustify, text);
+    AddLabel(r.x(), r.y(), r.width(), r.height(), taLeftJustify, text);
     return newest();
 }
 
 ItemId addField(QRect r, const QString &text = QStringLiteral("FIELD"))
 {
-    frmMain->AddEdit(r.x(), r.y(), r.width(), r.height(), text, false);
+    AddEdit(r.x(), r.y(), r.width(), r.height(), text, false);
     return newest();
 }
 

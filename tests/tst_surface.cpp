@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(AsControl(item)->Text(), text);
         QCOMPARE(TagOf(item), tag);
         QVERIFY(!w->Saved());
-        QCOMPARE(w->ActiveCtl(), item); // a new item is the current one, with its pads
+        QCOMPARE(ActiveCtl(), item); // a new item is the current one, with its pads
         QVERIFY(!w->shpPad1->isHidden());
         QCOMPARE(item->font(), w->Surface->font());
         if (auto *field = dynamic_cast<TEdit *>(item))
@@ -134,9 +134,9 @@ private slots:
 
     void itemTextsAndColours()
     {
-        w->AddLabel(1, 2, 3, 4, taCenter, QStringLiteral(" "));
-        w->AddEdit(1, 2, 3, 4, QString(), true);
-        w->AddFrame(1, 2, 3, 4, QStringLiteral("&Address"));
+        AddLabel(1, 2, 3, 4, taCenter, QStringLiteral(" "));
+        AddEdit(1, 2, 3, 4, QString(), true);
+        AddFrame(1, 2, 3, 4, QStringLiteral("&Address"));
         const QList<QWidget *> all = items();
         auto *label = dynamic_cast<TStaticText *>(all.at(1));
         auto *field = dynamic_cast<TEdit *>(all.at(2));
@@ -186,9 +186,9 @@ private slots:
         QCOMPARE(w->Surface->itemWidgetAt({10, 10}), field);
         QCOMPARE(w->Surface->itemWidgetAt({10, 30}), order.at(1)); // only frames: the older one lies in front
         windowClick(QPoint(10, 30));
-        QCOMPARE(w->ActiveCtl(), order.at(1));
+        QCOMPARE(ActiveCtl(), order.at(1));
         windowClick(QPoint(10, 10));
-        QCOMPARE(w->ActiveCtl(), field);
+        QCOMPARE(ActiveCtl(), field);
         QCOMPARE(items(), order);
 
         // A press on a label brings it to the front; a press on a frame does not move it.
@@ -199,7 +199,7 @@ private slots:
         w->CtlMouseDown(frame, Qt::LeftButton, 1, 1);
         w->CtlMouseUp(frame);
         QCOMPARE(items().at(1), frame);
-        QCOMPARE(w->ActiveCtl(), frame);
+        QCOMPARE(ActiveCtl(), frame);
     }
 
     // Thousands of items stack on pages as the document orders them, through inserts at the
@@ -210,9 +210,9 @@ private slots:
     {
         for (int i = 0; i < 3000; ++i) {
             if (i % 5 == 0)
-                w->AddFrame(4 + i % 150, 4 + i % 100, 60, 40, QString());
+                AddFrame(4 + i % 150, 4 + i % 100, 60, 40, QString());
             else
-                w->AddLabel(4 + i % 150, 4 + i % 100, 40, 12, taLeftJustify, QString());
+                AddLabel(4 + i % 150, 4 + i % 100, 40, 12, taLeftJustify, QString());
         }
         const auto check = [this] {
             QCOMPARE(StackedItemWidgets(), items());
@@ -249,7 +249,7 @@ private slots:
             if (!expected)
                 continue;
             windowClick(point);
-            QCOMPARE(w->ActiveCtl(), expected);
+            QCOMPARE(ActiveCtl(), expected);
         }
         check();
         // A press on the bare surface between the items reaches the surface: nothing selected.
@@ -265,9 +265,9 @@ private slots:
     {
         for (int i = 0; i < 1200; ++i) {
             if (i % 4 == 0)
-                w->AddFrame(4 + i % 150, 4 + i % 100, 60, 40, QStringLiteral("F%1").arg(i));
+                AddFrame(4 + i % 150, 4 + i % 100, 60, 40, QStringLiteral("F%1").arg(i));
             else
-                w->AddLabel(4 + i % 150, 4 + i % 100, 40, 12, taLeftJustify, QStringLiteral("L%1").arg(i));
+                AddLabel(4 + i % 150, 4 + i % 100, 40, 12, taLeftJustify, QStringLiteral("L%1").arg(i));
         }
         const auto controls = [this] {
             int count = 0;
@@ -305,11 +305,11 @@ private slots:
         showsTheDocument();
         // New items take the controls of the deleted ones.
         for (int i = 0; i < 600; ++i)
-            w->AddLabel(10 + i % 90, 10 + i % 70, 30, 10, taRightJustify, QStringLiteral("N%1").arg(i));
+            AddLabel(10 + i % 90, 10 + i % 70, 30, 10, taRightJustify, QStringLiteral("N%1").arg(i));
         showsTheDocument();
         QCOMPARE(controls(), made);
         // A frame finds no frame's control to take.
-        w->AddFrame(2, 2, 300, 200, QStringLiteral("Outer"));
+        AddFrame(2, 2, 300, 200, QStringLiteral("Outer"));
         showsTheDocument();
         QCOMPARE(controls(), made + 1);
         w->tbtnUndoClick();
@@ -318,12 +318,12 @@ private slots:
 
     void selectionAndPads()
     {
-        w->AddLabel(40, 40, 76, 20, taLeftJustify, QString());
+        AddLabel(40, 40, 76, 20, taLeftJustify, QString());
         QWidget *label = lastChild();
         QVERIFY(w->shpPad1->isHidden());
         w->CtlMouseDown(label, Qt::LeftButton, 3, 3);
         w->CtlMouseUp(label);
-        QCOMPARE(w->ActiveCtl(), label);
+        QCOMPARE(ActiveCtl(), label);
         QCOMPARE(w->shpPad1->geometry(), QRect(35, 47, 5, 5));
         QCOMPARE(w->shpPad2->geometry(), QRect(116, 47, 5, 5));
         QCOMPARE(w->shpPad3->geometry(), QRect(75, 35, 5, 5));
@@ -335,9 +335,9 @@ private slots:
         // A press on a pad keeps the selection; a press on the bare surface clears it.
         w->CtlMouseDown(w->shpPad2, Qt::LeftButton, 1, 1);
         w->CtlMouseUp(w->shpPad2);
-        QCOMPARE(w->ActiveCtl(), label);
+        QCOMPARE(ActiveCtl(), label);
         w->CtlMouseDown(w->Surface, Qt::LeftButton, 300, 200);
-        QVERIFY(!w->ActiveCtl());
+        QVERIFY(!ActiveCtl());
         QVERIFY(w->shpPad1->isHidden() && w->shpPad2->isHidden() && w->shpPad3->isHidden() && w->shpPad4->isHidden());
         QVERIFY(!w->Dragging()); // the bare surface never starts a drag
     }
@@ -376,7 +376,7 @@ private slots:
         QCOMPARE(w->Width(), 400);
         QCOMPARE(w->Height(), 280);
         w->RasterOn = rasterOn;
-        w->AddLabel(100, 100, 76, 20, taLeftJustify, QString());
+        AddLabel(100, 100, 76, 20, taLeftJustify, QString());
         QWidget *label = lastChild();
         drag(label, {10, 10}, QPoint(10, 10) + delta);
         QCOMPARE(label->pos(), expected);
@@ -401,7 +401,7 @@ private slots:
         QFETCH(int, pad);
         QFETCH(QPoint, delta);
         QFETCH(QRect, expected);
-        w->AddEdit(40, 40, 100, 20, QString(), false);
+        AddEdit(40, 40, 100, 20, QString(), false);
         QWidget *field = lastChild();
         w->CtlMouseDown(field, Qt::LeftButton, 1, 1);
         w->CtlMouseUp(field);
@@ -410,7 +410,7 @@ private slots:
         drag(pads[pad], {2, 2}, QPoint(2, 2) + delta);
         QCOMPARE(field->geometry(), expected);
         QVERIFY(!w->Saved());
-        QCOMPARE(w->ActiveCtl(), field);
+        QCOMPARE(ActiveCtl(), field);
         // After the drag the pads lie in front of every item, in their order.
         const QObjectList children = w->Surface->children();
         QCOMPARE(children.mid(children.size() - 4),
@@ -488,7 +488,7 @@ private slots:
         w->CtlMouseUp(label);
         w->tbtnDeleteClick();
         QCOMPARE(items().size(), 1);
-        QVERIFY(!w->ActiveCtl());
+        QVERIFY(!ActiveCtl());
         QVERIFY(!w->Saved());
         QVERIFY(w->shpPad1->isHidden());
 
@@ -507,7 +507,7 @@ private slots:
         QVERIFY(w->FileName().isEmpty());
         QVERIFY(w->Notes().isEmpty());
         QVERIFY(!w->history().canUndo()); // a new document starts a new history
-        QVERIFY(!w->ActiveCtl());
+        QVERIFY(!ActiveCtl());
         QVERIFY(w->Saved());
         QCOMPARE(QSize(w->Width(), w->Height()), QSize(300, 200)); // the size stays
     }
@@ -573,7 +573,7 @@ private slots:
         QWidget *label = lastChild();
         w->MarkSaved();
         QTest::mousePress(label, Qt::LeftButton, {}, QPoint(10, 5));
-        QCOMPARE(w->ActiveCtl(), label);
+        QCOMPARE(ActiveCtl(), label);
         QTest::mouseMove(label, QPoint(17, 6));
         QCOMPARE(label->pos(), QPoint(16, 8));
         // Well outside the label (now at 16, 8): it still gets the moves. 16 + 57 - 10 = 63
@@ -586,10 +586,10 @@ private slots:
     }
     void realPadResize()
     {
-        w->AddEdit(40, 40, 100, 20, QString(), false);
+        AddEdit(40, 40, 100, 20, QString(), false);
         QWidget *field = lastChild();
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(3, 3));
-        QCOMPARE(w->ActiveCtl(), field);
+        QCOMPARE(ActiveCtl(), field);
         QTest::mousePress(w->shpPad2, Qt::LeftButton, {}, QPoint(2, 2));
         QTest::mouseMove(w->shpPad2, QPoint(22, 2));
         QTest::mouseRelease(w->shpPad2, Qt::LeftButton, {}, QPoint(22, 2));
@@ -600,7 +600,7 @@ private slots:
         w->tbtnAddLabelClick();
         QWidget *label = lastChild();
         QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(3, 3));
-        QVERIFY(w->ActiveCtl());
+        QVERIFY(ActiveCtl());
         // The form properties dialog opens modally: close it from inside its loop.
         bool opened = false;
         QTimer::singleShot(0, [&] {
@@ -611,7 +611,7 @@ private slots:
         });
         w->CtlMouseDown(w->Surface, Qt::RightButton, 300, 200);
         QVERIFY(opened);
-        QVERIFY(!w->ActiveCtl());
+        QVERIFY(!ActiveCtl());
         QVERIFY(w->shpPad1->isHidden());
     }
 };

@@ -87,14 +87,14 @@ private slots:
         QTest::newRow("Edit") << frmMain->mnuEdit->title() << "&Bearbeiten";
         QTest::newRow("Tools") << frmMain->mnuTools->title() << "E&xtras";
         QTest::newRow("Help") << frmMain->mnuHelp->title() << "&Hilfe";
-        QTest::newRow("Save as") << frmMain->optSaveAs1->text() << "Speichern &unter...";
-        QTest::newRow("Exit") << frmMain->optExit->text() << "&Beenden";
-        QTest::newRow("Check mask") << frmMain->optCheckMask->text() << "Maske &prüfen";
-        QTest::newRow("Align") << frmMain->optAlign->text() << "Ausr&ichten";
-        QTest::newRow("Align left edges") << frmMain->ArrangeAction(Arrangement::LeftEdges)->text() << "&Linke Kanten";
-        QTest::newRow("Settings") << frmMain->optSettings->text() << "&Einstellungen";
-        QTest::newRow("hint") << frmMain->optNew->toolTip() << "Neue KVF-Datei";
-        QTest::newRow("Qt's key names") << frmMain->optRedo->shortcut().toString(QKeySequence::NativeText)
+        QTest::newRow("Save as") << frmMain->Action(QStringLiteral("optSaveAs1"))->text() << "Speichern &unter...";
+        QTest::newRow("Exit") << frmMain->Action(QStringLiteral("optExit"))->text() << "&Beenden";
+        QTest::newRow("Check mask") << frmMain->Action(QStringLiteral("optCheckMask"))->text() << "Maske &prüfen";
+        QTest::newRow("Align") << frmMain->Action(QStringLiteral("optAlign"))->text() << "Ausr&ichten";
+        QTest::newRow("Align left edges") << ArrangeAction(Arrangement::LeftEdges)->text() << "&Linke Kanten";
+        QTest::newRow("Settings") << frmMain->Action(QStringLiteral("optSettings"))->text() << "&Einstellungen";
+        QTest::newRow("hint") << frmMain->Action(QStringLiteral("optNew"))->toolTip() << "Neue KVF-Datei";
+        QTest::newRow("Qt's key names") << frmMain->Action(QStringLiteral("optRedo"))->shortcut().toString(QKeySequence::NativeText)
                                         << "Strg+Y";
     }
     void menus()
@@ -109,7 +109,7 @@ private slots:
     {
         frmMain->tbtnAddLabelClick();
         frmMain->tmrMainTimer();
-        QCOMPARE(frmMain->optUndo->text(), QStringLiteral("&Rückgängig: Beschriftung hinzufügen"));
+        QCOMPARE(frmMain->Action(QStringLiteral("optUndo"))->text(), QStringLiteral("&Rückgängig: Beschriftung hinzufügen"));
         frmMain->tbtnUndoClick();
         SetSaved(frmMain, true);
     }

@@ -26,7 +26,7 @@ QByteArray written()
     static QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("now.kvf"));
     frmMain->MakeBAK = false;
-    frmMain->SaveKVFFile(path);
+    SaveKVFFile(path);
     return contentOf(path);
 }
 
@@ -184,16 +184,16 @@ private slots:
         QCOMPARE(frmMain->history().count(), 1);
         QCOMPARE(frmMain->history().undoText(), step);
         frmMain->tmrMainTimer();
-        QCOMPARE(frmMain->optUndo->text(), QStringLiteral("&Undo ") + step);
-        QCOMPARE(frmMain->tbtnUndo->toolTip(), QStringLiteral("Undo ") + step);
+        QCOMPARE(frmMain->Action(QStringLiteral("optUndo"))->text(), QStringLiteral("&Undo ") + step);
+        QCOMPARE(frmMain->Button(QStringLiteral("tbtnUndo"))->toolTip(), QStringLiteral("Undo ") + step);
 
         frmMain->tbtnUndoClick();
         QCOMPARE(written(), before);
         QVERIFY(frmMain->Saved());
         QCOMPARE(frmMain->selection().state(), selectionBefore);
         frmMain->tmrMainTimer();
-        QVERIFY(!frmMain->optUndo->isEnabled());
-        QCOMPARE(frmMain->optRedo->text(), QStringLiteral("R&edo ") + step);
+        QVERIFY(!frmMain->Action(QStringLiteral("optUndo"))->isEnabled());
+        QCOMPARE(frmMain->Action(QStringLiteral("optRedo"))->text(), QStringLiteral("R&edo ") + step);
 
         frmMain->tbtnRedoClick();
         QCOMPARE(written(), after);
@@ -210,9 +210,9 @@ private slots:
     {
         for (int i = 0; i < 5000; ++i) {
             if (i % 3 == 0)
-                frmMain->AddFrame(i % 300, i % 200, 40, 30, QStringLiteral("F%1").arg(i));
+                AddFrame(i % 300, i % 200, 40, 30, QStringLiteral("F%1").arg(i));
             else
-                frmMain->AddLabel(i % 300, i % 200, 40, 10, i % 3, QStringLiteral("L%1").arg(i));
+                AddLabel(i % 300, i % 200, 40, 10, i % 3, QStringLiteral("L%1").arg(i));
         }
         const QList<ItemId> order = frmMain->document().order();
         const QByteArray before = written();
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(written(), before);
         // The controls stack as the document does.
         QCOMPARE(StackedItemWidgets(), frmMain->Surface->itemWidgets());
-        QCOMPARE(frmMain->ActiveCtl(), frmMain->Surface->widgetOf(order.at(2500)));
+        QCOMPARE(ActiveCtl(), frmMain->Surface->widgetOf(order.at(2500)));
     }
 
     void savedFollowsTheHistory()
@@ -247,7 +247,7 @@ private slots:
         QVERIFY(frmMain->Saved());
         QCOMPARE(written(), saved);
         frmMain->tmrMainTimer();
-        QVERIFY(!frmMain->optSave->isEnabled());
+        QVERIFY(!frmMain->Action(QStringLiteral("optSave"))->isEnabled());
         // Back before the save and on to something new: the saved state cannot come back.
         frmMain->tbtnUndoClick();
         frmMain->tbtnAddFrameClick();
@@ -308,16 +308,16 @@ private slots:
     void namesNeverComeBackToAnotherItem()
     {
         frmMain->tbtnAddLabelClick();
-        const QString first = frmMain->ActiveCtl()->objectName();
+        const QString first = ActiveCtl()->objectName();
         frmMain->tbtnDeleteClick();
         frmMain->tbtnUndoClick();
         // The deleted item comes back under its own name...
-        QCOMPARE(frmMain->ActiveCtl()->objectName(), first);
+        QCOMPARE(ActiveCtl()->objectName(), first);
         frmMain->tbtnUndoClick();
         frmMain->tbtnAddLabelClick();
         // ... and an undone name is never given again.
-        QCOMPARE(frmMain->ActiveCtl()->objectName(), QStringLiteral("QZLabel%1").arg(frmMain->editor().namedCount(ItemKind::Label)));
-        QVERIFY(frmMain->ActiveCtl()->objectName() != first);
+        QCOMPARE(ActiveCtl()->objectName(), QStringLiteral("QZLabel%1").arg(frmMain->editor().namedCount(ItemKind::Label)));
+        QVERIFY(ActiveCtl()->objectName() != first);
     }
 
     // A drag ends when what it drags goes away, and with the release of any button anywhere.
@@ -328,7 +328,7 @@ private slots:
         const QRect fieldPlace = field->geometry();
         QTest::mousePress(street, Qt::LeftButton, {}, QPoint(3, 3));
         QVERIFY(frmMain->Dragging());
-        frmMain->optDelete->trigger();
+        frmMain->Action(QStringLiteral("optDelete"))->trigger();
         QVERIFY(!frmMain->Dragging());
         QTest::mouseRelease(frmMain->Surface, Qt::LeftButton, {}, QPoint(300, 200));
         frmMain->MarkSaved();
@@ -371,7 +371,7 @@ private slots:
             QTest::mousePress(field, button, {}, QPoint(3, 3));
             QTest::mouseRelease(field, button, {}, QPoint(3, 3));
         }
-        QVERIFY(!frmMain->ActiveCtl());
+        QVERIFY(!ActiveCtl());
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(!frmMain->history().canUndo());
     }
@@ -380,10 +380,10 @@ private slots:
     void valuesKeptAsGiven()
     {
         frmMain->ClearKVF();
-        frmMain->AddLabel(10, 10, -10, -6, taLeftJustify, QStringLiteral("Negative"));
+        AddLabel(10, 10, -10, -6, taLeftJustify, QStringLiteral("Negative"));
         QWidget *label = NewestItem();
         QCOMPARE(label->size(), QSize(0, 0));
-        frmMain->AddEdit(4, 4, 2147483647, 30, QStringLiteral("WIDE"), false);
+        AddEdit(4, 4, 2147483647, 30, QStringLiteral("WIDE"), false);
         QCOMPARE(ValuesOf(NewestItem()).geometry.width, 2147483647);
         const QByteArray bytes = written();
         QVERIFY(bytes.contains("  LTEXT     \"Negative\",ID_STATIC,5,5,-5,-3\r\n"));

@@ -24,7 +24,7 @@ QStringList writtenOrder()
     static QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("order.kvf"));
     frmMain->MakeBAK = false;
-    frmMain->SaveKVFFile(path);
+    SaveKVFFile(path);
     QStringList texts;
     for (const QByteArray &line : contentOf(path).split('\n')) {
         if (!line.startsWith("  "))
@@ -86,12 +86,12 @@ private slots:
         frmMain->tmrMainTimer();
         QCOMPARE(pixelAt(frmMain->Surface, QPoint(50, 30)), background);
         frmMain->RasterOn = true;
-        frmMain->optShowRaster->trigger();
+        frmMain->Action(QStringLiteral("optShowRaster"))->trigger();
         frmMain->tmrMainTimer();
-        QVERIFY(!frmMain->optShowRaster->isChecked());
+        QVERIFY(!frmMain->Action(QStringLiteral("optShowRaster"))->isChecked());
         QCOMPARE(pixelAt(frmMain->Surface, QPoint(50, 30)), background);
         // A raster wider than a tile is dotted too.
-        frmMain->optShowRaster->trigger();
+        frmMain->Action(QStringLiteral("optShowRaster"))->trigger();
         frmMain->RasterStep = 300;
         frmMain->tmrMainTimer();
         QVERIFY(pixelAt(frmMain->Surface, QPoint(300, 0)) != background);
@@ -103,7 +103,7 @@ private slots:
         DestroyTestForms();
         QVERIFY(ShowTestForms(StoredFormOptions()));
         QVERIFY(frmMain->ShowRaster);
-        frmMain->optShowRaster->trigger();
+        frmMain->Action(QStringLiteral("optShowRaster"))->trigger();
         DestroyTestForms();
         const QString store = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/Quenby/KVFEditor.ini");
         QCOMPARE(QSettings(store, QSettings::IniFormat).value(QStringLiteral("Settings/ShowRaster")).toString(),
@@ -111,14 +111,14 @@ private slots:
         QVERIFY(ShowTestForms(StoredFormOptions()));
         QVERIFY(!frmMain->ShowRaster);
         frmMain->tmrMainTimer();
-        QVERIFY(!frmMain->optShowRaster->isChecked());
+        QVERIFY(!frmMain->Action(QStringLiteral("optShowRaster"))->isChecked());
     }
 
     // The toolbar's readout shows places and sizes in pixels, as the property dialogs do.
     void readout()
     {
         QCOMPARE(frmMain->lblReadout->text(), QStringLiteral("400 \u00D7 280 px"));
-        frmMain->AddLabel(20, 30, 150, 20, taLeftJustify, QStringLiteral("Name"));
+        AddLabel(20, 30, 150, 20, taLeftJustify, QStringLiteral("Name"));
         QWidget *label = NewestItem();
         frmMain->CtlMouseDown(label, Qt::LeftButton, 5, 5);
         QCOMPARE(frmMain->lblReadout->text(), QStringLiteral("20, 30  150 \u00D7 20 px"));
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(frmMain->lblReadout->text(), QStringLiteral("400 \u00D7 280 px"));
         // The toolbar keeps its size whatever the readout shows.
         const QSize toolbar = frmMain->tlbTools->size();
-        frmMain->AddLabel(-20000, -20000, 20000, 20000, taLeftJustify, QStringLiteral("Far"));
+        AddLabel(-20000, -20000, 20000, 20000, taLeftJustify, QStringLiteral("Far"));
         frmMain->selection().select(ItemOf(NewestItem()));
         QCOMPARE(frmMain->lblReadout->text(), QStringLiteral("-20000, -20000  20000 \u00D7 20000 px"));
         QCOMPARE(frmMain->tlbTools->size(), toolbar);
@@ -144,12 +144,12 @@ private slots:
 
     void badgesFollowTheOrder()
     {
-        frmMain->AddLabel(20, 20, 60, 20, taLeftJustify, QStringLiteral("One"));
-        frmMain->AddEdit(100, 20, 60, 20, QStringLiteral("TWO"), false);
-        frmMain->AddFrame(8, 8, 200, 100, QStringLiteral("Three"));
-        frmMain->AddLabel(20, 60, 60, 20, taLeftJustify, QStringLiteral("Four"));
+        AddLabel(20, 20, 60, 20, taLeftJustify, QStringLiteral("One"));
+        AddEdit(100, 20, 60, 20, QStringLiteral("TWO"), false);
+        AddFrame(8, 8, 200, 100, QStringLiteral("Three"));
+        AddLabel(20, 60, 60, 20, taLeftJustify, QStringLiteral("Four"));
         QVERIFY(frmMain->Surface->badgeOrder().isEmpty());
-        frmMain->optShowOrder->trigger();
+        frmMain->Action(QStringLiteral("optShowOrder"))->trigger();
         QCOMPARE(textsOf(frmMain->Surface->badgeOrder()), writtenOrder());
         // A press brings the label to the front: its number changes with the file.
         QWidget *one = frmMain->Surface->widgetOf(frmMain->document().order().at(1));
@@ -161,16 +161,16 @@ private slots:
         frmMain->tbtnUndoClick();
         QCOMPARE(textsOf(frmMain->Surface->badgeOrder()), writtenOrder());
         QCOMPARE(writtenOrder(), (QStringList{"Three", "One", "TWO", "Four"}));
-        frmMain->optShowOrder->trigger();
+        frmMain->Action(QStringLiteral("optShowOrder"))->trigger();
         QVERIFY(frmMain->Surface->badgeOrder().isEmpty());
     }
 
     void orderMode()
     {
-        frmMain->AddLabel(20, 20, 60, 20, taLeftJustify, QStringLiteral("One"));
-        frmMain->AddEdit(100, 20, 60, 20, QStringLiteral("TWO"), false);
-        frmMain->AddFrame(8, 8, 220, 120, QStringLiteral("Three"));
-        frmMain->AddLabel(20, 60, 60, 20, taLeftJustify, QStringLiteral("Four"));
+        AddLabel(20, 20, 60, 20, taLeftJustify, QStringLiteral("One"));
+        AddEdit(100, 20, 60, 20, QStringLiteral("TWO"), false);
+        AddFrame(8, 8, 220, 120, QStringLiteral("Three"));
+        AddLabel(20, 60, 60, 20, taLeftJustify, QStringLiteral("Four"));
         frmMain->selection().clear();
         const QByteArray places = QByteArray::number(frmMain->history().count());
         const auto widgetNamed = [](const QString &text) {
@@ -187,7 +187,7 @@ private slots:
         }();
         frmMain->MarkSaved();
         frmMain->tmrMainTimer();
-        frmMain->optSetOrder->trigger();
+        frmMain->Action(QStringLiteral("optSetOrder"))->trigger();
         QVERIFY(frmMain->OrderMode());
         QVERIFY(!frmMain->Surface->badgeOrder().isEmpty());
         // Click Four, the frame, One: they take the places 1, 2, 3; TWO keeps its place after them.
@@ -208,7 +208,7 @@ private slots:
         // A new order of the file is a change to save.
         QVERIFY(!frmMain->Saved());
         frmMain->tmrMainTimer();
-        QVERIFY(frmMain->optSave->isEnabled() || frmMain->FileName().isEmpty());
+        QVERIFY(frmMain->Action(QStringLiteral("optSave"))->isEnabled() || frmMain->FileName().isEmpty());
         QCOMPARE(QByteArray::number(frmMain->history().count()), QByteArray::number(places.toInt() + 1));
         QList<Geometry> after;
         for (ItemId id : frmMain->document().order())
@@ -223,8 +223,8 @@ private slots:
         QCOMPARE(writtenOrder(), (QStringList{"Three", "One", "TWO", "Four"}));
         QVERIFY(frmMain->Saved());
         // The command again ends the mode; no click, no step.
-        frmMain->optSetOrder->trigger();
-        frmMain->optSetOrder->trigger();
+        frmMain->Action(QStringLiteral("optSetOrder"))->trigger();
+        frmMain->Action(QStringLiteral("optSetOrder"))->trigger();
         QVERIFY(!frmMain->OrderMode());
         QCOMPARE(frmMain->history().index(), places.toInt());
     }
@@ -233,10 +233,10 @@ private slots:
     // the list follows the document while it is open, and the mask stays as it was.
     void checkMaskWindow()
     {
-        frmMain->AddLabel(20, 20, 60, 20, taLeftJustify, QStringLiteral("&Name"));
-        frmMain->AddEdit(100, 20, 60, 20, QStringLiteral("NAME"), false);
-        frmMain->AddLabel(20, 60, 60, 20, taLeftJustify, QStringLiteral("&Nickname"));
-        frmMain->AddEdit(100, 60, 60, 20, QStringLiteral("NAME"), false);
+        AddLabel(20, 20, 60, 20, taLeftJustify, QStringLiteral("&Name"));
+        AddEdit(100, 20, 60, 20, QStringLiteral("NAME"), false);
+        AddLabel(20, 60, 60, 20, taLeftJustify, QStringLiteral("&Nickname"));
+        AddEdit(100, 60, 60, 20, QStringLiteral("NAME"), false);
         frmMain->selection().clear();
         const int steps = frmMain->history().count();
         frmMain->activateWindow();
@@ -276,8 +276,8 @@ private slots:
     // form brings the finding back.
     void checkMaskMeasuresText()
     {
-        frmMain->AddLabel(20, 20, 24, 20, taLeftJustify, QStringLiteral("Street and number"));
-        frmMain->AddEdit(100, 20, 60, 20, QStringLiteral("STREET"), false);
+        AddLabel(20, 20, 24, 20, taLeftJustify, QStringLiteral("Street and number"));
+        AddEdit(100, 20, 60, 20, QStringLiteral("STREET"), false);
         const ItemId label = frmMain->document().order().constFirst();
         frmMain->optCheckMaskClick();
         CheckMaskWindow *window = frmMain->findChild<CheckMaskWindow *>();
@@ -291,7 +291,7 @@ private slots:
         QCOMPARE(kinds(), QStringList{"Text cut off"});
         frmMain->selection().select(label);
         frmMain->tmrMainTimer();
-        frmMain->optSizeToText->trigger();
+        frmMain->Action(QStringLiteral("optSizeToText"))->trigger();
         QTRY_COMPARE(kinds(), QStringList{"The check found nothing wrong."});
         ChangeForm([](FormValues &form) { form.fontSize = 16; });
         QTRY_COMPARE(kinds(), QStringList{"Text cut off"});
@@ -308,13 +308,13 @@ private slots:
             form.height = 300;
             form.fontSize = 10;
         });
-        frmMain->AddFrame(8, 8, 300, 200, QStringLiteral("Address"));
-        frmMain->AddLabel(16, 24, 60, 20, taRightJustify, QStringLiteral("&Name"));
-        frmMain->AddEdit(80, 24, 150, 20, QStringLiteral("NAME"), false);
-        frmMain->AddLabel(16, 52, 60, 20, taLeftJustify, QStringLiteral("&Key"));
-        frmMain->AddEdit(80, 52, 150, 20, QStringLiteral("KEY"), true);
-        frmMain->AddLabel(16, 80, 60, 20, taLeftJustify, QStringLiteral("&City"));
-        frmMain->AddEdit(80, 80, 150, 20, QStringLiteral("CITY"), false);
+        AddFrame(8, 8, 300, 200, QStringLiteral("Address"));
+        AddLabel(16, 24, 60, 20, taRightJustify, QStringLiteral("&Name"));
+        AddEdit(80, 24, 150, 20, QStringLiteral("NAME"), false);
+        AddLabel(16, 52, 60, 20, taLeftJustify, QStringLiteral("&Key"));
+        AddEdit(80, 52, 150, 20, QStringLiteral("KEY"), true);
+        AddLabel(16, 80, 60, 20, taLeftJustify, QStringLiteral("&City"));
+        AddEdit(80, 80, 150, 20, QStringLiteral("CITY"), false);
         const QByteArray before = QByteArray::number(frmMain->history().count());
         frmMain->MarkSaved();
 

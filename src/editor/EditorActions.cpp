@@ -5,31 +5,26 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QIcon>
 #include <QUndoStack>
-
-#include <algorithm>
 
 namespace {
 
 // A row's caption and hint in the user's language.
-QString captionOf(const CommandRow &row)
+QString captionOf(const ActionRow &row)
 {
     return QCoreApplication::translate(MenuContext(row.menu), row.caption);
 }
 
-QString hintOf(const CommandRow &row)
+QString hintOf(const ActionRow &row)
 {
-    return QCoreApplication::translate("Toolbar", row.hint);
+    return row.hint ? QCoreApplication::translate("Toolbar", row.hint) : QString();
 }
 
 // Undo and Redo name the step they would take after their table caption and hint.
-void showStep(QAction *action, Command command, bool enabled, const QString &step)
+void showStep(QAction *action, const ActionRow &row, bool enabled, const QString &step)
 {
-    const CommandRow &row = CommandRowOf(command);
     const QString caption = captionOf(row);
     const QString hint = hintOf(row);
-    action->setEnabled(enabled);
     const bool named = enabled && !step.isEmpty();
     action->setText(
         named ? EditorActions::tr("%1 %2", "Undo or Redo and the step it takes: &Undo Move label").arg(caption, step)
@@ -41,10 +36,10 @@ void showStep(QAction *action, Command command, bool enabled, const QString &ste
 
 } // namespace
 
-EditorActions::EditorActions(QObject *parent) : QObject(parent)
+EditorActions::EditorActions(std::vector<ActionRow> rows, QObject *parent) : QObject(parent), m_rows(std::move(rows))
 {
-    for (const CommandRow &row : CommandTable()) {
-        if (!row.command)
+    for (const ActionRow &row : m_rows) {
+        if (row.isSeparator())
             continue;
         auto *action = new QAction(captionOf(row), this);
         action->setObjectName(QLatin1String(row.name));
@@ -54,41 +49,33 @@ EditorActions::EditorActions(QObject *parent) : QObject(parent)
         // The toolbar button's hint; menus show no tool tips.
         if (row.hint)
             action->setToolTip(hintOf(row));
-        action->setCheckable(row.checkable);
-        if (row.arrangement)
-            m_arrangeActions[*row.arrangement] = action;
-        else
-            m_actions[*row.command] = action;
+        action->setCheckable(row.checked != nullptr);
+        m_actions.insert(QLatin1String(row.name), action);
     }
 }
 
-QAction *EditorActions::action(const CommandRow &row) const
+QAction *EditorActions::arrangeAction(Arrangement arrangement) const
 {
-    return row.arrangement ? arrangeAction(*row.arrangement) : action(*row.command);
+    for (const ActionRow &row : m_rows)
+        if (row.arrangement == arrangement)
+            return action(row);
+    return nullptr;
 }
 
-// The states that change; everything else stays enabled.
-void EditorActions::update(const MaskEditor &editor, const View &view)
+void EditorActions::update(const CommandState &state)
 {
-    const Document &document = editor.document();
-    const QList<ItemId> &selected = editor.selection().items();
-    showStep(action(Command::Undo), Command::Undo, editor.history().canUndo(), editor.history().undoText());
-    showStep(action(Command::Redo), Command::Redo, editor.history().canRedo(), editor.history().redoText());
-    if (view.timerStarted) {
-        action(Command::Save)->setEnabled(!editor.saved() && !editor.fileName().isEmpty());
-        action(Command::Delete)->setEnabled(!selected.isEmpty());
+    const QUndoStack &history = state.editor.history();
+    for (const ActionRow &row : m_rows) {
+        QAction *action = this->action(row);
+        if (!action)
+            continue;
+        const bool enabled = !row.enabled || row.enabled(state, row.arrangement);
+        action->setEnabled(enabled);
+        if (row.checked)
+            action->setChecked(row.checked(state, row.arrangement));
+        if (row.step == HistoryStep::Undo)
+            showStep(action, row, enabled, history.undoText());
+        else if (row.step == HistoryStep::Redo)
+            showStep(action, row, enabled, history.redoText());
     }
-    for (Command command : {Command::Cut, Command::Copy, Command::Duplicate, Command::CentreInForm, Command::Align})
-        action(command)->setEnabled(!selected.isEmpty());
-    action(Command::SelectAll)->setEnabled(document.count() > 0);
-    for (const auto &[arrangement, arrange] : m_arrangeActions)
-        arrange->setEnabled(selected.size() >= MinimumItems(arrangement));
-    action(Command::SizeToText)->setEnabled(std::any_of(selected.begin(), selected.end(), [&](ItemId id) {
-        return SizesToText(document.item(id));
-    }));
-    action(Command::MarkLabels)->setChecked(view.markLabels);
-    action(Command::ShowRaster)->setChecked(view.showRaster);
-    action(Command::ShowOrder)->setChecked(view.showOrder);
-    action(Command::SetOrder)->setChecked(view.orderMode);
-    action(Command::SetOrder)->setEnabled(document.count() > 1 || view.orderMode);
 }

@@ -1,43 +1,35 @@
 #pragma once
-// The commands as actions: one QAction for each command of the table (EditorCommands), which
-// its menu item and its toolbar button both show, and the one place that sets their states
-// from the editor and the view.
+// The commands as actions: one QAction for each command row of a table (ActionRow), which its
+// menu item and its toolbar button both show, and the one place that sets their states from the
+// editor and the view, by each row's rules.
 #include "EditorCommands.h"
 
+#include <QHash>
 #include <QObject>
 
-#include <map>
+#include <vector>
 
-class MaskEditor;
 class QAction;
 
 class EditorActions : public QObject
 {
     Q_OBJECT
 public:
-    // What the view adds to the commands' states.
-    struct View
-    {
-        bool markLabels = false;
-        bool showRaster = false;
-        bool showOrder = false;
-        bool orderMode = false;
-        // Until the timer that keeps the states runs, Save and Delete stay as they were made.
-        bool timerStarted = false;
-    };
+    // The rows are kept as given; separators make no action.
+    explicit EditorActions(std::vector<ActionRow> rows, QObject *parent = nullptr);
 
-    explicit EditorActions(QObject *parent = nullptr);
-
-    QAction *action(Command command) const { return m_actions.at(command); }
-    QAction *arrangeAction(Arrangement arrangement) const { return m_arrangeActions.at(arrangement); }
-    // The action of a row of the table that is not a separator.
-    QAction *action(const CommandRow &row) const;
+    const std::vector<ActionRow> &rows() const { return m_rows; }
+    // The action of a command row by its name, or nullptr.
+    QAction *action(const QString &name) const { return m_actions.value(name); }
+    QAction *action(const ActionRow &row) const { return action(QLatin1String(row.name)); }
+    // The action of an arrangement of the Align menu.
+    QAction *arrangeAction(Arrangement arrangement) const;
 
     // Sets every command's state: enabled, checked, and Undo's and Redo's captions and hints,
     // which name the step they would take.
-    void update(const MaskEditor &editor, const View &view);
+    void update(const CommandState &state);
 
 private:
-    std::map<Command, QAction *> m_actions;
-    std::map<Arrangement, QAction *> m_arrangeActions;
+    std::vector<ActionRow> m_rows;
+    QHash<QString, QAction *> m_actions;
 };

@@ -86,8 +86,6 @@ public:
     // The first activation has not run yet.
     bool FirstActivate = false;
 
-    // The current item's control (the one with the sizing pads), or none.
-    QWidget *ActiveCtl() const;
     // The document's note lines.
     const QStringList &Notes() const;
 
@@ -108,28 +106,15 @@ public:
     TFileDialog savDlg;
     TFileDialog impDlg;
 
-    // Menus and commands: each command is one of the editor's actions (EditorActions), which
-    // its menu item and its toolbar button show; the timer sets the actions' states.
+    // Menus and commands: each command is one of the editor's actions (EditorActions), made from
+    // its row of the window's command table (MainCommands), which its menu item and its toolbar
+    // button show; the timer sets the actions' states.
     QMenu *mnuFile = nullptr, *mnuView = nullptr, *mnuEdit = nullptr, *mnuTools = nullptr, *mnuHelp = nullptr;
-    QAction *optImport = nullptr;
-    QAction *optNew = nullptr, *optOpen = nullptr, *N3 = nullptr, *optSave = nullptr, *optSaveAs1 = nullptr,
-            *N5 = nullptr, *N1 = nullptr, *optExit = nullptr;
-    QAction *optProperties = nullptr, *optNotes = nullptr, *N2 = nullptr, *optMarkLabels = nullptr;
-    QAction *optShowRaster = nullptr, *optShowOrder = nullptr, *N9 = nullptr, *optTestMask = nullptr,
-            *optCheckMask = nullptr;
-    QAction *optUndo = nullptr, *optRedo = nullptr, *N6 = nullptr;
-    QAction *optCut = nullptr, *optCopy = nullptr, *optPaste = nullptr, *optDuplicate = nullptr, *N7 = nullptr;
-    QAction *optAddLabel = nullptr, *optAddField = nullptr, *optAddFrame = nullptr, *N4 = nullptr,
-            *optDelete = nullptr, *optSelectAll = nullptr, *N8 = nullptr;
     QMenu *mnuAlign = nullptr; // the Edit menu's "Align" submenu
-    QAction *optAlign = nullptr;
-    // The arrangements' items come first in it (ArrangeAction).
-    QAction *N10 = nullptr, *optSizeToText = nullptr, *optCentreInForm = nullptr;
-    QAction *optSetOrder = nullptr;
-    QAction *optSettings = nullptr, *optAbout = nullptr;
-    TToolButton *tbtnNew = nullptr, *tbtnOpen = nullptr, *tbtnSave = nullptr, *tbtnSaveAs = nullptr,
-            *tbtnUndo = nullptr, *tbtnRedo = nullptr, *tbtnProperties = nullptr, *tbtnNotes = nullptr,
-            *tbtnAddLabel = nullptr, *tbtnAddField = nullptr, *tbtnAddFrame = nullptr, *tbtnDelete = nullptr;
+    // A command's action (optNew, optAlignLeft, ...) or a menu's separator (N1, ...) by its name;
+    // a toolbar button (tbtnNew, ...) by its name.
+    QAction *Action(const QString &name) const;
+    TToolButton *Button(const QString &name) const;
 
     // ---- The document, as the editor holds it ------------------------------------------
     MaskEditor &editor() { return *m_editor; }
@@ -175,11 +160,6 @@ public:
     void optExitClick();
 
     // ---- Items and surface (u_Main_Surface.cpp) ---------------------------------------------
-    // Each adds one item at the given pixel place (one step of the history; the document is
-    // unsaved afterwards). An empty text gives the kind's default text.
-    void AddLabel(int left, int top, int width, int height, int alignment, const QString &text);
-    void AddEdit(int left, int top, int width, int height, const QString &text, bool readOnly);
-    void AddFrame(int left, int top, int width, int height, const QString &text);
     void ClearKVF();
     void RedrawAll();
     void tbtnAddLabelClick();
@@ -201,22 +181,11 @@ public:
 
     // ---- Many items at once (u_Main_Arrange.cpp, u_Main_Clipboard.cpp) ---------------------------
     void optSelectAllClick() { m_editor->selectAll(); }
-    // Lines up the selected items on the current one (with none current, the first selected
-    // in the file's order), gives them its size, or spaces them evenly: one step.
-    void ArrangeSelection(Arrangement arrangement) { m_editor->arrange(arrangement); }
-    // The Align menu's item that runs ArrangeSelection(arrangement).
-    QAction *ArrangeAction(Arrangement arrangement) const;
     // Moves the selection as one block to the middle of the form, both ways: one step.
     void optCentreInFormClick() { m_editor->centreInForm(); }
     // Gives each selected label with a text the size of its text in the mask's font, on the
     // raster: one step. Fields, frames and empty labels stay as they are.
     void optSizeToTextClick();
-    // Moves the selected items by dx, dy, or sizes them by dw, dh: consecutive steps of one
-    // kind on the same items become one step of the history.
-    void NudgeSelection(int dx, int dy) { m_editor->nudge(dx, dy); }
-    void GrowSelection(int dw, int dh) { m_editor->grow(dw, dh); }
-    // Makes the next (or previous) item in the file's order the current one, alone.
-    void SelectNextItem(bool forward) { m_editor->selectNext(forward); }
     void tbtnCutClick();
     void tbtnCopyClick();
     void tbtnPasteClick();
@@ -248,7 +217,6 @@ public:
 
     // ---- Layout files: the editor's -------------------------------------------------------
     QByteArray MaskBytes() const { return m_editor->maskBytes(); }
-    void SaveKVFFile(const QString &fileName) { m_editor->write(fileName, MakeBAK); }
     // Reads a file into the document as it stands (the callers clear it first); what was read
     // before an error stays read. A changed size counts as a change once the user is at work.
     void LoadKVFFile(const QString &fileName) { m_editor->read(fileName, MouseMoved); }

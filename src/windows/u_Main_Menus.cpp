@@ -3,6 +3,7 @@
 #include "u_Main.h"
 
 #include "EditorActions.h"
+#include "MainCommands.h"
 #include "Guard.h"
 #include "MRUFileList.h"
 #include "Surface.h"
@@ -20,79 +21,20 @@
 
 namespace {
 
-using M = TfrmMain;
-
-// The window's names of the commands' menu items and toolbar buttons, and the handler each
-// command runs (an arrangement's handler is ArrangeSelection; Align opens its menu).
-struct Binding
-{
-    Command command;
-    QAction *M::*item;
-    void (M::*handler)();
-    TToolButton *M::*button = nullptr;
-};
-const Binding bindings[] = {
-    {Command::New, &M::optNew, &M::tbtnNewClick, &M::tbtnNew},
-    {Command::Open, &M::optOpen, &M::tbtnOpenClick, &M::tbtnOpen},
-    {Command::Import, &M::optImport, &M::optImportClick},
-    {Command::Save, &M::optSave, &M::tbtnSaveClick, &M::tbtnSave},
-    {Command::SaveAs, &M::optSaveAs1, &M::tbtnSaveAsClick, &M::tbtnSaveAs},
-    {Command::Exit, &M::optExit, &M::optExitClick},
-    {Command::Properties, &M::optProperties, &M::tbtnPropertiesClick, &M::tbtnProperties},
-    {Command::Notes, &M::optNotes, &M::tbtnNotesClick, &M::tbtnNotes},
-    {Command::MarkLabels, &M::optMarkLabels, &M::optMarkLabelsClick},
-    {Command::ShowRaster, &M::optShowRaster, &M::optShowRasterClick},
-    {Command::ShowOrder, &M::optShowOrder, &M::optShowOrderClick},
-    {Command::TestMask, &M::optTestMask, &M::optTestMaskClick},
-    {Command::CheckMask, &M::optCheckMask, &M::optCheckMaskClick},
-    {Command::Undo, &M::optUndo, &M::tbtnUndoClick, &M::tbtnUndo},
-    {Command::Redo, &M::optRedo, &M::tbtnRedoClick, &M::tbtnRedo},
-    {Command::Cut, &M::optCut, &M::tbtnCutClick},
-    {Command::Copy, &M::optCopy, &M::tbtnCopyClick},
-    {Command::Paste, &M::optPaste, &M::tbtnPasteClick},
-    {Command::Duplicate, &M::optDuplicate, &M::optDuplicateClick},
-    {Command::AddLabel, &M::optAddLabel, &M::tbtnAddLabelClick, &M::tbtnAddLabel},
-    {Command::AddField, &M::optAddField, &M::tbtnAddFieldClick, &M::tbtnAddField},
-    {Command::AddFrame, &M::optAddFrame, &M::tbtnAddFrameClick, &M::tbtnAddFrame},
-    {Command::Delete, &M::optDelete, &M::tbtnDeleteClick, &M::tbtnDelete},
-    {Command::SelectAll, &M::optSelectAll, &M::optSelectAllClick},
-    {Command::SetOrder, &M::optSetOrder, &M::optSetOrderClick},
-    {Command::Align, &M::optAlign, nullptr},
-    {Command::Arrange, nullptr, nullptr},
-    {Command::SizeToText, &M::optSizeToText, &M::optSizeToTextClick},
-    {Command::CentreInForm, &M::optCentreInForm, &M::optCentreInFormClick},
-    {Command::Settings, &M::optSettings, &M::optSettingsClick},
-    {Command::About, &M::optAbout, &M::optAboutClick},
-};
-
-const Binding &bindingOf(Command command)
-{
-    return *std::find_if(std::begin(bindings), std::end(bindings),
-                         [&](const Binding &b) { return b.command == command; });
-}
-
-// The separators of the menus by their names in the command table.
-const struct
-{
-    const char *name;
-    QAction *M::*item;
-} separators[] = {{"N1", &M::N1}, {"N2", &M::N2}, {"N3", &M::N3}, {"N4", &M::N4}, {"N5", &M::N5},
-                  {"N6", &M::N6}, {"N7", &M::N7}, {"N8", &M::N8}, {"N9", &M::N9}, {"N10", &M::N10}};
-
 // A command's handler as a slot: run inside the guard, after a drag in progress has ended
 // and, for any other command than Set order itself, after the order mode has ended.
-auto guardedCall(TfrmMain *window, const CommandRow &row)
+auto guardedCall(TfrmMain *window, const MainCommand &command)
 {
-    return [window, &row] {
+    return [window, &command] {
         Guarded([&] {
             if (window->Dragging())
-                window->CtlMouseUp(nullptr);
-            if (window->OrderMode() && row.command != Command::SetOrder)
+                window->input().release();
+            if (window->OrderMode() && command.handler != &TfrmMain::optSetOrderClick)
                 window->optSetOrderClick();
-            if (row.arrangement)
-                window->ArrangeSelection(*row.arrangement);
+            if (command.row.arrangement)
+                window->editor().arrange(*command.row.arrangement);
             else
-                (window->*(bindingOf(*row.command).handler))();
+                (window->*command.handler)();
         });
     };
 }
@@ -196,15 +138,14 @@ void TfrmMain::createMenus()
         return this->*(std::find_if(std::begin(menus), std::end(menus), [&](const auto &m) { return m.id == id; })->menu);
     };
 
-    m_actions = new EditorActions(this);
-    for (const CommandRow &row : CommandTable()) {
+    m_actions = new EditorActions(MainCommandRows(), this);
+    for (const MainCommand &command : MainCommands()) {
+        const ActionRow &row = command.row;
+        if (row.menu == CommandMenu::Toolbar)
+            continue;
         QMenu *menu = menuOf(row.menu);
-        if (!row.command) {
-            QAction *separator = menu->addSeparator();
-            separator->setObjectName(QLatin1String(row.name));
-            const auto named = std::find_if(std::begin(separators), std::end(separators),
-                                            [&](const auto &s) { return qstrcmp(s.name, row.name) == 0; });
-            this->*(named->item) = separator;
+        if (row.isSeparator()) {
+            menu->addSeparator()->setObjectName(QLatin1String(row.name));
             continue;
         }
         QAction *action = m_actions->action(row);
@@ -212,9 +153,7 @@ void TfrmMain::createMenus()
         if (row.submenu)
             action->setMenu(menuOf(*row.submenu));
         else
-            connect(action, &QAction::triggered, this, guardedCall(this, row));
-        if (QAction *TfrmMain::*item = bindingOf(*row.command).item)
-            this->*item = action;
+            connect(action, &QAction::triggered, this, guardedCall(this, command));
     }
     for (const auto &m : menus)
         tidyMenu(this->*(m.menu));
@@ -224,7 +163,7 @@ void TfrmMain::createMenus()
     connect(MRUFileList, &TMRUFileList::EntriesRebuilt, this, [this] { tidyMenu(mnuFile); });
     connect(MRUFileList, &TMRUFileList::MRUItemClick, this,
             [this](const QString &path) { Guarded([&] { MRUFileListMRUItemClick(path); }); });
-    MRUFileList->SetFileMenu(mnuFile, N1);
+    MRUFileList->SetFileMenu(mnuFile, Action(QStringLiteral("N1")));
 
 }
 
@@ -232,23 +171,37 @@ void TfrmMain::createToolbar()
 {
     tlbTools = new TToolWindow(this, QStringLiteral("Brixon KVF Editor"));
     tlbTools->setObjectName(QStringLiteral("tlbTools"));
-    for (const ToolbarSlot &slot : ToolbarLayout()) {
-        if (!slot.command) {
-            tlbTools->AddSeparator(QLatin1String(slot.separatorName));
-            continue;
-        }
-        const CommandRow &row = CommandRowOf(*slot.command);
-        this->*(bindingOf(*slot.command).button) =
-            tlbTools->AddButton(QLatin1String(row.buttonName), m_actions->action(*slot.command));
+    std::vector<const ActionRow *> placed;
+    for (const MainCommand &command : MainCommands())
+        if (command.row.toolbarSlot >= 0)
+            placed.push_back(&command.row);
+    std::sort(placed.begin(), placed.end(), [](const ActionRow *a, const ActionRow *b) { return a->toolbarSlot < b->toolbarSlot; });
+    for (const ActionRow *row : placed) {
+        if (row->isSeparator())
+            tlbTools->AddSeparator(QLatin1String(row->name));
+        else
+            tlbTools->AddButton(QLatin1String(row->buttonName), m_actions->action(*row));
     }
     // The unit of the numbers showReadout puts there, for screen readers.
     lblReadout = tlbTools->AddReadout(QStringLiteral("lblReadout"),
                                       QStringLiteral("-000000, -000000  000000 \u00D7 000000 px"), tr("pixels"));
 }
 
-QAction *TfrmMain::ArrangeAction(Arrangement arrangement) const
+QAction *TfrmMain::Action(const QString &name) const
 {
-    return m_actions->arrangeAction(arrangement);
+    if (QAction *action = m_actions->action(name))
+        return action;
+    // A separator of a menu.
+    for (QMenu *menu : findChildren<QMenu *>())
+        for (QAction *action : menu->actions())
+            if (action->objectName() == name)
+                return action;
+    return nullptr;
+}
+
+TToolButton *TfrmMain::Button(const QString &name) const
+{
+    return tlbTools->findChild<TToolButton *>(name);
 }
 
 // A key of the command table is claimed for the command, whichever control of this window
@@ -266,8 +219,8 @@ bool TfrmMain::handleShortcutKey(QObject *watched, QEvent *event)
     const Qt::KeyboardModifiers modifiers =
         key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(key->key())));
-    for (const CommandRow &row : CommandTable()) {
-        if (!row.command || !row.shortcuts.contains(pressed))
+    for (const ActionRow &row : m_actions->rows()) {
+        if (row.isSeparator() || !row.shortcuts.contains(pressed))
             continue;
         QAction *action = m_actions->action(row);
         event->accept();
@@ -289,7 +242,7 @@ void TfrmMain::tmrMainTimer()
 // menus were made.
 void TfrmMain::updateCommands()
 {
-    m_actions->update(editor(), {MarkLabels, ShowRaster, ShowOrder, OrderMode(), tmrMain->isActive()});
+    m_actions->update({editor(), MarkLabels, ShowRaster, ShowOrder, OrderMode(), tmrMain->isActive()});
 }
 
 // The list is read while the window is created, before FormCreate opens IniSettings.

@@ -47,33 +47,7 @@ void TfrmMain::createPads()
     }
 }
 
-QWidget *TfrmMain::ActiveCtl() const
-{
-    return Surface->widgetOf(selection().current());
-}
-
 // ---- Items ----------------------------------------------------------------------------------
-
-// Each kind counts its names on for the whole run: QZLabel1, QZLabel2, ...
-void TfrmMain::AddLabel(int left, int top, int width, int height, int alignment, const QString &text)
-{
-    ItemValues label = m_editor->newItem(ItemKind::Label, {left, top, width, height}, text);
-    label.alignment = alignment == taCenter ? taCenter : alignment == taRightJustify ? taRightJustify : taLeftJustify;
-    m_editor->addItem(label, tr("Add label", "a step"), false);
-}
-
-void TfrmMain::AddEdit(int left, int top, int width, int height, const QString &text, bool readOnly)
-{
-    ItemValues field = m_editor->newItem(ItemKind::Field, {left, top, width, height}, text);
-    field.readOnly = readOnly;
-    m_editor->addItem(field, tr("Add field", "a step"), false);
-}
-
-void TfrmMain::AddFrame(int left, int top, int width, int height, const QString &text)
-{
-    m_editor->addItem(m_editor->newItem(ItemKind::Frame, {left, top, width, height}, text), tr("Add frame", "a step"),
-                      false);
-}
 
 // The Add commands put the new item at the default place, snapped to the raster, and make it
 // the current item, so that its pads show where it landed.
