@@ -387,12 +387,16 @@ void benchRaster()
 {
     Document document;
     TSurface surface(nullptr);
+    EditorSettings settings;
     surface.setDocument(&document);
+    surface.setSettings(&settings);
     surface.resize(2000, 1500);
     // The format of the window system's backing store, which the surface paints into.
     QImage image(surface.size(), QImage::Format_RGB32);
     const auto repaintMs = [&](int step) {
-        surface.setRasterDots(step);
+        settings.rasterStep = step;
+        settings.showRaster = step > 0;
+        surface.settingsChanged();
         return medianMs(15, [&] { surface.render(&image); });
     };
     const double plain = repaintMs(0);

@@ -536,9 +536,16 @@ void TSurface::setSelectionMarks(const QList<QRect> &rects)
     raiseMarks();
 }
 
-void TSurface::showOrder(bool on, const QList<ItemId> &order)
+void TSurface::showPickedOrder(const std::optional<QList<ItemId>> &picked)
 {
-    m_marks->setBadges(on ? this : nullptr, order);
+    m_pickedOrder = picked;
+    showBadges();
+}
+
+void TSurface::showBadges()
+{
+    const bool on = m_pickedOrder || (m_settings && m_settings->showOrder);
+    m_marks->setBadges(on ? this : nullptr, m_pickedOrder.value_or(QList<ItemId>()));
     m_marks->setGeometry(rect());
     m_marks->setVisible(!m_marks->isEmpty());
     raiseMarks();
@@ -565,22 +572,24 @@ QList<ItemId> TSurface::badgeOrder() const
     return m_marks->badgeOrder();
 }
 
-void TSurface::setRasterDots(int step)
+void TSurface::setSettings(const EditorSettings *settings)
 {
-    if (step == m_rasterStep)
-        return;
-    m_rasterStep = std::max(step, 0);
-    // One row of raster points over some cells, copied onto each row of the raster.
-    m_rasterTile = QPixmap();
-    if (m_rasterStep > 0 && m_rasterStep <= kLargestTile) {
-        const int cells = (kLargestTile + m_rasterStep - 1) / m_rasterStep;
-        m_rasterTile = QPixmap(cells * m_rasterStep, 1);
-        m_rasterTile.fill(palette().color(QPalette::Window));
-        QPainter painter(&m_rasterTile);
-        painter.setPen(kRasterDotColor);
-        for (int x = 0; x < m_rasterTile.width(); x += m_rasterStep)
-            painter.drawPoint(x, 0);
+    m_settings = settings;
+    settingsChanged();
+}
+
+void TSurface::settingsChanged()
+{
+    const QColor labels = m_settings && m_settings->markLabels ? clr::Gray() : clr::BtnFace();
+    if (labels != m_labelColor) {
+        m_labelColor = labels;
+        // One repaint of the surface paints every label: a repaint asked of each label on its own
+        // would have Qt look at all the pages for each.
+        for (QWidget *widget : std::as_const(m_widgets))
+            if (auto *label = dynamic_cast<TStaticText *>(widget))
+                label->SetColorForNextPaint(labels);
     }
+    showBadges();
     update();
 }
 
@@ -588,11 +597,26 @@ void TSurface::setRasterDots(int step)
 // a row of them at a time (or point by point for a raster wider than a row of them).
 void TSurface::paintEvent(QPaintEvent *event)
 {
-    if (m_rasterStep <= 0)
+    const int rasterStep = m_settings ? m_settings->rasterDots() : 0;
+    if (rasterStep <= 0)
         return;
+    if (rasterStep != m_tileStep) {
+        // One row of raster points over some cells, copied onto each row of the raster.
+        m_tileStep = rasterStep;
+        m_rasterTile = QPixmap();
+        if (rasterStep <= kLargestTile) {
+            const int cells = (kLargestTile + rasterStep - 1) / rasterStep;
+            m_rasterTile = QPixmap(cells * rasterStep, 1);
+            m_rasterTile.fill(palette().color(QPalette::Window));
+            QPainter tile(&m_rasterTile);
+            tile.setPen(kRasterDotColor);
+            for (int x = 0; x < m_rasterTile.width(); x += rasterStep)
+                tile.drawPoint(x, 0);
+        }
+    }
     QPainter painter(this);
     const QRect dirty = event->rect();
-    const long long step = m_rasterStep;
+    const long long step = rasterStep;
     const long long firstRow = (dirty.top() + step - 1) / step * step;
     if (!m_rasterTile.isNull()) {
         // The row is opaque: copied, not blended.
@@ -715,15 +739,3 @@ void TSurfaceMarks::paintEvent(QPaintEvent *event)
     }
 }
 
-void TSurface::setLabelColor(const QColor &color)
-{
-    if (color == m_labelColor)
-        return;
-    m_labelColor = color;
-    // One repaint of the surface paints every label: a repaint asked of each label on its own
-    // would have Qt look at all the pages for each.
-    for (QWidget *widget : std::as_const(m_widgets))
-        if (auto *label = dynamic_cast<TStaticText *>(widget))
-            label->SetColorForNextPaint(color);
-    update();
-}

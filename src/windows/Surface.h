@@ -7,6 +7,7 @@
 // its siblings: on pages both cost the size of a page and the number of pages, not the number
 // of items. Over the pages lie the marks and the sizing pads.
 #include "Document.h"
+#include "EditorSettings.h"
 #include "Snap.h"
 
 #include <QFont>
@@ -46,23 +47,24 @@ public:
     void showGeometry(ItemId id, const Geometry &geometry);
     void showValues(ItemId id);
 
-    // The colour of every label: grey while labels are marked.
-    void setLabelColor(const QColor &color);
+    // What the surface shows of the user's settings (the raster's points, the labels' colour:
+    // grey while labels are marked), which are the window's; settingsChanged after a change.
+    void setSettings(const EditorSettings *settings);
+    void settingsChanged();
 
     // The selected items besides the current one, marked over all items (the current one has
     // the sizing pads).
     void setSelectionMarks(const QList<QRect> &rects);
-    // Each item's place in the file as a numbered badge over it: in the document's order, or in
-    // the order given (the order mode shows the order it is making); off with showOrder(false).
-    void showOrder(bool on, const QList<ItemId> &order = {});
+    // Each item's place in the file as a numbered badge over it: in the order being picked (the
+    // order mode shows the order it is making), or with the setting "show order" in the
+    // document's order; nothing ends the order being picked.
+    void showPickedOrder(const std::optional<QList<ItemId>> &picked);
     // The order the badges show, or nothing while they are off.
     QList<ItemId> badgeOrder() const;
     // Thin lines across the surface where a drag's edges caught on their neighbours, at each
     // step of the drag; the end of the drag takes them away.
     void setSnapLines(const SnapLines &lines);
     void endSnapLines();
-    // A dot at every raster point of the bare surface; 0 shows none.
-    void setRasterDots(int step);
 
 
 protected:
@@ -108,8 +110,13 @@ private:
     TSurfaceMarks *m_marks = nullptr;
     // The pages of each layer, back-most first: [0] the frames', [1] the others'.
     QList<QWidget *> m_pages[2];
-    int m_rasterStep = 0;
-    QPixmap m_rasterTile;
+    const EditorSettings *m_settings = nullptr;
+    std::optional<QList<ItemId>> m_pickedOrder;
+    // The badges as the setting and the order being picked ask.
+    void showBadges();
+    // One row of raster points over some cells, for the distance m_tileStep.
+    mutable QPixmap m_rasterTile;
+    mutable int m_tileStep = 0;
     QHash<ItemId, QWidget *> m_widgets;
     // The controls of removed items, hidden where they lay: showing a control again costs what
     // hiding it did, while making one (or moving it to another page) costs several times more.

@@ -112,6 +112,7 @@ void TfrmMain::createSurface()
     Surface->setObjectName(QStringLiteral("Surface"));
     Surface->setDocument(&document());
     Surface->setSelection(&selection());
+    Surface->setSettings(&m_settings);
     setCentralWidget(Surface);
 }
 
@@ -128,6 +129,7 @@ void TfrmMain::FormCreate()
     FirstActivate = true;
     readSettings();
     MarkLabels = false;
+    Surface->settingsChanged();
 }
 
 void TfrmMain::showEvent(QShowEvent *event)
@@ -182,7 +184,6 @@ void TfrmMain::FormActivate()
             readWhole = true;
         });
         if (readWhole) {
-            RedrawAll();
             watchFileOnDisk();
             Guarded([this] { ReportDroppedLines(); });
         }

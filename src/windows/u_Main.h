@@ -21,6 +21,7 @@
 #include "Controls.h"
 #include "Document.h"
 #include "Editing.h"
+#include "EditorSettings.h"
 #include "FileFingerprint.h"
 #include "MaskEditor.h"
 #include "MaskReader.h"
@@ -70,17 +71,15 @@ public:
 
     // ---- Fields ---------------------------------------------------------------------------
     std::unique_ptr<TRegIniFile> IniSettings;
-    bool RasterOn = true;
-    int RasterStep = 4;
-    bool MarkLabels = false;
-    bool MakeBAK = true;
-    // The raster's points are shown on the bare surface while the raster is on.
-    bool ShowRaster = true;
-    // Each item shows its place in the file.
-    bool ShowOrder = false;
-    // A press on a label or field selects it without bringing it to the front, so that the
-    // file's order stays as Set order left it.
-    bool KeepFileOrder = false;
+    // The settings, kept once (m_settings); these are views onto them.
+    bool &RasterOn = m_settings.rasterOn;
+    int &RasterStep = m_settings.rasterStep;
+    bool &MarkLabels = m_settings.markLabels;
+    bool &MakeBAK = m_settings.makeBackup;
+    bool &ShowRaster = m_settings.showRaster;
+    bool &ShowOrder = m_settings.showOrder;
+    bool &KeepFileOrder = m_settings.keepFileOrder;
+    const EditorSettings &settings() const { return m_settings; }
     // The pointer has moved over the surface at least once.
     bool MouseMoved = false;
     // The first activation has not run yet.
@@ -126,7 +125,7 @@ public:
     QUndoStack &history() { return m_editor->history(); }
     // What the pointer and the keys do on the surface.
     SurfaceInput &input() { return *m_input; }
-    Raster raster() const { return {RasterOn, RasterStep}; }
+    Raster raster() const { return m_settings.raster(); }
     // The path of the document's file, empty for a new document.
     const QString &FileName() const { return m_editor->fileName(); }
 
@@ -161,7 +160,6 @@ public:
 
     // ---- Items and surface (u_Main_Surface.cpp) ---------------------------------------------
     void ClearKVF();
-    void RedrawAll();
     void tbtnAddLabelClick();
     void tbtnAddFieldClick();
     void tbtnAddFrameClick();
@@ -269,7 +267,7 @@ public:
     void optAboutClick();
 
     // ---- Menus, toolbar, timer (u_Main_Menus.cpp) --------------------------------------------
-    // Every 100 ms: the commands' states, and the raster's points as the settings ask for them.
+    // Every 100 ms: the commands' states.
     void tmrMainTimer();
 
     // ---- Settings (u_Main_Settings.cpp) --------------------------------------------------------
@@ -311,8 +309,6 @@ private:
     QList<ItemId> selectedInOrder() const { return m_editor->selectedInOrder(); }
     void showSelectionMarks();
     void showReadout();
-    // The raster's points as the settings ask for them.
-    void showRasterDots();
     void connectSessionManager();
     void connectRecovery();
     void keepRecoveryCopy();
@@ -329,6 +325,7 @@ private:
 
 
     TMainOptions m_options;
+    EditorSettings m_settings;
     MaskEditor *m_editor = nullptr;
     std::unique_ptr<InputView> m_inputView;
     SurfaceInput *m_input = nullptr;

@@ -63,7 +63,6 @@ void TfrmMain::OpenKVFFile(const QString &fileName)
 {
     m_editor->open(fileName, MouseMoved);
     MRUFileList->AddItem(fileName);
-    RedrawAll();
     watchFileOnDisk();
     ReportDroppedLines();
 }

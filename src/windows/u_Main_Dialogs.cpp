@@ -48,7 +48,6 @@ void TfrmMain::tbtnNotesClick()
 void TfrmMain::optSettingsClick()
 {
     showModal(frmSettings);
-    RedrawAll();
 }
 
 void TfrmMain::optAboutClick()

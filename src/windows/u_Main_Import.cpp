@@ -104,7 +104,6 @@ void TfrmMain::optImportClick()
     QString summary;
     if (chosen.size() == 1) {
         summary = m_editor->importOne(script.script, fileName, chosen.front());
-        RedrawAll();
     } else {
         FileDialogRequest request;
         request.kind = FileDialogRequest::Folder;
@@ -117,7 +116,6 @@ void TfrmMain::optImportClick()
         if (!askToReplace(m_editor->existingMaskFiles(script, chosen, *folder), how))
             return;
         summary = m_editor->writeMasks(script, chosen, *folder, how).summary;
-        RedrawAll();
     }
     UserPrompt().messageBox(this, reportOf(summary));
 }

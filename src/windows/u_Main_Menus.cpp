@@ -234,8 +234,6 @@ bool TfrmMain::handleShortcutKey(QObject *watched, QEvent *event)
 void TfrmMain::tmrMainTimer()
 {
     updateCommands();
-    // The raster's points follow the settings however they were changed.
-    showRasterDots();
 }
 
 // Until the timer runs (the first activation starts it), Save and Delete stay enabled as the

@@ -111,7 +111,6 @@ void TfrmMain::OfferRecovery()
         ClearKVF();
         LoadKVFFile(copy.path);
         m_editor->setFileName(copy.document);
-        RedrawAll();
         MarkUnsaved();
         // The file is compared with what it was when the copy was taken, not with what it is
         // now: a save over a file that has changed since (or another file of that name) asks.

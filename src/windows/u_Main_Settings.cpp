@@ -2,6 +2,8 @@
 // stored when it is destroyed.
 #include "u_Main.h"
 
+#include "Surface.h"
+
 #include "ToolWindow.h"
 #include "WindowSystem.h"
 #include "uQZTools.h"
@@ -95,6 +97,7 @@ void TfrmMain::ApplySettings(bool rasterOn, int rasterStep, bool markLabels, boo
     MarkLabels = markLabels;
     MakeBAK = makeBak;
     KeepFileOrder = keepFileOrder;
+    Surface->settingsChanged();
 }
 
 void TfrmMain::FormDestroy()

@@ -56,7 +56,6 @@ void TfrmMain::tbtnAddLabelClick()
     const Raster r = raster();
     m_editor->addItem(m_editor->newItem(ItemKind::Label, {r.snap(6), r.snap(6), r.snap(75), r.snap(21)}, QString()),
                       tr("Add label", "a step"), true);
-    RedrawAll();
 }
 
 void TfrmMain::tbtnAddFieldClick()
@@ -87,15 +86,10 @@ void TfrmMain::ClearKVF()
     PlacePads();
 }
 
-void TfrmMain::RedrawAll()
-{
-    Surface->setLabelColor(MarkLabels ? clr::Gray() : clr::BtnFace());
-}
-
 void TfrmMain::optMarkLabelsClick()
 {
     MarkLabels = !MarkLabels;
-    RedrawAll();
+    Surface->settingsChanged();
 }
 
 // ---- Mouse editing: the window's side of the surface's input ------------------------------------

@@ -9,28 +9,23 @@
 void TfrmMain::optShowRasterClick()
 {
     ShowRaster = !ShowRaster;
-    showRasterDots();
-}
-
-void TfrmMain::showRasterDots()
-{
-    Surface->setRasterDots(RasterOn && ShowRaster ? RasterStep : 0);
+    Surface->settingsChanged();
 }
 
 void TfrmMain::optShowOrderClick()
 {
     ShowOrder = !ShowOrder;
-    showOrder();
+    Surface->settingsChanged();
 }
 
 void TfrmMain::showOrder()
 {
     if (OrderMode()) {
         Surface->setCursor(Qt::PointingHandCursor);
-        Surface->showOrder(true, m_input->provisionalOrder());
+        Surface->showPickedOrder(m_input->provisionalOrder());
     } else {
         Surface->unsetCursor();
-        Surface->showOrder(ShowOrder);
+        Surface->showPickedOrder(std::nullopt);
     }
 }
 
