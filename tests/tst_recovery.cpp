@@ -430,7 +430,8 @@ private slots:
         QCOMPARE(frmMain->document().form().caption, reloaded ? QStringLiteral("Theirs") : QStringLiteral("Mine"));
         QCOMPARE(frmMain->Saved(), reloaded || !ownChanges);
         // Not asked again about the same change, also when the window is active anew.
-        frmMain->CheckFileOnDisk();
+        QEvent activation(QEvent::ActivationChange);
+        QCoreApplication::sendEvent(frmMain, &activation);
         QTest::qWait(200);
         QCOMPARE(prompt.questions().size(), answers.size());
     }

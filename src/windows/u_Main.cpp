@@ -1,4 +1,6 @@
 #include "u_Main.h"
+
+#include "WorkKeeper.h"
 #include "u_Main_Input.h"
 
 #include "Guard.h"
@@ -68,7 +70,7 @@ TfrmMain::TfrmMain(TMainOptions options)
     // The commands start as the empty document has them.
     updateCommands();
     connectSessionManager();
-    connectRecovery();
+    m_keeper = new WorkKeeper(*this, *m_editor, m_options.persistent);
     connect(&document(), &Document::formChanged, this, [this](const FormValues &before) { showForm(before); });
     // The pads and the selection's marks follow every change of the selection and every step,
     // undo and redo, whatever made it (the mouse, a key, a menu command).
@@ -147,7 +149,7 @@ void TfrmMain::changeEvent(QEvent *event)
         activateWhenOnScreen();
     // Back in the window, the user hears of another program's write of the file.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !FirstActivate)
-        QTimer::singleShot(0, this, [this] { Guarded([this] { CheckFileOnDisk(); }); });
+        QTimer::singleShot(0, this, [this] { Guarded([this] { m_keeper->checkFileOnDisk(); }); });
 }
 
 // The first activation reads the command-line file: the window is on screen first, so that an
@@ -184,7 +186,7 @@ void TfrmMain::FormActivate()
             readWhole = true;
         });
         if (readWhole) {
-            watchFileOnDisk();
+            m_keeper->watchFileOnDisk();
             Guarded([this] { ReportDroppedLines(); });
         }
     } else {
@@ -194,7 +196,7 @@ void TfrmMain::FormActivate()
     // The window manager may still be placing the window it has just shown: what it does in the
     // next moment is its answer to the start's size, not the user's.
     m_sinceRequest.start();
-    OfferRecovery();
+    m_keeper->offerRecovery();
 }
 
 const QStringList &TfrmMain::Notes() const
@@ -282,7 +284,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
     // Once allowed, a close goes ahead without asking again; the program ends with its main
     // window, the last one open.
     m_closing = true;
-    Guarded([this] { DropRecoveryCopy(); });
+    Guarded([this] { m_keeper->dropRecoveryCopy(); });
     event->accept();
 }
 

@@ -11,8 +11,7 @@
 // u_Main_Surface.cpp (items, pads; the mouse events as calls of the surface's input, SurfaceInput
 // in src/editor/, and what it shows: u_Main_Input.h), u_Main_Arrange.cpp (many items at once,
 // the surface's keys), u_Main_Clipboard.cpp, u_Main_Commands.cpp (New, Open, Save and their
-// questions), u_Main_Import.cpp (the import list), u_Main_Recovery.cpp (the recovery copy, the
-// file on disk), u_Main_View.cpp (raster, order, test run, check), u_Main_Menus.cpp (the menus
+// questions), u_Main_Import.cpp (the import list), u_Main_View.cpp (raster, order, test run, check), u_Main_Menus.cpp (the menus
 // and the toolbar built from the editor's command table and actions, EditorCommands and
 // EditorActions in src/editor/; each command's handler; the timer), u_Main_Settings.cpp (stored
 // settings and layout), u_Main_Dialogs.cpp (the commands that open dialogs).
@@ -49,6 +48,7 @@ class TMRUFileList;
 class TToolButton;
 class TToolWindow;
 class TSurface;
+class WorkKeeper;
 
 // How the main window is started.
 struct TMainOptions
@@ -248,18 +248,6 @@ public:
     // A logout or shutdown asks the close question too; false keeps the program running.
     bool QueryEndSession();
 
-    // ---- Recovery copy and the file on disk (u_Main_Recovery.cpp) ------------------------------
-    // At the start: offers each recovery copy that a window left behind, the newest first;
-    // a declined one is removed.
-    void OfferRecovery();
-    // The document is saved, or the user let its changes go: no recovery copy is kept.
-    void DropRecoveryCopy();
-    // Before a save over the document's file: asks when another program changed it since it was
-    // read or saved; false leaves the file alone.
-    bool ConfirmOverwrite();
-    // Notices another program's change of the document's file and offers to read it again.
-    void CheckFileOnDisk();
-
     // ---- Dialog commands ---------------------------------------------------------------------
     void tbtnPropertiesClick();
     void tbtnNotesClick();
@@ -310,10 +298,6 @@ private:
     void showSelectionMarks();
     void showReadout();
     void connectSessionManager();
-    void connectRecovery();
-    void keepRecoveryCopy();
-    // Watches the file the editor remembers on disk (and its folder) for another program's write.
-    void watchFileOnDisk();
     void activateWhenOnScreen();
 
     // The window follows the document's form.
@@ -335,15 +319,7 @@ private:
     // what it was asked for, and its answers are not the user's.
     QElapsedTimer m_sinceRequest;
     bool m_closing = false;
-    // The recovery copy (only for a window that keeps its settings), written a few seconds
-    // after the last change.
-    std::unique_ptr<RecoveryStore> m_recovery;
-    QTimer *m_recoveryTimer = nullptr;
-    bool m_recoveryFailed = false;
-    // The last change of the document's file the user was asked about.
-    FileFingerprint m_changeAskedAbout;
-    QFileSystemWatcher *m_fileWatcher = nullptr;
-    bool m_askingAboutFile = false;
+    WorkKeeper *m_keeper = nullptr;
     // The commands' actions, which the menus and the toolbar show.
     EditorActions *m_actions = nullptr;
 };

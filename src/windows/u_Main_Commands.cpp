@@ -2,6 +2,8 @@
 // before unsaved changes are dropped.
 #include "u_Main.h"
 
+#include "WorkKeeper.h"
+
 #include "MRUFileList.h"
 #include "Guard.h"
 #include "TextFile.h"
@@ -63,7 +65,7 @@ void TfrmMain::OpenKVFFile(const QString &fileName)
 {
     m_editor->open(fileName, MouseMoved);
     MRUFileList->AddItem(fileName);
-    watchFileOnDisk();
+    m_keeper->watchFileOnDisk();
     ReportDroppedLines();
 }
 
@@ -90,11 +92,11 @@ void TfrmMain::tbtnSaveClick()
         tbtnSaveAsClick();
         return;
     }
-    if (!ConfirmOverwrite())
+    if (!m_keeper->confirmOverwrite())
         return;
     m_editor->save(FileName(), MakeBAK);
-    watchFileOnDisk();
-    DropRecoveryCopy();
+    m_keeper->watchFileOnDisk();
+    m_keeper->dropRecoveryCopy();
 }
 
 void TfrmMain::tbtnSaveAsClick()
@@ -106,8 +108,8 @@ void TfrmMain::tbtnSaveAsClick()
         return;
     m_editor->save(chosen, MakeBAK);
     MRUFileList->AddItem(chosen);
-    watchFileOnDisk();
-    DropRecoveryCopy();
+    m_keeper->watchFileOnDisk();
+    m_keeper->dropRecoveryCopy();
 }
 
 // The file dialog does not ask (one question is enough), and the document's own file is saved

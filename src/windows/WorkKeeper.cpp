@@ -1,7 +1,6 @@
-// What keeps the user's work when something else goes wrong: a recovery copy of an unsaved
-// document, written a few seconds after the changes stop and offered again after a crash; and
-// the document's file on disk, watched for another program's write, asked about before a save
-// over it and offered to be read again.
+#include "WorkKeeper.h"
+
+#include "MaskEditor.h"
 #include "u_Main.h"
 
 #include "Guard.h"
@@ -32,16 +31,17 @@ int askUser(QWidget *parent, const QString &text, MsgButtons buttons, int defaul
 
 } // namespace
 
-void TfrmMain::connectRecovery()
+WorkKeeper::WorkKeeper(TfrmMain &window, MaskEditor &editor, bool keepCopies)
+    : QObject(&window), m_window(window), m_editor(editor)
 {
     m_fileWatcher = new QFileSystemWatcher(this);
     // A write is noticed while the window is active; at other times, when it becomes active.
     const auto onDisk = [this] {
-        QTimer::singleShot(0, this, [this] { Guarded([this] { CheckFileOnDisk(); }); });
+        QTimer::singleShot(0, this, [this] { Guarded([this] { checkFileOnDisk(); }); });
     };
     connect(m_fileWatcher, &QFileSystemWatcher::fileChanged, this, onDisk);
     connect(m_fileWatcher, &QFileSystemWatcher::directoryChanged, this, onDisk);
-    if (!m_options.persistent)
+    if (!keepCopies)
         return;
     m_recovery = std::make_unique<RecoveryStore>();
     m_recoveryTimer = new QTimer(this);
@@ -50,24 +50,26 @@ void TfrmMain::connectRecovery()
     connect(m_recoveryTimer, &QTimer::timeout, this, [this] { Guarded([this] { keepRecoveryCopy(); }); });
     // Every change of the document and every move of the history restarts the wait.
     const auto changed = [this] { m_recoveryTimer->start(); };
-    connect(&document(), &Document::itemInserted, this, changed);
-    connect(&document(), &Document::itemRemoved, this, changed);
-    connect(&document(), &Document::itemChanged, this, changed);
-    connect(&document(), &Document::itemMoved, this, changed);
-    connect(&document(), &Document::formChanged, this, changed);
-    connect(&document(), &Document::wasReset, this, changed);
-    connect(&history(), &QUndoStack::indexChanged, this, changed);
+    const Document *document = &m_editor.document();
+    connect(document, &Document::itemInserted, this, changed);
+    connect(document, &Document::itemRemoved, this, changed);
+    connect(document, &Document::itemChanged, this, changed);
+    connect(document, &Document::itemMoved, this, changed);
+    connect(document, &Document::formChanged, this, changed);
+    connect(document, &Document::wasReset, this, changed);
+    connect(&m_editor.history(), &QUndoStack::indexChanged, this, changed);
 }
 
-void TfrmMain::keepRecoveryCopy()
+void WorkKeeper::keepRecoveryCopy()
 {
-    if (Saved()) {
+    if (m_editor.saved()) {
         m_recovery->remove();
         return;
     }
     try {
-        const bool remembered = !FileName().isEmpty() && m_editor->fileOnDisk() == FileName();
-        m_recovery->write(MaskBytes(), FileName(), remembered ? m_editor->fileOnDiskWas() : FileFingerprint());
+        const QString &fileName = m_editor.fileName();
+        const bool remembered = !fileName.isEmpty() && m_editor.fileOnDisk() == fileName;
+        m_recovery->write(m_editor.maskBytes(), fileName, remembered ? m_editor.fileOnDiskWas() : FileFingerprint());
     } catch (...) {
         // Told once; the copy is tried again after the next change.
         if (m_recoveryFailed)
@@ -77,7 +79,7 @@ void TfrmMain::keepRecoveryCopy()
     }
 }
 
-void TfrmMain::DropRecoveryCopy()
+void WorkKeeper::dropRecoveryCopy()
 {
     if (!m_recovery)
         return;
@@ -85,7 +87,7 @@ void TfrmMain::DropRecoveryCopy()
     m_recovery->remove();
 }
 
-void TfrmMain::OfferRecovery()
+void WorkKeeper::offerRecovery()
 {
     if (!m_recovery)
         return;
@@ -93,28 +95,28 @@ void TfrmMain::OfferRecovery()
         const QString written = copy.written.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         QString text =
             copy.document.isEmpty()
-                ? tr("The editor ended without saving a new mask. A recovery copy of it was kept at %1.").arg(written)
-                : tr("The editor ended without saving \"%1\". A recovery copy of it was kept at %2.")
+                ? TfrmMain::tr("The editor ended without saving a new mask. A recovery copy of it was kept at %1.").arg(written)
+                : TfrmMain::tr("The editor ended without saving \"%1\". A recovery copy of it was kept at %2.")
                       .arg(copy.document, written);
         if (!copy.document.isEmpty() && copy.original.differsFrom(copy.document, FileFingerprint::Reading::Always))
             text += QStringLiteral("\n\n") +
-                    tr("The file has changed since: saving the restored mask will ask before it replaces the file.");
+                    TfrmMain::tr("The file has changed since: saving the restored mask will ask before it replaces the file.");
         const int answer =
-            askUser(this, text + QStringLiteral("\n\n") + tr("Restore it?"), MsgButtons::YesNoCancel, mrYes);
+            askUser(&m_window, text + QStringLiteral("\n\n") + TfrmMain::tr("Restore it?"), MsgButtons::YesNoCancel, mrYes);
         if (answer == mrNo) {
             m_recovery->discard(copy);
             continue;
         }
         // Cancel keeps the copy for the next start.
-        if (answer != mrYes || !QuerySavedContinue())
+        if (answer != mrYes || !m_window.QuerySavedContinue())
             return;
-        ClearKVF();
-        LoadKVFFile(copy.path);
-        m_editor->setFileName(copy.document);
-        MarkUnsaved();
+        m_window.ClearKVF();
+        m_window.LoadKVFFile(copy.path);
+        m_editor.setFileName(copy.document);
+        m_editor.markUnsaved();
         // The file is compared with what it was when the copy was taken, not with what it is
         // now: a save over a file that has changed since (or another file of that name) asks.
-        m_editor->rememberFileOnDisk(copy.original);
+        m_editor.rememberFileOnDisk(copy.original);
         watchFileOnDisk();
         // The restore itself says so; the question to read the file again would throw the work
         // away.
@@ -127,14 +129,14 @@ void TfrmMain::OfferRecovery()
     }
 }
 
-void TfrmMain::watchFileOnDisk()
+void WorkKeeper::watchFileOnDisk()
 {
     m_changeAskedAbout = {};
     if (!m_fileWatcher->files().isEmpty())
         m_fileWatcher->removePaths(m_fileWatcher->files());
     if (!m_fileWatcher->directories().isEmpty())
         m_fileWatcher->removePaths(m_fileWatcher->directories());
-    const QString &path = m_editor->fileOnDisk();
+    const QString &path = m_editor.fileOnDisk();
     if (path.isEmpty())
         return;
     // The folder too: a program that saves by renaming a new file over the old one leaves
@@ -145,25 +147,26 @@ void TfrmMain::watchFileOnDisk()
         m_fileWatcher->addPath(path);
 }
 
-bool TfrmMain::ConfirmOverwrite()
+bool WorkKeeper::confirmOverwrite()
 {
-    if (!m_editor->fileChangedOnDisk(FileFingerprint::Reading::Always))
+    if (!m_editor.fileChangedOnDisk(FileFingerprint::Reading::Always))
         return true;
-    return askUser(this,
-                   tr("The file %1 was changed by another program since it was read or saved. Overwrite it?")
-                       .arg(FileName()),
+    return askUser(&m_window,
+                   TfrmMain::tr("The file %1 was changed by another program since it was read or saved. Overwrite it?")
+                       .arg(m_editor.fileName()),
                    MsgButtons::YesNo, mrNo) == mrYes;
 }
 
-void TfrmMain::CheckFileOnDisk()
+void WorkKeeper::checkFileOnDisk()
 {
-    const QString path = m_editor->fileOnDisk();
-    if (m_askingAboutFile || FirstActivate || path.isEmpty() || FileName() != path || !isActiveWindow())
+    const QString path = m_editor.fileOnDisk();
+    if (m_askingAboutFile || m_window.FirstActivate || path.isEmpty() || m_editor.fileName() != path ||
+        !m_window.isActiveWindow())
         return;
     // A file saved by renaming over the old one is watched anew.
     if (!m_fileWatcher->files().contains(path) && QFileInfo(path).isFile())
         m_fileWatcher->addPath(path);
-    if (!m_editor->fileChangedOnDisk())
+    if (!m_editor.fileChangedOnDisk())
         return;
     // Each change is asked about once.
     const FileFingerprint now = FileFingerprint::of(path);
@@ -172,11 +175,12 @@ void TfrmMain::CheckFileOnDisk()
     m_changeAskedAbout = now;
     m_askingAboutFile = true;
     const auto done = qScopeGuard([this] { m_askingAboutFile = false; });
-    if (askUser(this, tr("The file was changed by another program. Reload it?"), MsgButtons::YesNo, mrYes) != mrYes)
+    if (askUser(&m_window, TfrmMain::tr("The file was changed by another program. Reload it?"), MsgButtons::YesNo,
+                mrYes) != mrYes)
         return;
-    if (!Saved() &&
-        askUser(this, tr("The changes to the mask that are not saved will be lost. Reload the file anyway?"),
+    if (!m_editor.saved() &&
+        askUser(&m_window, TfrmMain::tr("The changes to the mask that are not saved will be lost. Reload the file anyway?"),
                 MsgButtons::YesNo, mrNo) != mrYes)
         return;
-    OpenKVFFile(path);
+    m_window.OpenKVFFile(path);
 }
