@@ -11,7 +11,7 @@
 // u_Main_Surface.cpp (items, pads; the mouse events as calls of the surface's input, SurfaceInput
 // in src/editor/, and what it shows: u_Main_Input.h), u_Main_Arrange.cpp (many items at once,
 // the surface's keys), u_Main_Clipboard.cpp, u_Main_Commands.cpp (New, Open, Save and their
-// questions), u_Main_Import.cpp (the import list), u_Main_View.cpp (raster, order, test run, check), u_Main_Menus.cpp (the menus
+// questions), u_Main_View.cpp (raster, order, test run, check), u_Main_Menus.cpp (the menus
 // and the toolbar built from the editor's command table and actions, EditorCommands and
 // EditorActions in src/editor/; each command's handler; the timer), u_Main_Settings.cpp (stored
 // settings and layout), u_Main_Dialogs.cpp (the commands that open dialogs).
@@ -222,17 +222,11 @@ public:
     // After an open: tells the user, in one message, which lines the mask will not keep.
     void ReportDroppedLines();
 
-    // ---- Importing dialogs of a resource script (u_Main_Import.cpp) -------------------------
-    // File, Import dialog: asks the unsaved-changes question, then for a script and, when it
-    // holds several dialogs or has warnings, for the dialogs and the folders of included files
-    // (kept in the settings). One dialog becomes the document; several become files in a folder.
+    // ---- Importing dialogs of a resource script (ImportFlow) ----------------------------------
     void optImportClick();
     // The folders of included files the import list keeps in the settings.
     QStringList ImportFolders() const;
     void SetImportFolders(const QStringList &folders);
-    // Before masks replace files that exist: one question that lists them. Yes lets how replace
-    // them, No leaves them as they are; false (Cancel) writes nothing.
-    bool askToReplace(const QStringList &existing, MaskWriting &how);
 
     // ---- Document commands (u_Main_Commands.cpp) ---------------------------------------------
     bool QuerySavedContinue();

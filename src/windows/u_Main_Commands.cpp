@@ -2,6 +2,7 @@
 // before unsaved changes are dropped.
 #include "u_Main.h"
 
+#include "ImportFlow.h"
 #include "WorkKeeper.h"
 
 #include "MRUFileList.h"
@@ -152,4 +153,9 @@ void TfrmMain::connectSessionManager()
         if (!endSession)
             manager.cancel();
     });
+}
+
+void TfrmMain::optImportClick()
+{
+    ImportDialogs(*this);
 }

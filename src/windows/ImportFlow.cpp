@@ -1,5 +1,7 @@
-// Importing dialogs of a resource script: a dialog's labels, fields and frames become a new
-// mask, or several dialogs become mask files, and the user learns what a mask could not take.
+#include "ImportFlow.h"
+
+#include "MaskEditor.h"
+#include "UserPrompt.h"
 #include "u_Main.h"
 
 #include "Errors.h"
@@ -56,100 +58,38 @@ MessageRequest reportOf(const QString &summary)
     return report;
 }
 
-} // namespace
-
-void TfrmMain::optImportClick()
-{
-    if (!QuerySavedContinue())
-        return;
-    if (!impDlg.Execute(this))
-        return;
-    const QString fileName = impDlg.FileName;
-    QStringList folders = ImportFolders();
-    ScriptFile script = ReadScript(fileName, folders);
-    std::vector<size_t> chosen{0};
-    const std::vector<kvf::ScriptDialog> &dialogs = script.script.Dialogs();
-    // The list is also where the folders of included files are named: it comes up whenever
-    // the script says something is missing.
-    if (dialogs.size() > 1 || !script.script.Warnings().empty()) {
-        ChoiceRequest request;
-        request.caption = tr("Import dialog");
-        const int count = int(std::min<size_t>(dialogs.size(), INT_MAX));
-        request.text = count > 1 ? tr("%1 holds %n dialogs. Import which ones? Several become mask files in a folder.",
-                                      nullptr, count)
-                                       .arg(fileName)
-                                 : tr("%1 holds 1 dialog.").arg(fileName);
-        const QStringList warnings = ScriptWarningLines(fileName, script.script.Warnings());
-        if (!warnings.isEmpty())
-            request.text += QStringLiteral("\n\n") + warnings.mid(0, kShownWarnings).join(QLatin1Char('\n'));
-        for (const kvf::ScriptDialog &dialog : dialogs)
-            request.entries << QStringLiteral("%1   \"%2\"   %3 \u00D7 %4")
-                                   .arg(text(dialog.name), text(dialog.caption))
-                                   .arg(dialog.size.width)
-                                   .arg(dialog.size.height);
-        request.several = true;
-        request.fieldLabel = tr("Folders of included files, after the script's own (separated by ;):");
-        request.field = folders.join(QStringLiteral("; "));
-        const std::optional<ChoiceAnswer> answer = UserPrompt().choose(this, request);
-        if (!answer)
-            return;
-        const QStringList named = foldersOf(answer->field);
-        if (named != folders) {
-            SetImportFolders(named);
-            folders = named;
-            script = ReadScript(fileName, folders);
-        }
-        chosen.assign(answer->chosen.begin(), answer->chosen.end());
-    }
-    QString summary;
-    if (chosen.size() == 1) {
-        summary = m_editor->importOne(script.script, fileName, chosen.front());
-    } else {
-        FileDialogRequest request;
-        request.kind = FileDialogRequest::Folder;
-        request.initialName = QFileInfo(fileName).absolutePath();
-        const std::optional<QString> folder = UserPrompt().fileDialog(this, request);
-        if (!folder)
-            return;
-        MaskWriting how;
-        how.makeBackup = MakeBAK;
-        if (!askToReplace(m_editor->existingMaskFiles(script, chosen, *folder), how))
-            return;
-        summary = m_editor->writeMasks(script, chosen, *folder, how).summary;
-    }
-    UserPrompt().messageBox(this, reportOf(summary));
-}
-
-bool TfrmMain::askToReplace(const QStringList &existing, MaskWriting &how)
+// Before masks replace files that exist: one question that lists them. Yes lets how replace
+// them, No leaves them as they are; false (Cancel) writes nothing.
+bool askToReplace(QWidget *parent, const QStringList &existing, MaskWriting &how)
 {
     if (existing.isEmpty())
         return true;
     MessageRequest question;
-    question.caption = tr("Import dialog");
+    question.caption = TfrmMain::tr("Import dialog");
     question.icon = MsgIcon::Question;
     question.buttons = MsgButtons::YesNoCancel;
     question.defaultButton = mrNo;
-    question.text = existing.size() == 1 ? tr("A mask's file exists already:")
-                                         : tr("%n masks' files exist already:", nullptr, int(existing.size()));
+    question.text = existing.size() == 1 ? TfrmMain::tr("A mask's file exists already:")
+                                         : TfrmMain::tr("%n masks' files exist already:", nullptr, int(existing.size()));
     question.text += QStringLiteral("\n\n") + existing.mid(0, kShownWarnings).join(QLatin1Char('\n'));
     if (existing.size() > kShownWarnings) {
         const int more = int(existing.size() - kShownWarnings);
-        question.text += QLatin1Char('\n') + tr("(%n more in the details)", nullptr, more);
+        question.text += QLatin1Char('\n') + TfrmMain::tr("(%n more in the details)", nullptr, more);
         question.details = existing.join(QLatin1Char('\n'));
     }
     QString replace;
     if (existing.size() == 1)
-        replace = MakeBAK
-                      ? tr("Replace it? No writes the other masks and leaves it as it is. Replaced, it is kept as a "
+        replace = how.makeBackup
+                      ? TfrmMain::tr("Replace it? No writes the other masks and leaves it as it is. Replaced, it is kept as a "
                            ".BAK copy.")
-                      : tr("Replace it? No writes the other masks and leaves it as it is.");
+                      : TfrmMain::tr("Replace it? No writes the other masks and leaves it as it is.");
     else
-        replace = MakeBAK
-                      ? tr("Replace them? No writes the other masks and leaves these as they are. Replaced, each is "
+        replace = how.makeBackup
+                      ? TfrmMain::tr("Replace them? No writes the other masks and leaves these as they are. Replaced, each is "
                            "kept as a .BAK copy.")
-                      : tr("Replace them? No writes the other masks and leaves these as they are.");
+                      : TfrmMain::tr("Replace them? No writes the other masks and leaves these as they are.");
     question.text += QStringLiteral("\n\n") + replace;
-    switch (UserPrompt().messageBox(this, question)) {
+    switch (UserPrompt().messageBox(parent, question)) {
     case mrYes:
         how.replace = existing;
         return true;
@@ -159,3 +99,69 @@ bool TfrmMain::askToReplace(const QStringList &existing, MaskWriting &how)
         return false;
     }
 }
+
+} // namespace
+
+void ImportDialogs(TfrmMain &window)
+{
+    MaskEditor &editor = window.editor();
+    if (!window.QuerySavedContinue())
+        return;
+    if (!window.impDlg.Execute(&window))
+        return;
+    const QString fileName = window.impDlg.FileName;
+    QStringList folders = window.ImportFolders();
+    ScriptFile script = ReadScript(fileName, folders);
+    std::vector<size_t> chosen{0};
+    const std::vector<kvf::ScriptDialog> &dialogs = script.script.Dialogs();
+    // The list is also where the folders of included files are named: it comes up whenever
+    // the script says something is missing.
+    if (dialogs.size() > 1 || !script.script.Warnings().empty()) {
+        ChoiceRequest request;
+        request.caption = TfrmMain::tr("Import dialog");
+        const int count = int(std::min<size_t>(dialogs.size(), INT_MAX));
+        request.text = count > 1 ? TfrmMain::tr("%1 holds %n dialogs. Import which ones? Several become mask files in a folder.",
+                                      nullptr, count)
+                                       .arg(fileName)
+                                 : TfrmMain::tr("%1 holds 1 dialog.").arg(fileName);
+        const QStringList warnings = ScriptWarningLines(fileName, script.script.Warnings());
+        if (!warnings.isEmpty())
+            request.text += QStringLiteral("\n\n") + warnings.mid(0, kShownWarnings).join(QLatin1Char('\n'));
+        for (const kvf::ScriptDialog &dialog : dialogs)
+            request.entries << QStringLiteral("%1   \"%2\"   %3 \u00D7 %4")
+                                   .arg(text(dialog.name), text(dialog.caption))
+                                   .arg(dialog.size.width)
+                                   .arg(dialog.size.height);
+        request.several = true;
+        request.fieldLabel = TfrmMain::tr("Folders of included files, after the script's own (separated by ;):");
+        request.field = folders.join(QStringLiteral("; "));
+        const std::optional<ChoiceAnswer> answer = UserPrompt().choose(&window, request);
+        if (!answer)
+            return;
+        const QStringList named = foldersOf(answer->field);
+        if (named != folders) {
+            window.SetImportFolders(named);
+            folders = named;
+            script = ReadScript(fileName, folders);
+        }
+        chosen.assign(answer->chosen.begin(), answer->chosen.end());
+    }
+    QString summary;
+    if (chosen.size() == 1) {
+        summary = editor.importOne(script.script, fileName, chosen.front());
+    } else {
+        FileDialogRequest request;
+        request.kind = FileDialogRequest::Folder;
+        request.initialName = QFileInfo(fileName).absolutePath();
+        const std::optional<QString> folder = UserPrompt().fileDialog(&window, request);
+        if (!folder)
+            return;
+        MaskWriting how;
+        how.makeBackup = window.MakeBAK;
+        if (!askToReplace(&window, editor.existingMaskFiles(script, chosen, *folder), how))
+            return;
+        summary = editor.writeMasks(script, chosen, *folder, how).summary;
+    }
+    UserPrompt().messageBox(&window, reportOf(summary));
+}
+
