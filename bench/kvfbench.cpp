@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUiLoader>
@@ -65,6 +66,28 @@ void addItem(ItemKind kind, int left, int top, int width, int height, const QStr
 {
     MaskEditor &editor = frmMain->editor();
     editor.addItem(editor.newItem(kind, {left, top, width, height}, text), QStringLiteral("Add"), false);
+}
+
+// A press, a move and a release on a control of the surface, as the window system delivers them.
+void mouse(QEvent::Type type, QWidget *sender, int x, int y)
+{
+    const QPointF at(x, y);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, sender->mapToGlobal(at), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(sender, &event);
+}
+void CtlMouseDown(QWidget *sender, Qt::MouseButton, int x, int y)
+{
+    mouse(QEvent::MouseButtonPress, sender, x, y);
+}
+void CtlMouseMove(QWidget *sender, int x, int y)
+{
+    mouse(QEvent::MouseMove, sender, x, y);
+}
+void CtlMouseUp(QWidget *sender)
+{
+    mouse(QEvent::MouseButtonRelease, sender, 0, 0);
 }
 
 // Lets deleted items go and pending work run, as the event loop would between commands.
@@ -185,13 +208,13 @@ double dragMoveCost(int itemCount, int kind)
     else
         addItem(ItemKind::Frame, 100, 100, 80, 40, QStringLiteral("Dragged"));
     QWidget *dragged = kind == 3 ? frmMain->Surface->itemWidgets().constFirst() : frmMain->Surface->itemWidgets().constLast();
-    frmMain->CtlMouseDown(dragged, Qt::LeftButton, 5, 5);
+    CtlMouseDown(dragged, Qt::LeftButton, 5, 5);
     const int moves = 20000;
     const double ms = medianMs(5, [&] {
         for (int i = 0; i < moves; ++i)
-            frmMain->CtlMouseMove(dragged, 5 + (i % 2 ? 8 : -8), 5);
+            CtlMouseMove(dragged, 5 + (i % 2 ? 8 : -8), 5);
     });
-    frmMain->CtlMouseUp(dragged);
+    CtlMouseUp(dragged);
     return ms * 1000.0 / moves; // microseconds per move
 }
 
@@ -205,13 +228,13 @@ double selectionDragCost(int selected)
     QList<ItemId> items = frmMain->document().order().mid(0, selected);
     frmMain->selection().set({items, items.constLast()});
     QWidget *dragged = frmMain->Surface->widgetOf(items.constLast());
-    frmMain->CtlMouseDown(dragged, Qt::LeftButton, 5, 5);
+    CtlMouseDown(dragged, Qt::LeftButton, 5, 5);
     const int moves = selected > 1 ? 200 : 20000;
     const double ms = medianMs(5, [&] {
         for (int i = 0; i < moves; ++i)
-            frmMain->CtlMouseMove(dragged, 5 + (i % 2 ? 8 : -8), 5);
+            CtlMouseMove(dragged, 5 + (i % 2 ? 8 : -8), 5);
     });
-    frmMain->CtlMouseUp(dragged);
+    CtlMouseUp(dragged);
     return ms * 1000.0 / moves;
 }
 
@@ -244,20 +267,20 @@ double snapMoveCost(int itemCount)
     addItem(ItemKind::Label, 300, 190, 40, 20, QStringLiteral("Neighbour"));
     addItem(ItemKind::Label, 320, 215, 40, 12, QStringLiteral("Dragged"));
     QWidget *dragged = frmMain->Surface->itemWidgets().constLast();
-    frmMain->CtlMouseDown(dragged, Qt::LeftButton, 5, 5);
+    CtlMouseDown(dragged, Qt::LeftButton, 5, 5);
     const int moves = 20000;
     // The pointer takes the label's left edge to 303 (3 px from the neighbour's: it lands on
     // it) and back to 320 (nothing near).
     const double ms = medianMs(5, [&] {
         for (int i = 0; i < moves; ++i)
-            frmMain->CtlMouseMove(dragged, (i % 2 ? 320 : 303) - dragged->x() + 5, 5);
+            CtlMouseMove(dragged, (i % 2 ? 320 : 303) - dragged->x() + 5, 5);
     });
     if (dragged->x() != 320)
         qFatal("the drag did not go where it was meant to");
-    frmMain->CtlMouseMove(dragged, 303 - dragged->x() + 5, 5);
+    CtlMouseMove(dragged, 303 - dragged->x() + 5, 5);
     if (dragged->x() != 300)
         qFatal("the drag did not catch on its neighbour");
-    frmMain->CtlMouseUp(dragged);
+    CtlMouseUp(dragged);
     return ms * 1000.0 / moves;
 }
 
@@ -285,9 +308,9 @@ double undoRedoCost(int itemCount)
         addItem(ItemKind::Label, 8 + (i * 4) % 200, 8 + (i * 8) % 150, 40, 20, QString());
     addItem(ItemKind::Label, 100, 100, 40, 20, QStringLiteral("Dragged"));
     QWidget *dragged = frmMain->Surface->itemWidgets().constLast();
-    frmMain->CtlMouseDown(dragged, Qt::LeftButton, 5, 5);
-    frmMain->CtlMouseMove(dragged, 25, 25);
-    frmMain->CtlMouseUp(dragged);
+    CtlMouseDown(dragged, Qt::LeftButton, 5, 5);
+    CtlMouseMove(dragged, 25, 25);
+    CtlMouseUp(dragged);
     const int rounds = 2000;
     const double ms = medianMs(5, [&] {
         for (int i = 0; i < rounds; ++i) {
@@ -317,9 +340,9 @@ double historyBytes(int drags)
     QWidget *dragged = frmMain->Surface->itemWidgets().constLast();
     const size_t before = heapBytes();
     for (int i = 0; i < drags; ++i) {
-        frmMain->CtlMouseDown(dragged, Qt::LeftButton, 5, 5);
-        frmMain->CtlMouseMove(dragged, i % 2 ? -3 : 13, 5);
-        frmMain->CtlMouseUp(dragged);
+        CtlMouseDown(dragged, Qt::LeftButton, 5, 5);
+        CtlMouseMove(dragged, i % 2 ? -3 : 13, 5);
+        CtlMouseUp(dragged);
     }
     settle();
     if (frmMain->history().count() != drags)
@@ -687,10 +710,10 @@ double dragGestureCost(bool recovery)
     const int gestures = 1000;
     const double ms = medianMs(5, [&] {
         for (int i = 0; i < gestures; ++i) {
-            frmMain->CtlMouseDown(dragged, Qt::LeftButton, 5, 5);
+            CtlMouseDown(dragged, Qt::LeftButton, 5, 5);
             for (int step = 1; step <= 4; ++step)
-                frmMain->CtlMouseMove(dragged, 5 + step * (i % 2 ? 2 : -2), 5);
-            frmMain->CtlMouseUp(dragged);
+                CtlMouseMove(dragged, 5 + step * (i % 2 ? 2 : -2), 5);
+            CtlMouseUp(dragged);
             // What the event loop does between two gestures, the recovery copy's timer included.
             QCoreApplication::processEvents();
         }

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QMouseEvent>
 #include <QQueue>
 #include <QStringList>
 #include <QTest>
@@ -256,6 +257,36 @@ inline void SaveKVFFile(const QString &fileName)
 inline QAction *ArrangeAction(Arrangement arrangement)
 {
     return frmMain->Action(QLatin1String(ArrangeCommandOf(arrangement).name));
+}
+
+// ---- The pointer on the surface -----------------------------------------------------------
+
+// A press, a move and a release on one of the surface's widgets (an item, a pad, the surface),
+// at a point of its own, as the window system delivers them to the widget. A move during a drag
+// holds the left button.
+inline void CtlMouseDown(QWidget *sender, Qt::MouseButton button, int x, int y,
+                         Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QPointF at(x, y);
+    QMouseEvent press(QEvent::MouseButtonPress, at, sender->mapToGlobal(at), button, button, modifiers);
+    QCoreApplication::sendEvent(sender, &press);
+}
+
+inline void CtlMouseMove(QWidget *sender, int x, int y, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QPointF at(x, y);
+    const Qt::MouseButtons held =
+        frmMain->input().dragging() || frmMain->input().banding() ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent move(QEvent::MouseMove, at, sender->mapToGlobal(at), Qt::NoButton, held, modifiers);
+    QCoreApplication::sendEvent(sender, &move);
+}
+
+inline void CtlMouseUp(QWidget *sender)
+{
+    QWidget *target = sender ? sender : frmMain->Surface;
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), target->mapToGlobal(QPointF()), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &release);
 }
 
 // The values of the item a control of the surface shows.

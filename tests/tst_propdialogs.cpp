@@ -876,7 +876,7 @@ private slots:
         frmMain->MarkSaved();
         QString fileName = QStringLiteral("unset"), width, height, caption;
         const ModalSession session = RunModal(frmPropForm,
-                                              [] { frmMain->CtlMouseDown(frmMain->Surface, Qt::RightButton, 200, 150); },
+                                              [] { CtlMouseDown(frmMain->Surface, Qt::RightButton, 200, 150); },
                                               [&] {
                                                   fileName = frmPropForm->lblFileName->text();
                                                   width = frmPropForm->fldWdt->text();

@@ -246,7 +246,7 @@ private:
         QList<ItemId> order = frmMain->document().order();
         std::shuffle(order.begin(), order.end(), m_random);
         for (ItemId id : order.mid(0, pick(int(order.size()) + 1)))
-            frmMain->CtlMouseDown(frmMain->Surface->widgetOf(id), Qt::LeftButton, 1, 1);
+            CtlMouseDown(frmMain->Surface->widgetOf(id), Qt::LeftButton, 1, 1);
         frmMain->optSetOrderClick();
     }
 

@@ -333,15 +333,15 @@ private slots:
         const ItemId b = addLabel(QRect(201, 72, 40, 20));
         frmMain->selection().set({{a, b}, a});
         // The box's left edge to 113: it lands on 110.
-        frmMain->CtlMouseDown(widgetOf(a), Qt::LeftButton, 5, 5);
-        frmMain->CtlMouseMove(widgetOf(a), 5 - 37, 5);
-        frmMain->CtlMouseUp(widgetOf(a));
+        CtlMouseDown(widgetOf(a), Qt::LeftButton, 5, 5);
+        CtlMouseMove(widgetOf(a), 5 - 37, 5);
+        CtlMouseUp(widgetOf(a));
         QCOMPARE(geometryOf(a), (Geometry{110, 40, 40, 20}));
         QCOMPARE(geometryOf(b), (Geometry{161, 72, 40, 20}));
         // The box's right edge (b's) to 257, and a's left edge to 166: both land 3 px further.
-        frmMain->CtlMouseDown(widgetOf(b), Qt::LeftButton, 5, 5);
-        frmMain->CtlMouseMove(widgetOf(b), 5 + 56, 5);
-        frmMain->CtlMouseUp(widgetOf(b));
+        CtlMouseDown(widgetOf(b), Qt::LeftButton, 5, 5);
+        CtlMouseMove(widgetOf(b), 5 + 56, 5);
+        CtlMouseUp(widgetOf(b));
         QCOMPARE(geometryOf(a), (Geometry{169, 40, 40, 20}));
         QCOMPARE(geometryOf(b), (Geometry{220, 72, 40, 20}));
         QCOMPARE(frmMain->selection().items(), (QList<ItemId>{a, b}));

@@ -43,9 +43,9 @@ private:
     }
     void drag(QWidget *sender, QPoint down, QPoint to)
     {
-        w->CtlMouseDown(sender, Qt::LeftButton, down.x(), down.y());
-        w->CtlMouseMove(sender, to.x(), to.y());
-        w->CtlMouseUp(sender);
+        CtlMouseDown(sender, Qt::LeftButton, down.x(), down.y());
+        CtlMouseMove(sender, to.x(), to.y());
+        CtlMouseUp(sender);
     }
 
 private slots:
@@ -192,12 +192,12 @@ private slots:
         QCOMPARE(items(), order);
 
         // A press on a label brings it to the front; a press on a frame does not move it.
-        w->CtlMouseDown(label1, Qt::LeftButton, 1, 1);
-        w->CtlMouseUp(label1);
+        CtlMouseDown(label1, Qt::LeftButton, 1, 1);
+        CtlMouseUp(label1);
         QCOMPARE(items().constLast(), label1);
         QWidget *frame = order.at(1);
-        w->CtlMouseDown(frame, Qt::LeftButton, 1, 1);
-        w->CtlMouseUp(frame);
+        CtlMouseDown(frame, Qt::LeftButton, 1, 1);
+        CtlMouseUp(frame);
         QCOMPARE(items().at(1), frame);
         QCOMPARE(ActiveCtl(), frame);
     }
@@ -225,8 +225,8 @@ private slots:
         };
         check();
         QWidget *middle = items().at(1500);
-        w->CtlMouseDown(middle, Qt::LeftButton, 1, 1);
-        w->CtlMouseUp(middle);
+        CtlMouseDown(middle, Qt::LeftButton, 1, 1);
+        CtlMouseUp(middle);
         QCOMPARE(items().constLast(), middle);
         check();
         const QList<ItemId> order = w->document().order();
@@ -321,8 +321,8 @@ private slots:
         AddLabel(40, 40, 76, 20, taLeftJustify, QString());
         QWidget *label = lastChild();
         QVERIFY(w->shpPad1->isHidden());
-        w->CtlMouseDown(label, Qt::LeftButton, 3, 3);
-        w->CtlMouseUp(label);
+        CtlMouseDown(label, Qt::LeftButton, 3, 3);
+        CtlMouseUp(label);
         QCOMPARE(ActiveCtl(), label);
         QCOMPARE(w->shpPad1->geometry(), QRect(35, 47, 5, 5));
         QCOMPARE(w->shpPad2->geometry(), QRect(116, 47, 5, 5));
@@ -333,10 +333,10 @@ private slots:
         QCOMPARE(w->shpPad3->cursor().shape(), Qt::SizeVerCursor);
         QCOMPARE(label->cursor().shape(), Qt::DragMoveCursor);
         // A press on a pad keeps the selection; a press on the bare surface clears it.
-        w->CtlMouseDown(w->shpPad2, Qt::LeftButton, 1, 1);
-        w->CtlMouseUp(w->shpPad2);
+        CtlMouseDown(w->shpPad2, Qt::LeftButton, 1, 1);
+        CtlMouseUp(w->shpPad2);
         QCOMPARE(ActiveCtl(), label);
-        w->CtlMouseDown(w->Surface, Qt::LeftButton, 300, 200);
+        CtlMouseDown(w->Surface, Qt::LeftButton, 300, 200);
         QVERIFY(!ActiveCtl());
         QVERIFY(w->shpPad1->isHidden() && w->shpPad2->isHidden() && w->shpPad3->isHidden() && w->shpPad4->isHidden());
         QVERIFY(!w->Dragging()); // the bare surface never starts a drag
@@ -403,8 +403,8 @@ private slots:
         QFETCH(QRect, expected);
         AddEdit(40, 40, 100, 20, QString(), false);
         QWidget *field = lastChild();
-        w->CtlMouseDown(field, Qt::LeftButton, 1, 1);
-        w->CtlMouseUp(field);
+        CtlMouseDown(field, Qt::LeftButton, 1, 1);
+        CtlMouseUp(field);
         QWidget *pads[] = {nullptr, w->shpPad1, w->shpPad2, w->shpPad3, w->shpPad4};
         w->MarkSaved();
         drag(pads[pad], {2, 2}, QPoint(2, 2) + delta);
@@ -435,9 +435,9 @@ private slots:
         QWidget *label = lastChild();
         w->MarkSaved();
         // Press and release without a move, on an item and on the surface: unchanged.
-        w->CtlMouseDown(label, Qt::LeftButton, 5, 5);
-        w->CtlMouseUp(label);
-        w->CtlMouseDown(w->Surface, Qt::LeftButton, 200, 200);
+        CtlMouseDown(label, Qt::LeftButton, 5, 5);
+        CtlMouseUp(label);
+        CtlMouseDown(w->Surface, Qt::LeftButton, 200, 200);
         QVERIFY(w->Saved());
         // The window resized by the user before the mouse ever moved (by the keyboard or the
         // window manager): the dialog takes the window's size all the same.
@@ -446,7 +446,7 @@ private slots:
         QCOMPARE(QSize(w->Width(), w->Height()), QSize(420, 300));
         w->MarkSaved();
         // A move with no button changes nothing but MouseMoved and the pads.
-        w->CtlMouseMove(w->Surface, 3, 3);
+        CtlMouseMove(w->Surface, 3, 3);
         QVERIFY(w->MouseMoved);
         QVERIFY(w->Saved());
         // From now on every resize by the user counts, even by one pixel, and the dialog takes
@@ -456,9 +456,9 @@ private slots:
         QCOMPARE(QSize(w->Width(), w->Height()), QSize(421, 300));
         w->MarkSaved();
         // A drag move that does not change the snapped position still counts.
-        w->CtlMouseDown(label, Qt::LeftButton, 5, 5);
-        w->CtlMouseMove(label, 5, 5);
-        w->CtlMouseUp(label);
+        CtlMouseDown(label, Qt::LeftButton, 5, 5);
+        CtlMouseMove(label, 5, 5);
+        CtlMouseUp(label);
         QVERIFY(!w->Saved());
         // Mark labels leaves it alone.
         w->MarkSaved();
@@ -484,8 +484,8 @@ private slots:
         w->tbtnDeleteClick(); // nothing selected: nothing changes
         QVERIFY(w->Saved());
         QCOMPARE(items().size(), 2);
-        w->CtlMouseDown(label, Qt::LeftButton, 1, 1);
-        w->CtlMouseUp(label);
+        CtlMouseDown(label, Qt::LeftButton, 1, 1);
+        CtlMouseUp(label);
         w->tbtnDeleteClick();
         QCOMPARE(items().size(), 1);
         QVERIFY(!ActiveCtl());
@@ -499,8 +499,8 @@ private slots:
         form.height = 200;
         w->EditForm(form, QStringLiteral("Edit form"));
         w->editor().setFileName(QStringLiteral("/tmp/x.kvf"));
-        w->CtlMouseDown(items().constFirst(), Qt::LeftButton, 1, 1);
-        w->CtlMouseUp(items().constFirst());
+        CtlMouseDown(items().constFirst(), Qt::LeftButton, 1, 1);
+        CtlMouseUp(items().constFirst());
         w->ClearKVF();
         QVERIFY(items().isEmpty());
         QCOMPARE(w->document().form().caption, QStringLiteral("New KVF"));
@@ -609,7 +609,7 @@ private slots:
             if (dialog)
                 dialog->close();
         });
-        w->CtlMouseDown(w->Surface, Qt::RightButton, 300, 200);
+        CtlMouseDown(w->Surface, Qt::RightButton, 300, 200);
         QVERIFY(opened);
         QVERIFY(!ActiveCtl());
         QVERIFY(w->shpPad1->isHidden());

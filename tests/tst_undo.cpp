@@ -102,12 +102,11 @@ private slots:
                 const int count = prefix[2] == 'L' ? frmMain->editor().namedCount(ItemKind::Label) : prefix[2] == 'E' ? frmMain->editor().namedCount(ItemKind::Field)
                                                                                           : frmMain->editor().namedCount(ItemKind::Frame);
                 SelectItem(itemNamed(QLatin1String(prefix) + QString::number(count - fromLast)));
-                frmMain->PlacePads();
             });
         };
         const auto press = [](const char *name, Qt::MouseButton button = Qt::LeftButton) {
             QWidget *item = itemNamed(QString::fromLatin1(name));
-            frmMain->CtlMouseDown(item, button, 3, 3);
+            CtlMouseDown(item, button, 3, 3);
             return item;
         };
         QTest::newRow("add label") << "Add label" << nothing << std::function<void()>([] { frmMain->tbtnAddLabelClick(); });
@@ -119,19 +118,19 @@ private slots:
             << "Delete frame" << selecting("QZFrame", 0) << std::function<void()>([] { frmMain->tbtnDeleteClick(); });
         QTest::newRow("drag a label at the back") << "Move label" << nothing << std::function<void()>([press] {
             QWidget *label = press(qPrintable(QStringLiteral("QZLabel%1").arg(frmMain->editor().namedCount(ItemKind::Label) - 1)));
-            frmMain->CtlMouseMove(label, 30, 20);
-            frmMain->CtlMouseUp(label);
+            CtlMouseMove(label, 30, 20);
+            CtlMouseUp(label);
         });
         QTest::newRow("press brings a label to the front")
             << "Bring label to front" << nothing << std::function<void()>([press] {
                    QWidget *label = press(qPrintable(QStringLiteral("QZLabel%1").arg(frmMain->editor().namedCount(ItemKind::Label) - 1)));
-                   frmMain->CtlMouseUp(label);
+                   CtlMouseUp(label);
                });
         QTest::newRow("pad resize") << "Resize field" << selecting("QZEdit", 0) << std::function<void()>([] {
-            frmMain->CtlMouseDown(frmMain->shpPad2, Qt::LeftButton, 2, 2);
-            frmMain->CtlMouseMove(frmMain->shpPad2, 30, 2);
-            frmMain->CtlMouseMove(frmMain->shpPad2, 42, 2);
-            frmMain->CtlMouseUp(frmMain->shpPad2);
+            CtlMouseDown(frmMain->shpPad2, Qt::LeftButton, 2, 2);
+            CtlMouseMove(frmMain->shpPad2, 30, 2);
+            CtlMouseMove(frmMain->shpPad2, 42, 2);
+            CtlMouseUp(frmMain->shpPad2);
         });
         QTest::newRow("label properties") << "Edit label" << nothing << std::function<void()>([] {
             QWidget *label = itemNamed(QStringLiteral("QZLabel%1").arg(frmMain->editor().namedCount(ItemKind::Label)));
@@ -352,12 +351,12 @@ private slots:
     void gesturesAreStepsOfTheirOwn()
     {
         QWidget *label = itemNamed(QStringLiteral("QZLabel%1").arg(frmMain->editor().namedCount(ItemKind::Label) - 1));
-        frmMain->CtlMouseDown(label, Qt::LeftButton, 3, 3);
-        frmMain->CtlMouseMove(label, 20, 3);
-        frmMain->CtlMouseUp(label);
-        frmMain->CtlMouseDown(frmMain->shpPad2, Qt::LeftButton, 2, 2);
-        frmMain->CtlMouseMove(frmMain->shpPad2, 22, 2);
-        frmMain->CtlMouseUp(frmMain->shpPad2);
+        CtlMouseDown(label, Qt::LeftButton, 3, 3);
+        CtlMouseMove(label, 20, 3);
+        CtlMouseUp(label);
+        CtlMouseDown(frmMain->shpPad2, Qt::LeftButton, 2, 2);
+        CtlMouseMove(frmMain->shpPad2, 22, 2);
+        CtlMouseUp(frmMain->shpPad2);
         QCOMPARE(frmMain->history().count(), 2);
         QCOMPARE(frmMain->history().text(0), QStringLiteral("Move label"));
         QCOMPARE(frmMain->history().text(1), QStringLiteral("Resize label"));

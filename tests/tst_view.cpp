@@ -120,18 +120,18 @@ private slots:
         QCOMPARE(frmMain->lblReadout->text(), QStringLiteral("400 \u00D7 280 px"));
         AddLabel(20, 30, 150, 20, taLeftJustify, QStringLiteral("Name"));
         QWidget *label = NewestItem();
-        frmMain->CtlMouseDown(label, Qt::LeftButton, 5, 5);
+        CtlMouseDown(label, Qt::LeftButton, 5, 5);
         QCOMPARE(frmMain->lblReadout->text(), QStringLiteral("20, 30  150 \u00D7 20 px"));
         // Live while the drag goes on, before anything is in the document.
-        frmMain->CtlMouseMove(label, 25, 13);
+        CtlMouseMove(label, 25, 13);
         QCOMPARE(frmMain->lblReadout->text(), QStringLiteral("40, 40  150 \u00D7 20 px"));
         QCOMPARE(ValuesOf(label).geometry.left, 20);
-        frmMain->CtlMouseUp(label);
+        CtlMouseUp(label);
         // A pad resize too.
-        frmMain->CtlMouseDown(frmMain->shpPad2, Qt::LeftButton, 2, 2);
-        frmMain->CtlMouseMove(frmMain->shpPad2, 22, 2);
+        CtlMouseDown(frmMain->shpPad2, Qt::LeftButton, 2, 2);
+        CtlMouseMove(frmMain->shpPad2, 22, 2);
         QCOMPARE(frmMain->lblReadout->text(), QStringLiteral("40, 40  172 \u00D7 20 px"));
-        frmMain->CtlMouseUp(frmMain->shpPad2);
+        CtlMouseUp(frmMain->shpPad2);
         frmMain->selection().clear();
         QCOMPARE(frmMain->lblReadout->text(), QStringLiteral("400 \u00D7 280 px"));
         // The toolbar keeps its size whatever the readout shows.
@@ -153,9 +153,9 @@ private slots:
         QCOMPARE(textsOf(frmMain->Surface->badgeOrder()), writtenOrder());
         // A press brings the label to the front: its number changes with the file.
         QWidget *one = frmMain->Surface->widgetOf(frmMain->document().order().at(1));
-        frmMain->CtlMouseDown(one, Qt::LeftButton, 3, 3);
-        frmMain->CtlMouseMove(one, 11, 3);
-        frmMain->CtlMouseUp(one);
+        CtlMouseDown(one, Qt::LeftButton, 3, 3);
+        CtlMouseMove(one, 11, 3);
+        CtlMouseUp(one);
         QCOMPARE(writtenOrder(), (QStringList{"Three", "TWO", "Four", "One"}));
         QCOMPARE(textsOf(frmMain->Surface->badgeOrder()), writtenOrder());
         frmMain->tbtnUndoClick();
@@ -193,9 +193,9 @@ private slots:
         // Click Four, the frame, One: they take the places 1, 2, 3; TWO keeps its place after them.
         for (const char *text : {"Four", "Three", "One", "Four"}) {
             QWidget *item = widgetNamed(QString::fromLatin1(text));
-            frmMain->CtlMouseDown(item, Qt::LeftButton, 3, 3);
-            frmMain->CtlMouseMove(item, 30, 30);
-            frmMain->CtlMouseUp(item);
+            CtlMouseDown(item, Qt::LeftButton, 3, 3);
+            CtlMouseMove(item, 30, 30);
+            CtlMouseUp(item);
         }
         QCOMPARE(textsOf(frmMain->Surface->badgeOrder()), (QStringList{"Four", "Three", "One", "TWO"}));
         // Nothing moved, nothing selected, nothing written yet.

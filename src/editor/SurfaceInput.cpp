@@ -1,5 +1,7 @@
 #include "SurfaceInput.h"
 
+#include <QScopedValueRollback>
+
 #include <QUndoStack>
 
 #include <array>
@@ -8,7 +10,11 @@
 SurfaceInput::SurfaceInput(MaskEditor &editor, SurfaceView &view, QObject *parent)
     : QObject(parent), m_editor(editor), m_view(view)
 {
-    connect(&editor, &MaskEditor::aboutToChange, this, &SurfaceInput::commit);
+    // A step of someone else ends the gesture first; the input's own steps end it themselves.
+    connect(&editor, &MaskEditor::aboutToChange, this, [this] {
+        if (!m_ownStep)
+            commit();
+    });
     connect(&editor.document(), &Document::itemRemoved, this, &SurfaceInput::itemRemoved);
     connect(&editor.document(), &Document::wasReset, this, &SurfaceInput::documentReset);
 }
@@ -125,6 +131,7 @@ void SurfaceInput::pressItem(ItemId id, Qt::MouseButton button, bool adding, boo
         command->setBringsToFront();
         command->setSelectionAfter(after);
         command->setMerge(DocumentCommand::Merge::Gesture, m_serial);
+        const QScopedValueRollback<bool> own(m_ownStep, true);
         m_editor.execute(std::move(command));
     } else {
         selection.set(after);
@@ -343,6 +350,7 @@ void SurfaceInput::commit()
         QList<Geometry> places;
         for (ItemId id : changed)
             places << g.shown.value(id);
+        const QScopedValueRollback<bool> own(m_ownStep, true);
         m_editor.place(changed, places,
                        g.grip.kind == SurfaceHit::Kind::Pad ? tr("Resize %1", "a step: Resize label").arg(what)
                                                             : tr("Move %1", "a step: Move label").arg(what),

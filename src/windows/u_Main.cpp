@@ -1,7 +1,8 @@
 #include "u_Main.h"
 
+#include "MainSurfaceView.h"
+
 #include "WorkKeeper.h"
-#include "u_Main_Input.h"
 
 #include "Guard.h"
 #include "MRUFileList.h"
@@ -74,11 +75,11 @@ TfrmMain::TfrmMain(TMainOptions options)
     connect(&document(), &Document::formChanged, this, [this](const FormValues &before) { showForm(before); });
     // The pads and the selection's marks follow every change of the selection and every step,
     // undo and redo, whatever made it (the mouse, a key, a menu command).
-    connect(&selection(), &Selection::changed, this, [this] { PlacePads(); });
-    connect(&history(), &QUndoStack::indexChanged, this, [this] { PlacePads(); });
+    connect(&selection(), &Selection::changed, this, [this] { m_view->showSelection(); });
+    connect(&history(), &QUndoStack::indexChanged, this, [this] { m_view->showSelection(); });
     connect(&document(), &Document::itemChanged, this, [this](ItemId id) {
         if (id == selection().current())
-            PlacePads();
+            m_view->showSelection();
     });
     // The window starts showing the form as it is.
     setWindowTitle(titleText(document().form().caption));
@@ -226,7 +227,7 @@ void TfrmMain::showForm(const FormValues &before)
         Surface->setFont(MaskFont(form));
     if (wantedSize() != size())
         requestWindowSize(wantedSize());
-    showReadout();
+    m_view->showReadout();
 }
 
 // The document's size as the window can take it: within the screen.
@@ -305,9 +306,9 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
         return true;
     auto *widget = qobject_cast<QWidget *>(watched);
     if (widget && (widget == Surface || Surface->isControl(widget)))
-        return handleMouseEvent(widget, event);
+        return m_view->mouseEvent(widget, event);
     // A drag ends with the release of its button wherever that happens.
     if (Dragging() && event->type() == QEvent::MouseButtonRelease)
-        Guarded([this] { CtlMouseUp(nullptr); });
+        Guarded([this] { m_view->step([this] { m_input->release(); }); });
     return QMainWindow::eventFilter(watched, event);
 }

@@ -49,6 +49,7 @@ class TToolButton;
 class TToolWindow;
 class TSurface;
 class WorkKeeper;
+class MainSurfaceView;
 
 // How the main window is started.
 struct TMainOptions
@@ -171,6 +172,8 @@ public:
     // file; ending it (the command again, or Escape) makes the new order one step.
     void optSetOrderClick();
     bool OrderMode() const { return m_input->ordering(); }
+    // The order's badges and the pointer as the order mode or the setting "show order" asks.
+    void showOrder();
     // Opens the mask as its users will meet it: a real dialog to type into and tab through.
     void optTestMaskClick();
     // Checks whether the mask works for the people who fill it in, and lists what it finds in a
@@ -199,19 +202,8 @@ public:
         return m_editor->pasteText(text, what, RasterStep);
     }
 
-    // ---- Mouse editing (u_Main_Surface.cpp): the surface input's (input()) --------------------
     // A left-button drag of items or of a pad is in progress.
     bool Dragging() const { return m_input->dragging(); }
-    // A press, a move and a release on one of the surface's widgets, at a point of its own, as
-    // the surface's input takes them. Shift or Ctrl with a press on an item adds it to the
-    // selection or takes it out; on the bare surface they keep the selection that a rubber band
-    // adds to.
-    void CtlMouseDown(QWidget *Sender, Qt::MouseButton Button, int X, int Y,
-                      Qt::KeyboardModifiers Shift = Qt::NoModifier);
-    // Alt held turns the snapping to other items off for that move (the raster still holds).
-    void CtlMouseMove(QWidget *Sender, int X, int Y, Qt::KeyboardModifiers Shift = Qt::NoModifier);
-    void CtlMouseUp(QWidget *Sender);
-    void PlacePads();
 
     // ---- Layout files: the editor's -------------------------------------------------------
     QByteArray MaskBytes() const { return m_editor->maskBytes(); }
@@ -267,9 +259,8 @@ protected:
 private:
     void createSurface();
     void createPads();
-    // The surface's input, and what it asks of the window (InputView).
+    // The surface's input, and what it asks of the window and shows through it (MainSurfaceView).
     void createInput();
-    class InputView;
     void createMenus();
     void createToolbar();
     void createTimer();
@@ -280,17 +271,11 @@ private:
     void readSettings();
     void writeSettings();
     std::unique_ptr<TRegIniFile> openSettingsKey() const;
-    bool handleMouseEvent(QWidget *sender, QEvent *event);
     bool handleShortcutKey(QObject *watched, QEvent *event);
     // The keys that move, size and select items while the surface has the focus.
     bool handleSurfaceKey(QObject *watched, QEvent *event);
-    // What a press or a move on one of the surface's widgets is on.
-    SurfaceHit hitOf(QWidget *sender) const;
-    void showBand(const std::optional<QRect> &rect);
     // The selected items in the file's order.
     QList<ItemId> selectedInOrder() const { return m_editor->selectedInOrder(); }
-    void showSelectionMarks();
-    void showReadout();
     void connectSessionManager();
     void activateWhenOnScreen();
 
@@ -299,16 +284,14 @@ private:
     QSize wantedSize() const;
     void requestWindowSize(const QSize &size);
 
-    void showOrder();
 
 
     TMainOptions m_options;
     EditorSettings m_settings;
     MaskEditor *m_editor = nullptr;
-    std::unique_ptr<InputView> m_inputView;
+    std::unique_ptr<MainSurfaceView> m_view;
     SurfaceInput *m_input = nullptr;
     CheckMaskWindow *m_checkWindow = nullptr;
-    QRubberBand *m_band = nullptr; // shown while a band is drawn
     // Since the program last asked the window system for a size: a window manager may adjust
     // what it was asked for, and its answers are not the user's.
     QElapsedTimer m_sinceRequest;

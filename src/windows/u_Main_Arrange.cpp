@@ -3,6 +3,8 @@
 // (select all, arrange, centre, nudge) are the editor's.
 #include "u_Main.h"
 
+#include "MainSurfaceView.h"
+
 #include "Guard.h"
 #include "Surface.h"
 
@@ -42,6 +44,6 @@ bool TfrmMain::handleSurfaceKey(QObject *watched, QEvent *event)
         return false;
     event->accept();
     if (event->type() == QEvent::KeyPress)
-        Guarded([&] { m_input->pressKey(key->key(), key->modifiers()); });
+        Guarded([&] { m_view->step([&] { m_input->pressKey(key->key(), key->modifiers()); }); });
     return true;
 }
