@@ -1,0 +1,98 @@
+#include "SettingsStore.h"
+
+#include "Registry.h"
+
+namespace {
+
+struct Key
+{
+    const char *section;
+    const char *name;
+};
+constexpr Key MakeBAKKey{"Settings", "MakeBAK"};
+constexpr Key RasterOnKey{"Settings", "RasterOn"};
+constexpr Key RasterStepKey{"Settings", "RasterStep"};
+constexpr Key ShowRasterKey{"Settings", "ShowRaster"};
+constexpr Key KeepFileOrderKey{"Settings", "KeepFileOrder"};
+constexpr Key FormWidthKey{"Layout", "FormWidth"};
+constexpr Key FormHeightKey{"Layout", "FormHeight"};
+constexpr Key FormTopKey{"Layout", "FormTop"};
+constexpr Key FormLeftKey{"Layout", "FormLeft"};
+constexpr Key ToolbarLeftKey{"Layout", "ToolbarLeft"};
+constexpr Key ToolbarTopKey{"Layout", "ToolbarTop"};
+// The folders of included files the user named in the import list, one value each (F00, F01 ...).
+const char *const ImportFoldersSection = "ImportFolders";
+
+int read(const TRegIniFile &ini, const Key &key, int fallback)
+{
+    return ini.ReadInteger(QLatin1String(key.section), QLatin1String(key.name), fallback);
+}
+
+bool readFlag(const TRegIniFile &ini, const Key &key, bool fallback)
+{
+    return read(ini, key, fallback ? 1 : 0) != 0;
+}
+
+void write(TRegIniFile &ini, const Key &key, int value)
+{
+    ini.WriteInteger(QLatin1String(key.section), QLatin1String(key.name), value);
+}
+
+} // namespace
+
+EditorSettings ReadEditorSettings(const TRegIniFile &ini)
+{
+    EditorSettings settings;
+    settings.makeBackup = readFlag(ini, MakeBAKKey, true);
+    settings.rasterOn = readFlag(ini, RasterOnKey, true);
+    const int step = read(ini, RasterStepKey, 4);
+    settings.rasterStep = step >= 1 ? step : 4;
+    settings.showRaster = readFlag(ini, ShowRasterKey, true);
+    settings.keepFileOrder = readFlag(ini, KeepFileOrderKey, false);
+    return settings;
+}
+
+void WriteEditorSettings(TRegIniFile &ini, const EditorSettings &settings)
+{
+    write(ini, MakeBAKKey, settings.makeBackup ? 1 : 0);
+    write(ini, RasterOnKey, settings.rasterOn ? 1 : 0);
+    write(ini, RasterStepKey, settings.rasterStep);
+    write(ini, ShowRasterKey, settings.showRaster ? 1 : 0);
+    write(ini, KeepFileOrderKey, settings.keepFileOrder ? 1 : 0);
+}
+
+WindowLayout ReadWindowLayout(const TRegIniFile &ini)
+{
+    WindowLayout layout;
+    layout.formWidth = read(ini, FormWidthKey, layout.formWidth);
+    layout.formHeight = read(ini, FormHeightKey, layout.formHeight);
+    layout.formTop = read(ini, FormTopKey, layout.formTop);
+    layout.formLeft = read(ini, FormLeftKey, layout.formLeft);
+    layout.toolbar = {read(ini, ToolbarLeftKey, layout.toolbar.x()), read(ini, ToolbarTopKey, layout.toolbar.y())};
+    return layout;
+}
+
+void WriteWindowLayout(TRegIniFile &ini, const WindowLayout &layout, bool withPlaces)
+{
+    write(ini, FormWidthKey, layout.formWidth);
+    write(ini, FormHeightKey, layout.formHeight);
+    if (!withPlaces)
+        return;
+    write(ini, FormTopKey, layout.formTop);
+    write(ini, FormLeftKey, layout.formLeft);
+    write(ini, ToolbarLeftKey, layout.toolbar.x());
+    write(ini, ToolbarTopKey, layout.toolbar.y());
+}
+
+QStringList ReadImportFolders(const TRegIniFile &ini)
+{
+    return ini.ReadSectionTexts(QLatin1String(ImportFoldersSection));
+}
+
+void WriteImportFolders(TRegIniFile &ini, const QStringList &folders)
+{
+    const QString section = QLatin1String(ImportFoldersSection);
+    ini.EraseSection(section);
+    for (qsizetype i = 0; i < folders.size(); ++i)
+        ini.WriteString(section, QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0')), folders[i]);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Where each of the user's settings and the windows' layout lives in the settings store, in one
+// place: the editor's settings (section "Settings"), the layout of the main window and its
+// toolbar (section "Layout"), and the folders of included files the import list keeps.
+#include "EditorSettings.h"
+
+#include <QPoint>
+#include <QStringList>
+
+class TRegIniFile;
+
+// The settings as stored, a missing or unreadable value as its default; a raster step below 1
+// cannot snap anything and counts as missing. Marking labels is never stored.
+EditorSettings ReadEditorSettings(const TRegIniFile &ini);
+void WriteEditorSettings(TRegIniFile &ini, const EditorSettings &settings);
+
+// The form's size and place and the toolbar's place of the last run.
+struct WindowLayout
+{
+    int formWidth = 400;
+    int formHeight = 280;
+    int formLeft = 100;
+    int formTop = 100;
+    QPoint toolbar{246, 318};
+};
+WindowLayout ReadWindowLayout(const TRegIniFile &ini);
+// withPlaces false keeps the stored places as they are (a window system that reports none).
+void WriteWindowLayout(TRegIniFile &ini, const WindowLayout &layout, bool withPlaces);
+
+QStringList ReadImportFolders(const TRegIniFile &ini);
+void WriteImportFolders(TRegIniFile &ini, const QStringList &folders);
