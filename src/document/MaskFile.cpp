@@ -213,24 +213,6 @@ kvf::FontSpec ParseFontLine(std::string_view line, TextEncoding encoding)
 {
     return parsed([&] { return kvf::ParseFont(line); }, encoding);
 }
-
-bool IsItemLine(std::string_view line, ItemKind *kind)
-{
-    switch (kvf::Classify(line)) {
-    case kvf::LineKind::Label:
-        *kind = ItemKind::Label;
-        return true;
-    case kvf::LineKind::Edit:
-        *kind = ItemKind::Field;
-        return true;
-    case kvf::LineKind::Frame:
-        *kind = ItemKind::Frame;
-        return true;
-    default:
-        return false;
-    }
-}
-
 QString DefaultText(ItemKind kind)
 {
     switch (kind) {

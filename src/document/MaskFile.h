@@ -37,8 +37,5 @@ ItemValues ItemFromImport(const std::variant<kvf::LabelItem, kvf::EditItem, kvf:
 // EConvertError.
 int PixelsOf(int32_t units);
 
-// The kind of item a trimmed line describes, if it is an item line.
-bool IsItemLine(std::string_view line, ItemKind *kind);
-
 // The text an item gets when it is created with none: "Label", "NAME", "Frame".
 QString DefaultText(ItemKind kind);

@@ -205,13 +205,4 @@ bool Holds(const FormValues &form)
             return false;
     return true;
 }
-
-bool Fit(ItemValues &item)
-{
-    if (Holds(item))
-        return false;
-    item.text = FittedText(RoleOf(item.kind), item.text);
-    return true;
-}
-
 } // namespace mask

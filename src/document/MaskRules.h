@@ -56,9 +56,6 @@ TextRole RoleOf(ItemKind kind);
 bool Holds(const ItemValues &item);
 bool Holds(const FormValues &form);
 
-// The item with its text made to fit; whether it had to change.
-bool Fit(ItemValues &item);
-
 // The characters a one-line box does not take: line breaks (CR LF counts once) and the other
 // control characters but the tab become blanks.
 QString OneLine(const QString &text);

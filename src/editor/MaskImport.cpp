@@ -1,5 +1,7 @@
 // Importing dialogs of a resource script: a dialog's labels, fields and frames become a new
 // mask, or several dialogs become mask files, with what a mask could not take named.
+#include "MaskImport.h"
+
 #include "MaskEditor.h"
 
 #include "Errors.h"

@@ -13,8 +13,6 @@ class QSettings;
 class TRegIniFile
 {
 public:
-    static constexpr const char *KeyName = "SOFTWARE\\Quenby\\KVFEditor";
-
     // The current user's key, created on first use.
     static std::unique_ptr<TRegIniFile> OpenUserKey();
     // A key that keeps nothing: reads give their defaults, writes are dropped. For the

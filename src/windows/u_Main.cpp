@@ -183,7 +183,7 @@ void TfrmMain::FormActivate()
         // partly read copy of it.
         bool readWhole = false;
         Guarded([&] {
-            m_editor->open(argument, MouseMoved);
+            m_editor->open(argument, fileSizeCounts());
             readWhole = true;
         });
         if (readWhole) {

@@ -209,7 +209,7 @@ public:
     QByteArray MaskBytes() const { return m_editor->maskBytes(); }
     // Reads a file into the document as it stands (the callers clear it first); what was read
     // before an error stays read. A changed size counts as a change once the user is at work.
-    void LoadKVFFile(const QString &fileName) { m_editor->read(fileName, MouseMoved); }
+    void LoadKVFFile(const QString &fileName) { m_editor->read(fileName, fileSizeCounts()); }
     const MaskReading &LastRead() const { return m_editor->lastRead(); }
     // After an open: tells the user, in one message, which lines the mask will not keep.
     void ReportDroppedLines();
@@ -277,6 +277,9 @@ private:
     // The selected items in the file's order.
     QList<ItemId> selectedInOrder() const { return m_editor->selectedInOrder(); }
     void connectSessionManager();
+    // Whether a file's size other than the form's makes the document unsaved when it is read:
+    // once the user is at work (the pointer has been over the surface), not at the start.
+    bool fileSizeCounts() const { return MouseMoved; }
     void activateWhenOnScreen();
 
     // The window follows the document's form.

@@ -64,7 +64,7 @@ void TfrmMain::tbtnOpenClick()
 
 void TfrmMain::OpenKVFFile(const QString &fileName)
 {
-    m_editor->open(fileName, MouseMoved);
+    m_editor->open(fileName, fileSizeCounts());
     MRUFileList->AddItem(fileName);
     m_keeper->watchFileOnDisk();
     ReportDroppedLines();

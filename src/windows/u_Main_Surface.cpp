@@ -1,6 +1,5 @@
-// The design surface: adding, deleting and marking items; selection, the four sizing pads and
-// mouse editing. Every change of the document here is a command; a drag is shown on the
-// surface while it lasts and becomes one command when it ends.
+// The surface's parts that are the window's: the four sizing pads and the surface's input (made
+// here, shown through MainSurfaceView); the commands that add, delete and mark items.
 #include "u_Main.h"
 #include "MainSurfaceView.h"
 
