@@ -78,6 +78,8 @@ bool isSelectionCommand(const QObject *command)
     const auto *action = qobject_cast<const QAction *>(command);
     return command == frmMain->Action(QStringLiteral("optCut")) || command == frmMain->Action(QStringLiteral("optCopy")) || command == frmMain->Action(QStringLiteral("optDuplicate")) ||
            command == frmMain->Action(QStringLiteral("optSelectAll")) || command == frmMain->Action(QStringLiteral("optAlign")) || command == frmMain->Action(QStringLiteral("optSetOrder")) ||
+           command == frmMain->Action(QStringLiteral("optOrderByPosition")) ||
+           command == frmMain->Action(QStringLiteral("optSelectFrameContents")) ||
            (action && frmMain->mnuAlign->actions().contains(const_cast<QAction *>(action)));
 }
 
@@ -189,9 +191,10 @@ void TestMenus::commandTable_data()
     row("N3", "mnuFile", 3, "-", 0, "", false);
     row("optSave", "mnuFile", 4, "&Save", 'S', "Ctrl+S", true);
     row("optSaveAs1", "mnuFile", 5, "&Save as...", 'A', "", true);
-    row("N5", "mnuFile", 6, "-", 0, "", false);
-    row("N1", "mnuFile", 7, "-", 0, "", false, false);
-    row("optExit", "mnuFile", 8, "E&xit", 'X', "", false);
+    row("optExportPicture", "mnuFile", 6, "Export &picture...", 'P', "", false);
+    row("N5", "mnuFile", 7, "-", 0, "", false);
+    row("N1", "mnuFile", 8, "-", 0, "", false, false);
+    row("optExit", "mnuFile", 9, "E&xit", 'X', "", false);
     row("optProperties", "mnuView", 0, "&Properties", 'P', "Shift+F10", true);
     row("optNotes", "mnuView", 1, "&Notes", 'N', "F10", true);
     row("N2", "mnuView", 2, "-", 0, "", false);
@@ -216,8 +219,10 @@ void TestMenus::commandTable_data()
     row("optDelete", "mnuEdit", 12, "&Delete", 'D', "Del", true);
     row("optSelectAll", "mnuEdit", 13, "Select &all", 'A', "Ctrl+A", false);
     row("optSetOrder", "mnuEdit", 14, "Set &order", 'O', "Ctrl+Shift+O", false);
-    row("N8", "mnuEdit", 15, "-", 0, "", false);
-    row("optAlign", "mnuEdit", 16, "Ali&gn", 'G', "", false);
+    row("optOrderByPosition", "mnuEdit", 15, "Order &by position", 'B', "Ctrl+Shift+P", false);
+    row("optSelectFrameContents", "mnuEdit", 16, "Select frame co&ntents", 'N', "Ctrl+Shift+A", false);
+    row("N8", "mnuEdit", 17, "-", 0, "", false);
+    row("optAlign", "mnuEdit", 18, "Ali&gn", 'G', "", false);
     row("optAlignLeft", "mnuAlign", 0, "&Left edges", 'L', "Ctrl+Shift+Left", false);
     row("optAlignRight", "mnuAlign", 1, "&Right edges", 'R', "Ctrl+Shift+Right", false);
     row("optAlignTop", "mnuAlign", 2, "&Top edges", 'T', "Ctrl+Shift+Up", false);
@@ -233,7 +238,8 @@ void TestMenus::commandTable_data()
     row("optSizeToText", "mnuAlign", 12, "Size to te&xt", 'X', "", false);
     row("optCentreInForm", "mnuAlign", 13, "Centre in &form", 'F', "", false);
     row("optSettings", "mnuTools", 0, "&Settings", 'S', "F12", true);
-    row("optAbout", "mnuHelp", 0, "&About...", 'A', "F1", false);
+    row("optGuide", "mnuHelp", 0, "&User's guide", 'U', "", false);
+    row("optAbout", "mnuHelp", 1, "&About...", 'A', "F1", false);
 }
 
 void TestMenus::commandTable()
@@ -502,13 +508,13 @@ void TestMenus::disabledShortcutSwallowsKey()
 
 void TestMenus::separatorsWithoutRecentFiles()
 {
-    QCOMPARE(shape(frmMain->mnuFile), QStringLiteral("xxx-xx-x"));
+    QCOMPARE(shape(frmMain->mnuFile), QStringLiteral("xxx-xxx-x"));
     frmMain->MRUFileList->AddItem(QStringLiteral("/tmp/one.kvf"));
-    QCOMPARE(shape(frmMain->mnuFile), QStringLiteral("xxx-xx-x-x"));
+    QCOMPARE(shape(frmMain->mnuFile), QStringLiteral("xxx-xxx-x-x"));
     frmMain->MRUFileList->RemoveItem(QStringLiteral("/tmp/one.kvf"));
-    QCOMPARE(shape(frmMain->mnuFile), QStringLiteral("xxx-xx-x"));
+    QCOMPARE(shape(frmMain->mnuFile), QStringLiteral("xxx-xxx-x"));
     QCOMPARE(shape(frmMain->mnuView), QStringLiteral("xx-xxx-xx"));
-    QCOMPARE(shape(frmMain->mnuEdit), QStringLiteral("xx-xxxx-xxx-xxx-x"));
+    QCOMPARE(shape(frmMain->mnuEdit), QStringLiteral("xx-xxxx-xxx-xxxxx-x"));
 }
 
 void TestMenus::accessKeysWithTenRecentFiles()
@@ -518,13 +524,13 @@ void TestMenus::accessKeysWithTenRecentFiles()
     QCOMPARE(frmMain->MRUFileList->Items.size(), 10);
 
     const QList<QAction *> actions = frmMain->mnuFile->actions();
-    QCOMPARE(actions.size(), 19);
-    QCOMPARE(actions[6], frmMain->Action(QStringLiteral("N5")));
-    QCOMPARE(actions[17], frmMain->Action(QStringLiteral("N1")));
+    QCOMPARE(actions.size(), 20);
+    QCOMPARE(actions[7], frmMain->Action(QStringLiteral("N5")));
+    QCOMPARE(actions[18], frmMain->Action(QStringLiteral("N1")));
     QVERIFY(frmMain->Action(QStringLiteral("N5"))->isVisible());
     QVERIFY(frmMain->Action(QStringLiteral("N1"))->isVisible());
     for (int i = 0; i < 10; ++i) {
-        const QString text = actions[7 + i]->text();
+        const QString text = actions[8 + i]->text();
         QCOMPARE(withoutAccessKey(text), QStringLiteral("%1 /tmp/mask%1.kvf").arg(i + 1));
         QCOMPARE(accessKey(text), i < 9 ? QChar(u'1' + i) : QChar(u'0'));
     }

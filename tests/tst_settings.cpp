@@ -177,7 +177,7 @@ private slots:
     {
         CreateForms(StoredFormOptions());
         QCOMPARE(frmSettings->windowTitle(), QStringLiteral("Settings"));
-        QCOMPARE(frmSettings->size(), QSize(334, 212));
+        QCOMPARE(frmSettings->size(), QSize(334, 234));
         QCOMPARE(frmSettings->pos(), QPoint(254, 149));
         QCOMPARE(frmSettings->GroupBox1->title(), QStringLiteral("Raster"));
         QCOMPARE(frmSettings->GroupBox2->title(), QStringLiteral("Settings"));
@@ -188,12 +188,16 @@ private slots:
         QCOMPARE(frmSettings->chkBAK->text(), QStringLiteral("Make &BAK copies"));
         QCOMPARE(frmSettings->fldRaster->parentWidget(), frmSettings->GroupBox1);
         QCOMPARE(frmSettings->chkBAK->parentWidget(), frmSettings->GroupBox2);
-        QCOMPARE(frmSettings->cmdOk->geometry(), QRect(84, 148, 65, 25));
+        QCOMPARE(frmSettings->cmdOk->geometry(), QRect(84, 170, 65, 25));
         QCOMPARE(frmSettings->chkKeepOrder->text(), QStringLiteral("Clicking an item keeps the file's order"));
         QCOMPARE(frmSettings->chkKeepOrder->parentWidget(), frmSettings);
         // Under both groups, above the buttons.
         QVERIFY(frmSettings->chkKeepOrder->y() > frmSettings->GroupBox1->geometry().bottom());
         QVERIFY(frmSettings->chkKeepOrder->geometry().bottom() < frmSettings->cmdOk->y());
+        // The frames' setting below it, above the buttons too.
+        QCOMPARE(frmSettings->chkFrameContents->text(), QStringLiteral("Moving a &frame moves what lies inside it"));
+        QVERIFY(frmSettings->chkFrameContents->y() > frmSettings->chkKeepOrder->geometry().bottom());
+        QVERIFY(frmSettings->chkFrameContents->geometry().bottom() < frmSettings->cmdOk->y());
         QCOMPARE(frmSettings->fldRaster->geometry(), QRect(84, 52, 37, 21));
         QCOMPARE(frmSettings->chkMrkLbl->pos(), QPoint(12, 28));
         QVERIFY(frmSettings->chkMrkLbl->width() >= 109);
@@ -206,7 +210,7 @@ private slots:
 
         const QList<QWidget *> tabOrder = {frmSettings->cmdOk,     frmSettings->fldRaster, frmSettings->chkRaster,
                                            frmSettings->cmdCancel, frmSettings->chkMrkLbl, frmSettings->chkBAK,
-                                           frmSettings->chkKeepOrder};
+                                           frmSettings->chkKeepOrder, frmSettings->chkFrameContents};
         QList<QWidget *> chain;
         QWidget *w = frmSettings->cmdOk;
         do {
@@ -331,6 +335,33 @@ private slots:
         QCOMPARE(frmMain->KeepFileOrder, !on);
         DestroyForms();
         QCOMPARE(storedText("Settings/KeepFileOrder"), on ? QStringLiteral("0") : QStringLiteral("1"));
+    }
+
+    // Whether a frame carries its contents: off unless the store says otherwise, set in the
+    // dialog, stored at the end.
+    void framesCarryContentsIsStored_data()
+    {
+        QTest::addColumn<QByteArray>("store");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("nothing stored") << QByteArray() << false;
+        QTest::newRow("on") << QByteArray("[Settings]\nFramesCarryContents=1\n") << true;
+    }
+    void framesCarryContentsIsStored()
+    {
+        QFETCH(QByteArray, store);
+        QFETCH(bool, on);
+        if (!store.isEmpty())
+            writeStore(store);
+        CreateForms(StoredFormOptions());
+        QCOMPARE(frmMain->FramesCarryContents, on);
+        withSettingsDialog([on] {
+            QCOMPARE(frmSettings->chkFrameContents->isChecked(), on);
+            frmSettings->chkFrameContents->setChecked(!on);
+            QTest::mouseClick(frmSettings->cmdOk, Qt::LeftButton);
+        });
+        QCOMPARE(frmMain->FramesCarryContents, !on);
+        DestroyForms();
+        QCOMPARE(storedText("Settings/FramesCarryContents"), on ? QStringLiteral("0") : QStringLiteral("1"));
     }
 
 private:

@@ -175,6 +175,14 @@
         <source>Ali&amp;gn</source>
         <translation>Ausr&amp;ichten</translation>
     </message>
+    <message>
+        <source>Order &amp;by position</source>
+        <translation>Nach &amp;Position ordnen</translation>
+    </message>
+    <message>
+        <source>Select frame co&amp;ntents</source>
+        <translation>Rahme&amp;ninhalt auswählen</translation>
+    </message>
 </context>
 <context>
     <name>EditorActions</name>
@@ -332,12 +340,20 @@
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
+    <message>
+        <source>Export &amp;picture...</source>
+        <translation>Bild e&amp;xportieren...</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>
     <message>
         <source>&amp;About...</source>
         <translation>&amp;Über...</translation>
+    </message>
+    <message>
+        <source>&amp;User&apos;s guide</source>
+        <translation>&amp;Benutzerhandbuch</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1259,38 @@ erste Argument ist diese Datei, wie auch immer sie heißt, weitere Argumente wer
         <comment>the readout: the form&apos;s width and height in pixels</comment>
         <translation>%1 × %2 px</translation>
     </message>
+    <message>
+        <source>Export picture</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>A picture of the mask as the test run shows it:</source>
+        <translation>Ein Bild der Maske, wie der Testlauf sie zeigt:</translation>
+    </message>
+    <message>
+        <source>PNG picture at the form&apos;s size</source>
+        <translation>PNG-Bild in der Größe des Formulars</translation>
+    </message>
+    <message>
+        <source>PNG picture at twice the form&apos;s size</source>
+        <translation>PNG-Bild in doppelter Größe des Formulars</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>SVG-Zeichnung</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>SVG-Zeichnungen (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>The user&apos;s guide is not installed with this program.</source>
+        <translation>Das Benutzerhandbuch ist mit diesem Programm nicht installiert.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmNotes</name>
@@ -1434,6 +1482,10 @@ erste Argument ist diese Datei, wie auch immer sie heißt, weitere Argumente wer
     <message>
         <source>&apos;%1&apos; is not a valid raster step: it must be 1 or more</source>
         <translation>&apos;%1&apos; ist kein gültiger Rasterschritt: Er muss 1 oder größer sein</translation>
+    </message>
+    <message>
+        <source>Moving a &amp;frame moves what lies inside it</source>
+        <translation>Beim Verschieben eines &amp;Rahmens bewegt sich sein Inhalt mit</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,8 @@ struct EditorSettings
     bool keepFileOrder = false;
     // Saving keeps the file as it was as a .BAK copy.
     bool makeBackup = true;
+    // A frame dragged or moved by the keys carries what lies wholly inside it.
+    bool framesCarryContents = false;
 
     Raster raster() const { return {rasterOn, rasterStep}; }
     // The distance of the raster's points the surface shows; 0 for none.

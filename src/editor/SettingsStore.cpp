@@ -14,6 +14,7 @@ constexpr Key RasterOnKey{"Settings", "RasterOn"};
 constexpr Key RasterStepKey{"Settings", "RasterStep"};
 constexpr Key ShowRasterKey{"Settings", "ShowRaster"};
 constexpr Key KeepFileOrderKey{"Settings", "KeepFileOrder"};
+constexpr Key FramesCarryContentsKey{"Settings", "FramesCarryContents"};
 constexpr Key FormWidthKey{"Layout", "FormWidth"};
 constexpr Key FormHeightKey{"Layout", "FormHeight"};
 constexpr Key FormTopKey{"Layout", "FormTop"};
@@ -49,6 +50,7 @@ EditorSettings ReadEditorSettings(const TRegIniFile &ini)
     settings.rasterStep = step >= 1 ? step : 4;
     settings.showRaster = readFlag(ini, ShowRasterKey, true);
     settings.keepFileOrder = readFlag(ini, KeepFileOrderKey, false);
+    settings.framesCarryContents = readFlag(ini, FramesCarryContentsKey, false);
     return settings;
 }
 
@@ -59,6 +61,7 @@ void WriteEditorSettings(TRegIniFile &ini, const EditorSettings &settings)
     write(ini, RasterStepKey, settings.rasterStep);
     write(ini, ShowRasterKey, settings.showRaster ? 1 : 0);
     write(ini, KeepFileOrderKey, settings.keepFileOrder ? 1 : 0);
+    write(ini, FramesCarryContentsKey, settings.framesCarryContents ? 1 : 0);
 }
 
 WindowLayout ReadWindowLayout(const TRegIniFile &ini)

@@ -30,6 +30,8 @@ const std::vector<MainCommand> &MainCommands()
             {Row(M::File, "optSaveAs1", QT_TRANSLATE_NOOP("FileMenu", "&Save as..."))
                  .button("saveas", "tbtnSaveAs", 3, QT_TRANSLATE_NOOP("Toolbar", "Save as...")),
              &W::tbtnSaveAsClick},
+            {Row(M::File, "optExportPicture", QT_TRANSLATE_NOOP("FileMenu", "Export &picture...")),
+             &W::optExportPictureClick},
             {Row(M::File, "N5")},
             // The recent files follow this separator.
             {Row(M::File, "N1")},
@@ -109,6 +111,14 @@ const std::vector<MainCommand> &MainCommands()
                  .when(canOrder)
                  .checkedWhen(pickingOrder),
              &W::optSetOrderClick},
+            {Row(M::Edit, "optOrderByPosition", QT_TRANSLATE_NOOP("EditMenu", "Order &by position"))
+                 .keys({Qt::CTRL | Qt::SHIFT | Qt::Key_P})
+                 .when(severalItems),
+             &W::optOrderByPositionClick},
+            {Row(M::Edit, "optSelectFrameContents", QT_TRANSLATE_NOOP("EditMenu", "Select frame co&ntents"))
+                 .keys({Qt::CTRL | Qt::SHIFT | Qt::Key_A})
+                 .when(frameSelected),
+             &W::optSelectFrameContentsClick},
             {Row(M::Edit, "N8")},
             // The Align submenu ends the Edit menu.
             {Row(M::Edit, "optAlign", QT_TRANSLATE_NOOP("EditMenu", "Ali&gn")).when(anySelected).opens(M::Align)},
@@ -130,6 +140,7 @@ const std::vector<MainCommand> &MainCommands()
                  .keys({Qt::Key_F12})
                  .withPicture("settings"),
              &W::optSettingsClick},
+            {Row(M::Help, "optGuide", QT_TRANSLATE_NOOP("HelpMenu", "&User's guide")), &W::optGuideClick},
             {Row(M::Help, "optAbout", QT_TRANSLATE_NOOP("HelpMenu", "&About...")).keys({Qt::Key_F1}), &W::optAboutClick},
             // The toolbar's dividers between its groups of buttons.
             {ToolbarSeparator("sepHistory", 6)},

@@ -48,6 +48,11 @@ bool MainSurfaceView::keepsFileOrder() const
     return m_window.settings().keepFileOrder;
 }
 
+bool MainSurfaceView::framesCarryContents() const
+{
+    return m_window.settings().framesCarryContents;
+}
+
 // ---- What it shows ----------------------------------------------------------------------------
 
 void MainSurfaceView::showPreview(ItemId id, const Geometry &geometry)

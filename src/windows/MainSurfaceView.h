@@ -48,6 +48,7 @@ public:
     QSize formSize() const override;
     Raster raster() const override;
     bool keepsFileOrder() const override;
+    bool framesCarryContents() const override;
     void showPreview(ItemId id, const Geometry &geometry) override;
     void showValues(ItemId id) override;
     void showSnapLines(const std::optional<SnapLines> &lines) override;

@@ -80,6 +80,7 @@ public:
     bool &ShowRaster = m_settings.showRaster;
     bool &ShowOrder = m_settings.showOrder;
     bool &KeepFileOrder = m_settings.keepFileOrder;
+    bool &FramesCarryContents = m_settings.framesCarryContents;
     const EditorSettings &settings() const { return m_settings; }
     // The pointer has moved over the surface at least once.
     bool MouseMoved = false;
@@ -182,6 +183,8 @@ public:
 
     // ---- Many items at once (u_Main_Arrange.cpp, u_Main_Clipboard.cpp) ---------------------------
     void optSelectAllClick() { m_editor->selectAll(); }
+    void optOrderByPositionClick() { m_editor->orderByPosition(); }
+    void optSelectFrameContentsClick() { m_editor->selectFrameContents(); }
     // Moves the selection as one block to the middle of the form, both ways: one step.
     void optCentreInFormClick() { m_editor->centreInForm(); }
     // Gives each selected label with a text the size of its text in the mask's font, on the
@@ -228,6 +231,8 @@ public:
     void MRUFileListMRUItemClick(const QString &AFilename);
     void tbtnSaveClick();
     void tbtnSaveAsClick();
+    // A picture of the mask's finished look: PNG at the form's size or twice it, or SVG.
+    void optExportPictureClick();
     // Before Save As writes over a file that exists and is not the document's own (by any path
     // to it): asks, No by default; false leaves the file alone.
     bool ConfirmReplace(const QString &fileName);
@@ -239,15 +244,18 @@ public:
     void tbtnNotesClick();
     void optSettingsClick();
     void optAboutClick();
+    // Opens the user's guide in the desktop's browser.
+    void optGuideClick();
 
     // ---- Menus, toolbar, timer (u_Main_Menus.cpp) --------------------------------------------
     // Every 100 ms: the commands' states.
     void tmrMainTimer();
 
     // ---- Settings (u_Main_Settings.cpp) --------------------------------------------------------
-    // The Settings dialog's Ok: the raster, the label marking, the .BAK copies and whether a
-    // click keeps the file's order.
-    void ApplySettings(bool rasterOn, int rasterStep, bool markLabels, bool makeBak, bool keepFileOrder);
+    // The Settings dialog's Ok: the raster, the label marking, the .BAK copies, whether a click
+    // keeps the file's order and whether a frame carries its contents.
+    void ApplySettings(bool rasterOn, int rasterStep, bool markLabels, bool makeBak, bool keepFileOrder,
+                       bool framesCarryContents = false);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -303,6 +311,10 @@ private:
     // The commands' actions, which the menus and the toolbar show.
     EditorActions *m_actions = nullptr;
 };
+
+// The user's guide of the program in programFolder: installed beside its bin folder
+// (share/doc/kvfedit/guide), or made in its build folder (guide/); empty when there is none.
+QString UserGuidePath(const QString &programFolder);
 
 // ---- Variables of the unit ----------------------------------------------------------------
 extern TfrmMain *frmMain;

@@ -6,6 +6,7 @@
 #include "WorkKeeper.h"
 
 #include "MRUFileList.h"
+#include "MaskPicture.h"
 #include "Guard.h"
 #include "TextFile.h"
 #include "UserPrompt.h"
@@ -153,6 +154,35 @@ void TfrmMain::connectSessionManager()
         if (!endSession)
             manager.cancel();
     });
+}
+
+void TfrmMain::optExportPictureClick()
+{
+    ChoiceRequest kind;
+    kind.caption = tr("Export picture");
+    kind.text = tr("A picture of the mask as the test run shows it:");
+    kind.entries = QStringList{tr("PNG picture at the form's size"), tr("PNG picture at twice the form's size"),
+                               tr("SVG drawing")};
+    const std::optional<ChoiceAnswer> chosen = UserPrompt().choose(this, kind);
+    if (!chosen)
+        return;
+    const bool drawing = chosen->chosen.constFirst() == 2;
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Save;
+    request.filter = drawing ? tr("SVG drawings (*.svg)") : tr("PNG pictures (*.png)");
+    request.defaultSuffix = drawing ? QStringLiteral("svg") : QStringLiteral("png");
+    request.caption = tr("Export picture");
+    if (!FileName().isEmpty())
+        request.initialName = QFileInfo(FileName()).path() + QLatin1Char('/') + QFileInfo(FileName()).completeBaseName() +
+                              QLatin1Char('.') + request.defaultSuffix;
+    const std::optional<QString> fileName = UserPrompt().fileDialog(this, request);
+    if (!fileName)
+        return;
+    if (QFileInfo(*fileName).exists() &&
+        ask(this, tr("The file %1 exists already. Replace it?").arg(*fileName), MsgButtons::YesNo, MsgIcon::Question,
+            mrNo) != mrYes)
+        return;
+    WriteMaskPicture(document(), *fileName, chosen->chosen.constFirst() == 1 ? 2.0 : 1.0);
 }
 
 void TfrmMain::optImportClick()

@@ -37,8 +37,10 @@ void TfrmMain::writeSettings()
     IniSettings->Flush();
 }
 
-void TfrmMain::ApplySettings(bool rasterOn, int rasterStep, bool markLabels, bool makeBak, bool keepFileOrder)
+void TfrmMain::ApplySettings(bool rasterOn, int rasterStep, bool markLabels, bool makeBak, bool keepFileOrder,
+                             bool framesCarryContents)
 {
+    FramesCarryContents = framesCarryContents;
     RasterOn = rasterOn;
     RasterStep = rasterStep;
     MarkLabels = markLabels;

@@ -26,6 +26,7 @@ public:
     QCheckBox *chkMrkLbl = nullptr;
     QCheckBox *chkBAK = nullptr;
     QCheckBox *chkKeepOrder = nullptr;
+    QCheckBox *chkFrameContents = nullptr;
 
 protected:
     void FormActivate() override;

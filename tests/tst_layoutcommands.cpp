@@ -1,0 +1,157 @@
+// The commands that lay out a form from the menus: Order by position, Select frame contents,
+// several items' properties, pictures of the mask and the user's guide.
+#include "testenv.h"
+
+#include "AppWindows.h"
+#include "MaskPicture.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QImage>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QUrl>
+#include <QtTest>
+
+class TestLayoutCommands : public QObject
+{
+    Q_OBJECT
+
+    ScriptedPrompt m_prompt;
+    QTemporaryDir m_dir;
+
+    static QStringList textsInOrder()
+    {
+        QStringList texts;
+        for (ItemId id : frmMain->document().order())
+            texts << frmMain->document().item(id).text;
+        return texts;
+    }
+    static void trigger(const char *name)
+    {
+        frmMain->tmrMainTimer();
+        QAction *action = frmMain->Action(QLatin1String(name));
+        QVERIFY2(action, name);
+        QVERIFY2(action->isEnabled(), name);
+        action->trigger();
+    }
+
+public slots:
+    // The guide's address, as the desktop would be asked to open it.
+    void openUrl(const QUrl &url) { opened << url; }
+
+public:
+    QList<QUrl> opened;
+
+private slots:
+    void init()
+    {
+        m_prompt.clear();
+        QVERIFY(ShowTestForms());
+    }
+    void cleanup() { DestroyTestForms(); }
+
+    // Edit, Order by position: the reading order as one step.
+    void orderByPosition()
+    {
+        AddEdit(60, 40, 60, 20, QStringLiteral("street"), false);
+        AddLabel(10, 40, 40, 20, taLeftJustify, QStringLiteral("Street"));
+        AddEdit(60, 10, 60, 20, QStringLiteral("name"), false);
+        AddLabel(10, 10, 40, 20, taLeftJustify, QStringLiteral("Name"));
+        frmMain->history().clear();
+        trigger("optOrderByPosition");
+        QCOMPARE(textsInOrder(), (QStringList{"Name", "name", "Street", "street"}));
+        QCOMPARE(frmMain->history().count(), 1);
+        QCOMPARE(frmMain->history().undoText(), QStringLiteral("Order by position"));
+    }
+
+    // Edit, Select frame contents: the frame and what lies wholly inside it, as one selection
+    // that the arrow keys move together.
+    void selectFrameContents()
+    {
+        AddFrame(10, 10, 200, 100, QStringLiteral("Box"));
+        AddLabel(20, 30, 40, 20, taLeftJustify, QStringLiteral("In"));
+        AddLabel(300, 30, 40, 20, taLeftJustify, QStringLiteral("Out"));
+        const QList<ItemId> order = frmMain->document().order();
+        frmMain->selection().select(order.at(0));
+        QCOMPARE(frmMain->document().item(order.at(0)).kind, ItemKind::Frame);
+        trigger("optSelectFrameContents");
+        QCOMPARE(frmMain->selection().items(), (QList<ItemId>{order.at(0), order.at(1)}));
+        QTest::keyClick(frmMain->Surface, Qt::Key_Right);
+        QCOMPARE(frmMain->document().item(order.at(1)).geometry.left, 24);
+        QCOMPARE(frmMain->document().item(order.at(2)).geometry.left, 300);
+    }
+
+    // File, Export picture: the kind chosen, then the file; an existing file only after a Yes.
+    void exportPicture_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addRow("PNG") << 0 << "mask.png";
+        QTest::addRow("PNG twice the size") << 1 << "mask2.png";
+        QTest::addRow("SVG") << 2 << "mask.svg";
+    }
+    void exportPicture()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        ChangeForm([](FormValues &form) {
+            form.width = 300;
+            form.height = 200;
+        });
+        AddLabel(10, 10, 60, 20, taLeftJustify, QStringLiteral("Name"));
+        const QString path = m_dir.filePath(name);
+        m_prompt.choices << QList<int>{kind};
+        m_prompt.files << path;
+        trigger("optExportPicture");
+        if (kind == 2) {
+            QSvgRenderer svg(path);
+            QVERIFY(svg.isValid());
+            QCOMPARE(svg.viewBox().size(), QSize(300, 200));
+        } else {
+            QCOMPARE(QImage(path).size(), kind == 1 ? QSize(600, 400) : QSize(300, 200));
+        }
+        // Again: the file exists; No leaves it as it is.
+        const QByteArray before = contentOf(path);
+        AddLabel(100, 100, 60, 20, taLeftJustify, QStringLiteral("More"));
+        m_prompt.choices << QList<int>{kind};
+        m_prompt.files << path;
+        m_prompt.answers << mrNo;
+        trigger("optExportPicture");
+        QCOMPARE(contentOf(path), before);
+        QCOMPARE(m_prompt.questions().constLast(), QStringLiteral("The file %1 exists already. Replace it?").arg(path));
+    }
+
+    // Help, User's guide: installed beside the program's folder, or in its build folder; the
+    // desktop's browser opens it, and without one the user is told.
+    void guide()
+    {
+        QTemporaryDir root;
+        const QString bin = root.filePath(QStringLiteral("usr/bin"));
+        QVERIFY(QDir().mkpath(bin));
+        QCOMPARE(UserGuidePath(bin), QString());
+        const QString installed = root.filePath(QStringLiteral("usr/share/doc/kvfedit/guide/index.html"));
+        QVERIFY(QDir().mkpath(QFileInfo(installed).path()));
+        writeFile(installed, "<html></html>");
+        QCOMPARE(UserGuidePath(bin), installed);
+        const QString build = root.filePath(QStringLiteral("build"));
+        writeFile(build + QStringLiteral("/guide/index.html"), "<html></html>");
+        QCOMPARE(UserGuidePath(build), build + QStringLiteral("/guide/index.html"));
+
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
+        trigger("optGuide");
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        const QString mine = UserGuidePath(QCoreApplication::applicationDirPath());
+        if (mine.isEmpty()) {
+            QVERIFY(opened.isEmpty());
+            QCOMPARE(m_prompt.texts().constLast(), QStringLiteral("The user's guide is not installed with this program."));
+        } else {
+            QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(mine)});
+        }
+    }
+};
+
+KVF_TEST_MAIN(TestLayoutCommands)
+#include "tst_layoutcommands.moc"
