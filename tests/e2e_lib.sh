@@ -40,7 +40,8 @@ pause() { sleep "${1:-0.3}"; }
 xdo() { xdotool "$@" 2>/dev/null; }
 
 # Starts the editor with the given arguments and waits for its main window, titled $1, to show
-# the surface. ox, oy: the surface's top left corner on the screen.
+# the surface, and for the program to be active: its floating toolbar shows only then. ox, oy:
+# the surface's top left corner on the screen.
 start_editor() {
     local title="$1"
     shift
@@ -48,7 +49,11 @@ start_editor() {
     app=$!
     main=$(window_named 20 "^$title\$" "$app") || { echo "the main window did not appear"; cat "$work/app.log"; exit 1; }
     xdo windowfocus --sync "$main"
+    window_named 20 '^Brixon KVF Editor$' "$app" >/dev/null || { echo "the toolbar did not appear"; cat "$work/app.log"; exit 1; }
     find_surface
+    # The commands start as an empty document has them and take the opened file's states at the
+    # first tick of the editor's timer, 100 ms after the start: Ctrl+A before it is passed over.
+    pause 0.5
 }
 
 # The surface's corner on the screen, once the main window has painted it.
