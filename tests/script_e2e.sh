@@ -8,63 +8,63 @@ exe="$1"
 srcdir="$2"
 
 source "$srcdir/e2e_lib.sh"
-command -v import >/dev/null || { echo "missing import"; exit 1; }
 
 start_editor "New KVF"
 
 step "add a label, a field and a frame"
+# Each comes at 8, 8 (pixels on the surface): the label 76 x 20, the field 100 x 20 above it,
+# the frame 152 x 76 behind both.
 xdo key ctrl+l
-pause 0.2
+pause
 xdo key ctrl+f
-pause 0.2
+pause
 xdo key ctrl+r
-pause 0.5
+pause
 
 step "drag the field out of the way, then the label"
-drag 50 18 100 80   # the field (8, 8) goes to 108, 88
+drag 96 18 100 80   # beyond the label's right edge: the field (8, 8) goes to 108, 88
 drag 20 18 40 40    # the label (8, 8) goes to 48, 48
 
 step "rename the label in its properties dialog"
-xdo mousemove $((ox + 60)) $((oy + 58))
-pause 0.2
+xdo mousemove $((ox + 48 + 76 / 2)) $((oy + 48 + 20 / 2))   # the label's middle
+pause
 xdo click 3
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Label properties$' 2>/dev/null | head -n1)
+dialog=$(wait_window '^Label properties$') || exit 1
 xdo windowfocus --sync "$dialog"
-pause 0.5
+pause 0.3
 xdo key Tab Tab Tab Tab ctrl+a
 xdo type --delay 30 "Street"
-pause 0.2
 xdo key alt+o
-pause 0.5
+wait_gone "$dialog" "the label's properties dialog"
 
 step "save as through the file dialog"
 target="$work/mask.kvf"
 save_as "$work/mask"
 
 step "open the example mask through the file dialog and select its read-only field"
+example="$(cd "$srcdir/.." && pwd)/docs/example.kvf"
 xdo windowfocus --sync "$main"
-pause 0.3
 xdo key ctrl+o
-opendialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Open' 2>/dev/null | head -n1)
+opendialog=$(wait_window '^Open') || exit 1
 xdo windowfocus --sync "$opendialog"
-pause 0.5
+pause 0.3
 xdo key ctrl+a
-xdo type --delay 20 "$(cd "$srcdir/.." && pwd)/docs/example.kvf"
+xdo type --delay 20 "$example"
 xdo key Return
-pause 0.8
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Customer$' 2>/dev/null | head -n1)
-[ -n "$main" ] || { echo "the example mask did not open"; exit 1; }
-xdo mousemove $((ox + 140)) $((oy + 105)) click 1
-xdo mousemove $((ox + 300)) $((oy + 230))
-pause 0.5
+main=$(wait_window '^Customer$') || { echo "the example mask did not open"; exit 1; }
+wait_gone "$opendialog" "the file dialog"
+find_surface
+read -r fx fy < <(item_middle "$example" 'EDITTEXT  CUSTNO,')
+xdo mousemove $((ox + fx)) $((oy + fy)) click 1
+xdo mousemove $((ox + 300)) $((oy + 230))   # on the bare surface, below the frame
 
 step "show the order badges; screenshot of the editor with the raster, the badges and the readout"
-xdo key alt+v
-pause 0.4
-xdo key o
-pause 0.5
+area="600x360+$((ox - 20))+$((oy - 30))"
+before=$(screen_sum "$area")
+xdo windowfocus --sync "$main"
+menu_item alt+v o || exit 1
 shot="$(dirname "$exe")/screenshot.png"
-import -window root -crop 600x360+$((ox - 20))+$((oy - 30)) -strip "$shot"
+still_picture "$area" "$shot" "$before" || exit 1
 
 step "exit"
 exit_editor

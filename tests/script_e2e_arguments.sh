@@ -18,7 +18,7 @@ opens() { # caption arguments...
     (cd "$work/files" && exec "$exe" "$@") >"$work/app.log" 2>&1 &
     app=$!
     local main
-    main=$(timeout 60 xdotool search --sync --onlyvisible --name "^$caption\$" 2>/dev/null | head -n1 || true)
+    main=$(window_named 60 "^$caption\$" "$app" || true)
     if [ -z "$main" ]; then
         echo "kvfedit $*: no window titled '$caption'; visible windows:"
         xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null || true
@@ -27,11 +27,21 @@ opens() { # caption arguments...
         exit 1
     fi
     xdo windowfocus --sync "$main"
-    sleep 0.3
-    # File is the menu bar's first entry, at its left end unless the layout is mirrored.
-    eval "$(xdotool getwindowgeometry --shell "$main")"
-    xdo mousemove $((X + 12)) $((Y + 10)) click 1
-    sleep 0.4
+    # File is the menu bar's first entry, at its left end unless the layout is mirrored: the
+    # first line of text from the window's top is the menu bar's, and its leftmost letter is the
+    # entry to press.
+    local x y runs=() top bottom left
+    read -r x y < <(window_origin "$main")
+    for _ in $(seq 50); do
+        mapfile -t runs < <(dark_runs "$main" 0 0 400 40)
+        [ "${#runs[@]}" -ge 1 ] && break
+        sleep 0.1
+    done
+    [ "${#runs[@]}" -ge 1 ] || { echo "kvfedit $*: no menu bar to be seen"; exit 1; }
+    read -r top bottom <<<"${runs[0]}"
+    read -r left _ < <(dark_runs "$main" 0 "$top" 400 $((bottom - top + 1)) columns)
+    xdo mousemove $((x + left + 3)) $((y + (top + bottom) / 2)) click 1
+    wait_until 10 menu_open || { echo "kvfedit $*: the click at the menu bar's left end opened no menu"; exit 1; }
     xdo key x
     for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
     if kill -0 "$app" 2>/dev/null; then

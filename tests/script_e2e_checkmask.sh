@@ -11,17 +11,13 @@ for tool in openbox xwininfo xprop; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
 
-wm="" keeper=""
+wm=""
 stop() { # pid
     [ -n "$1" ] || return 0
     kill "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
 }
-trap 'stop "$wm"; stop "$keeper"; cleanup' EXIT
-# The server resets whenever its last client leaves, and turns new clients away while it does:
-# a client that stays keeps it from resetting between the two runs.
-xprop -root -spy >/dev/null 2>&1 &
-keeper=$!
+trap 'stop "$wm"; cleanup' EXIT
 
 header=(
     'KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 140'
@@ -48,7 +44,7 @@ focus() {
         done
         [ "$(xdo getactivewindow)" = "$1" ] || { echo "the window $1 does not become active"; cat "$work/openbox.log"; exit 1; }
     fi
-    pause 0.4
+    pause
 }
 
 pass() {
@@ -58,23 +54,25 @@ pass() {
     step "$1: Ctrl+K lists the two fields of one name"
     xdo key ctrl+k
     local list
-    list=$(timeout 20 xdotool search --sync --onlyvisible --name '^Check mask$' 2>/dev/null | head -n1)
-    [ -n "$list" ] || { echo "Ctrl+K showed no list of findings"; cat "$work/app.log"; exit 1; }
-    pause 0.6
+    list=$(wait_window '^Check mask$') || { echo "Ctrl+K showed no list of findings"; exit 1; }
     step "$1: a double click on the row makes its field current"
-    # The window's place on the screen (xdotool counts a window manager's frame twice).
-    local x y
-    read -r x y < <(xwininfo -id "$list" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}')
-    # The one row lies right under the list's header, a few pixels inside the window's margin.
-    xdo mousemove $((x + 60)) $((y + 30))
-    pause 0.3
+    # The window's place on the screen (xdotool counts a window manager's frame twice), and
+    # the lines of text down its left side, once it shows them: the header's, then the row's.
+    local x y top bottom runs=()
+    read -r x y < <(window_origin "$list")
+    for _ in $(seq 50); do
+        mapfile -t runs < <(dark_runs "$list" 6 0 60 80)
+        [ "${#runs[@]}" -ge 2 ] && break
+        sleep 0.1
+    done
+    [ "${#runs[@]}" -ge 2 ] || { echo "the list shows no row under its header"; exit 1; }
+    read -r top bottom <<<"${runs[1]}"
+    xdo mousemove $((x + 30)) $((y + (top + bottom) / 2))
+    pause 0.2
     xdo click --repeat 2 --delay 80 1
-    pause 0.5
     focus "$main"
     xdo key Delete
-    pause 0.3
-    xdo key ctrl+s
-    pause 0.6
+    save_keys "$mask"
     expect_file "$mask" "${header[@]}" 'END'
     exit_editor
 }

@@ -25,13 +25,10 @@ step "open 1,000,000 labels on an 8 MiB stack"
 # the labels marked and unmarked, and where the pointer passes.
 "$exe" "$big" >"$work/app.log" 2>&1 &
 app=$!
-main=$(timeout 600 xdotool search --sync --onlyvisible --name '^Many$' 2>/dev/null | head -n1)
-[ -n "$main" ] || { echo "the mask was not read"; cat "$work/app.log"; exit 1; }
+main=$(window_named 600 '^Many$' "$app") || { echo "the mask was not read"; cat "$work/app.log"; exit 1; }
 xdo windowfocus --sync "$main"
-pause 1
-eval "$(xdotool getwindowgeometry --shell "$main")"
-ox=$X
-oy=$((Y + 20))
+read -r wx wy < <(window_origin "$main")
+read -r ww wh < <(xwininfo -id "$main" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w, h}')
 # Until the editor has painted and waits for input.
 idle() {
     local quiet=0
@@ -48,15 +45,14 @@ for key in ctrl+m ctrl+m; do
     xdo windowfocus --sync "$main"
     xdo key "$key"
 done
-xdo mousemove $((ox + 50)) $((oy + 50))
-xdo mousemove $((ox + 120)) $((oy + 90))
+# Over the labels, a quarter and a half of the way into the window: below its menu bar.
+xdo mousemove $((wx + ww / 4)) $((wy + wh / 4))
+xdo mousemove $((wx + ww / 2)) $((wy + wh / 2))
 idle || { echo "the editor ended or hung while painting"; cat "$work/app.log"; exit 1; }
 
 step "exit"
 xdo windowfocus --sync "$main"
-xdo key alt+f
-pause 1
-xdo key x
+menu_item alt+f x || exit 1
 # A million controls take a while to go.
 for _ in $(seq 1200); do kill -0 "$app" 2>/dev/null || break; sleep 0.3; done
 kill -0 "$app" 2>/dev/null && { echo "the editor did not end after File, Exit"; exit 1; }

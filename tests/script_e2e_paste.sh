@@ -25,30 +25,26 @@ printf '%s\r\n' \
 start_editor "Address" "$mask"
 
 step "copy two lines to the clipboard"
-printf 'First line\r\nSecond line' | xclip -selection clipboard
-pause 0.3
+printf 'First line\r\nSecond line' >"$work/lines.txt"
+xclip -selection clipboard <"$work/lines.txt"
+clipboard_holds_lines() { [ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null | od -An -c)" = "$(od -An -c <"$work/lines.txt")" ]; }
+wait_until 10 clipboard_holds_lines || { echo "the lines are not on the clipboard"; exit 1; }
 
 step "paste them into the label's caption"
-xdo mousemove $((ox + 30)) $((oy + 40))
+read -r lx ly < <(item_middle "$mask" 'LTEXT     "Label"')
+xdo mousemove $((ox + lx)) $((oy + ly))
 pause 0.2
 xdo click 3
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Label properties$' 2>/dev/null | head -n1)
-[ -n "$dialog" ] || { echo "the label dialog did not open"; cat "$work/app.log"; exit 1; }
+dialog=$(wait_window '^Label properties$') || { echo "the label dialog did not open"; exit 1; }
 xdo windowfocus --sync "$dialog"
-pause 0.5
+pause
 xdo key Tab Tab Tab Tab ctrl+a ctrl+v
-pause 0.3
+pause
 xdo key alt+o
-pause 0.5
-if xdotool search --onlyvisible --name '^Label properties$' >/dev/null 2>&1; then
-    echo "the dialog refused the pasted caption"; exit 1
-fi
+wait_until 10 negate viewable "$dialog" || { echo "the dialog refused the pasted caption"; exit 1; }
 
 step "save and exit"
-xdo windowfocus --sync "$main"
-pause 0.3
-xdo key ctrl+s
-pause 0.8
+save_keys "$mask"
 exit_editor
 
 # The pressed label came to the front; the line break became a blank.

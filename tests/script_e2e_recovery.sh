@@ -11,10 +11,10 @@ source "$srcdir/e2e_lib.sh"
 fail() { echo "$*"; echo "--- log"; cat "$work/app.log"; exit 1; }
 state="$HOME/.local/state/KVFEditor/recovery"
 copies() { ls "$state"/*.kvf 2>/dev/null || true; }
-wait_for_copy() {
-    for _ in $(seq 150); do [ -n "$(copies)" ] && return 0; sleep 0.1; done
-    fail "no recovery copy was written"
-}
+has_copy() { [ -n "$(copies)" ]; }
+wait_for_copy() { wait_until 15 has_copy || fail "no recovery copy was written"; }
+# The copies go with a save or a No at the start.
+wait_for_no_copy() { wait_until 10 negate has_copy || fail "$1: $(copies)"; }
 kill_editor() {
     kill -9 "$app"
     wait "$app" 2>/dev/null || true
@@ -25,12 +25,11 @@ answer_offer() {
     "$exe" >"$work/app.log" 2>&1 &
     app=$!
     local box
-    box=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$app" --name '^KVF Editor$' 2>/dev/null | head -n1)
-    [ -n "$box" ] || fail "the next start offered no recovery"
+    box=$(window_named 30 '^KVF Editor$' "$app") || fail "the next start offered no recovery"
     xdo windowfocus --sync "$box"
-    pause 0.3
+    pause
     xdo key "$1"
-    pause 1
+    wait_until 10 negate viewable "$box" || fail "the offer stayed after $1"
 }
 
 docs="$work/docs"
@@ -41,9 +40,9 @@ cp "$docs/doc.kvf" "$work/original.kvf"
 step "edit an opened mask, then kill -9"
 start_editor "Doc" "$docs/doc.kvf"
 xdo key ctrl+l
-pause 0.4
+pause
 xdo key ctrl+f
-pause 0.4
+pause
 drag 20 18 60 40
 wait_for_copy
 grep -q 'LTEXT' "$(copies)" || fail "the copy lacks the label"
@@ -53,26 +52,20 @@ cmp -s "$docs/doc.kvf" "$work/original.kvf" || fail "the document changed"
 
 step "the next start offers the copy; Yes restores it, Save writes it to the document"
 answer_offer alt+y
-main=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" --name '^Doc$' 2>/dev/null | head -n1)
-[ -n "$main" ] || fail "the restored mask's window did not appear"
-xdo windowfocus --sync "$main"
-pause 0.5
-xdo key ctrl+s
-pause 1
+main=$(window_named 20 '^Doc$' "$app") || fail "the restored mask's window did not appear"
+save_keys "$docs/doc.kvf"
 grep -q 'LTEXT' "$docs/doc.kvf" || fail "the restored label was not saved"
 grep -q 'EDITTEXT' "$docs/doc.kvf" || fail "the restored field was not saved"
-[ -z "$(copies)" ] || fail "the copy outlived the save: $(copies)"
+wait_for_no_copy "the copy outlived the save"
 exit_editor
 
 step "edit a new mask, kill -9, decline the offer"
 start_editor "New KVF"
 xdo key ctrl+r
-pause 0.4
 wait_for_copy
 kill_editor
 answer_offer alt+n
-[ -z "$(copies)" ] || fail "the declined copy is still there: $(copies)"
-main=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" --name '^New KVF$' 2>/dev/null | head -n1)
-[ -n "$main" ] || fail "the main window did not appear"
+wait_for_no_copy "the declined copy is still there"
+main=$(window_named 20 '^New KVF$' "$app") || fail "the main window did not appear"
 exit_editor
 step "ok"

@@ -11,17 +11,13 @@ for tool in openbox xprop; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
 
-wm="" keeper=""
+wm=""
 stop() { # pid
     [ -n "$1" ] || return 0
     kill "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
 }
-trap 'stop "$wm"; stop "$keeper"; cleanup' EXIT
-# The server resets whenever its last client leaves: a client that stays keeps it up between
-# the two runs.
-xprop -root -spy >/dev/null 2>&1 &
-keeper=$!
+trap 'stop "$wm"; cleanup' EXIT
 
 mask="$work/sized.kvf"
 lines=(
@@ -45,19 +41,19 @@ focus() {
 }
 
 # Resizes the main window to width x height and saves with Ctrl+S, until the file holds the
-# size (a resize that comes while the window system still places the window at the start is
-# the start's; Save stays disabled until something changed).
+# size. A resize that comes while the window system still places the window at the start is the
+# start's, and leaves the window at that size: the next try starts from another size, so that
+# the window changes size again. Save stays disabled until something changed.
 resize_and_save() { # width height
-    local header="KVF_FORM DIALOG DISCARDABLE  0, 0, $(($1 / 2)), $(($2 / 2))"
-    for _ in $(seq 20); do
+    local header="KVF_FORM DIALOG DISCARDABLE  0, 0, $(($1 / 2)), $(($2 / 2))" try
+    file_has_size() { [ "$(head -n1 "$mask" | tr -d '\r')" = "$header" ]; }
+    for try in $(seq 20); do
+        [ "$try" -gt 1 ] && { xdo windowsize "$main" $(($1 - 8)) $(($2 - 8)); pause; }
         xdo windowsize "$main" "$1" "$2"
-        pause 0.3
+        pause
         focus "$main"
         xdo key ctrl+s
-        for _ in $(seq 20); do
-            [ "$(head -n1 "$mask" | tr -d '\r')" = "$header" ] && return 0
-            sleep 0.1
-        done
+        wait_until 2 file_has_size && return 0
     done
     echo "the resize to $1 x $2 never reached the file"; cat -A "$mask"; cat "$work/app.log"; exit 1
 }

@@ -11,16 +11,16 @@ start_editor "New KVF"
 
 step "add a label and drag it"
 xdo key ctrl+l
-pause 0.4
+pause
 drag 20 18 60 40    # the label (8, 8) goes to 68, 48
 
 step "undo the drag, undo the label, redo the label"
 xdo key ctrl+z
-pause 0.3
+pause
 xdo key ctrl+z
-pause 0.3
+pause
 xdo key ctrl+y
-pause 0.3
+pause
 
 save_as "$work/undone"
 exit_editor
@@ -36,13 +36,13 @@ expect_file "$work/undone.kvf" \
 step "the undone steps, checked in between: after the first Ctrl+Z the label is back, after the second it is gone"
 start_editor "New KVF"
 xdo key ctrl+l
-pause 0.4
+pause
 drag 20 18 60 40
 xdo key ctrl+z
-pause 0.3
+pause
 save_as "$work/first-undo"
 xdo key ctrl+z
-pause 0.3
+pause
 save_as "$work/second-undo"
 exit_editor
 grep -q 'LTEXT     "Label",ID_STATIC,4,4,38,10' "$work/first-undo.kvf" || { echo "first Ctrl+Z did not put the label back"; cat -A "$work/first-undo.kvf"; exit 1; }

@@ -15,6 +15,7 @@
 #   with the toolbar inside it (the protocol's own log, WAYLAND_DEBUG, and a screenshot).
 set -euo pipefail
 exe="$1"
+srcdir="$2"
 
 for tool in Xvfb weston Xwayland xdotool xprop; do
     command -v "$tool" >/dev/null || { echo "missing $tool (packages: xvfb, weston, xwayland, xdotool, x11-utils)"; exit 1; }
@@ -49,18 +50,9 @@ fail() {
     exit 1
 }
 xdo() { xdotool "$@" 2>/dev/null; }
-wait_until() { # seconds condition...
-    local limit=$(( $1 * 20 )) i
-    shift
-    for ((i = 0; i < limit; i++)); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
-}
+# wait_until, negate, viewable, file_state, save_with, menu_item
+source "$srcdir/e2e_waits.sh"
 running() { kill -0 "$app" 2>/dev/null; }
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-negate() { ! "$@"; }
 
 # ---- The session -----------------------------------------------------------------------------
 exec {fd}<> <(:)
@@ -98,7 +90,7 @@ start_editor() { # caption [argument]
     shift
     "$exe" "$@" >"$work/app.log" 2>&1 &
     app=$!
-    main=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$app" --name "^$caption\$" 2>/dev/null | head -n1 || true)
+    main=$(window_named 20 "^$caption\$" "$app" || true)
     [ -n "$main" ] || fail "the main window \"$caption\" did not appear on XWayland"
     wait_until 10 negate toolbar_window || fail "the toolbar still has a window of its own"
     wait_until 10 toolbar_drawn_in "$main" || fail "the toolbar is not drawn inside the main window"
@@ -117,9 +109,7 @@ strip_in() { # picture
 exit_editor() {
     local try
     for try in 1 2; do
-        type_keys alt+f
-        sleep 0.4
-        type_keys x
+        menu_item alt+f x type_keys || continue
         wait_until 10 negate running && break
     done
     running && fail "the editor did not end after File, Exit"
@@ -131,7 +121,7 @@ write_layout 137 91 420 300 260 430
 start_editor 'New KVF'
 step "a dialog over the main window"
 type_keys shift+F10
-dialog=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$app" --name '^Form properties$' 2>/dev/null | head -n1 || true)
+dialog=$(window_named 10 '^Form properties$' "$app" || true)
 [ -n "$dialog" ] || fail "Form properties did not appear"
 toolbar_window && fail "the toolbar came back as a window of its own"
 type_keys alt+c
@@ -144,15 +134,14 @@ mask="$work/mask.kvf"
 printf 'KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 150\r\nCAPTION "Keys"\r\nBEGIN\r\nEND\r\n' >"$mask"
 # The left and top of the mask's label, in the file's units.
 label_place() { grep -a LTEXT "$mask" | tr -d '\r' | sed 's/.*ID_STATIC, *\([-0-9]*\), *\([-0-9]*\),.*/\1 \2/'; }
-saved() { type_keys ctrl+s; sleep 0.5; }
+# Ctrl+S, and the wait for the file to change.
+saved() { save_with ctrl+s "$mask" type_keys || fail "Ctrl+S did not write the mask"; }
 start_editor 'Keys' "$mask"
 type_keys ctrl+l
-sleep 0.5
 saved
 read -r left top < <(label_place) || fail "no label was added: $(cat "$mask")"
 # A raster step (4 pixels, 2 units) for each key.
 type_keys Right Right Down
-sleep 0.3
 saved
 exit_editor
 [ "$(label_place)" = "$((left + 4)) $((top + 2))" ] \
@@ -163,11 +152,11 @@ WAYLAND_DEBUG=client QT_QPA_PLATFORM=wayland "$exe" >"$work/app.log" 2>"$work/wa
 app=$!
 shown() { grep -q 'xdg_toplevel@[0-9]*\.configure' "$work/wayland.log"; }
 wait_until 20 shown || fail "the main window did not appear on Wayland"
-sleep 1
+# Once the toolbar is drawn, every window it could have had is made.
+toolbar_on_screen() { DISPLAY="$screen" import -window root "$work/screen.png" 2>/dev/null && strip_in "$work/screen.png"; }
+wait_until 20 toolbar_on_screen || fail "no toolbar is drawn on the screen"
 toplevels=$(grep -c 'xdg_surface@[0-9]*\.get_toplevel' "$work/wayland.log" || true)
 [ "$toplevels" = 1 ] || fail "the program made $toplevels windows on Wayland, not its main window alone"
-DISPLAY="$screen" import -window root "$work/screen.png"
-strip_in "$work/screen.png" || fail "no toolbar is drawn on the screen"
 kill "$app" 2>/dev/null; wait "$app" 2>/dev/null || true
 app=""
 step "ok"

@@ -50,17 +50,9 @@ fail() {
     exit 1
 }
 xdo() { xdotool "$@" 2>/dev/null; }
+# wait_until, negate, viewable, menu_item, window_origin, surface_top, item_middle, still_picture
+source "$srcdir/e2e_waits.sh"
 
-# Polls a condition every 50 ms for up to $1 seconds.
-wait_until() {
-    local limit=$(( $1 * 20 )) i
-    shift
-    for ((i = 0; i < limit; i++)); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
-}
 # True when the condition holds all through the next $1 seconds.
 holds_for() {
     local limit=$(( $1 * 20 )) i
@@ -70,7 +62,6 @@ holds_for() {
         sleep 0.05
     done
 }
-negate() { ! "$@"; }
 
 start_display() {
     exec {fd}<> <(:)
@@ -96,10 +87,9 @@ start_wm() {
 # The first visible window of a process with a caption, waiting up to $1 seconds; nothing
 # when there is none.
 find_window() { # seconds pid caption-pattern
-    timeout "$1" xdotool search --all --sync --onlyvisible --pid "$2" --name "$3" 2>/dev/null | head -n1 || true
+    window_named "$1" "$3" "$2" || true
 }
 
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
 normal_state() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Normal'; }
 running() { kill -0 "$app" 2>/dev/null; }
@@ -144,9 +134,7 @@ exit_editor() {
     local try box
     for try in 1 2; do
         activate_main
-        xdo key alt+f
-        sleep 0.3
-        xdo key x
+        menu_item alt+f x || continue
         if [ "${1:-}" = confirm ]; then
             box=$(find_window 10 "$app" '^[?][?][?]$')
             [ -n "$box" ] && focus "$box" && xdo key alt+y
@@ -407,7 +395,7 @@ open_without_saving() { without_saving ctrl+o; }
 import_without_saving() { without_saving ctrl+i; }
 dialog_above '^Open$' open_without_saving Escape
 dialog_above '^Import Dialog$' import_without_saving Escape
-save_as_from_menu() { xdo key alt+f; sleep 0.4; xdo key a; }
+save_as_from_menu() { menu_item alt+f a; }
 dialog_above '^Save As$' save_as_from_menu Escape
 stop "$other"
 other=""
@@ -424,17 +412,23 @@ write_layout 30 30 420 330 150 330
 start_editor 'Customer' "$srcdir/../docs/example.kvf"
 toolbar_above "after a start with a file"
 read -r mx my mw mh < <(frame_of "$main")
-xdo mousemove $((mx + 140)) $((my + 128)) click 1
-xdo mousemove $((mx + 300)) $((my + 250))
-xdo key alt+v
-sleep 0.4
-xdo key o
-sleep 0.8
+# The read-only field's middle: the surface's corner (the client area's, below the menu bar)
+# and the field's place in the file.
+top=""
+wait_until 10 surface_top "$main" >/dev/null || fail "the main window shows no surface"
+top=$(surface_top "$main")
+read -r cx cy < <(window_origin "$main")
+read -r fx fy < <(item_middle "$srcdir/../docs/example.kvf" 'EDITTEXT  CUSTNO,')
+xdo mousemove $((cx + fx)) $((cy + top + fy)) click 1
+xdo mousemove $((cx + 300)) $((cy + top + 230))   # on the bare surface, below the frame
 read -r tx ty tw th < <(frame_of "$tool")
 right=$((tx + tw > mx + mw ? tx + tw : mx + mw))
 bottom=$((ty + th > my + mh ? ty + th : my + mh))
+area="$((right - mx + 20))x$((bottom - my + 20))+$((mx - 10))+$((my - 10))"
+before=$(screen_sum "$area")
+menu_item alt+v o || fail "View, Show order"
 shot="$(dirname "$exe")/screenshot.png"
-import -window root -crop $((right - mx + 20))x$((bottom - my + 20))+$((mx - 10))+$((my - 10)) -strip "$shot"
+still_picture "$area" "$shot" "$before" || fail "the order badges did not show"
 cp "$shot" "$srcdir/../docs/screenshot.png"
 exit_editor
 step "ok"

@@ -535,16 +535,26 @@ private slots:
         QCOMPARE(run.status, expected.isEmpty() ? 0 : 1);
     }
 
-    // Files that differ from a reference only in ways the reader does not see must come back
-    // from --convert with the reference's bytes.
+    // Files that differ from a mask only in ways the reader does not see must come back from
+    // --convert as that mask's bytes, written out here as a save writes them.
     void readsLikeReference_data()
     {
         QTest::addColumn<QByteArray>("input");
-        QTest::addColumn<QByteArray>("reference");
-        QFile example(QStringLiteral(KVF_FIXTURES "/example.kvf"));
-        QVERIFY(example.open(QIODevice::ReadOnly));
-        const QByteArray crlf = example.readAll();
-        QVERIFY(crlf.contains("\r\n"));
+        QTest::addColumn<QByteArray>("expected");
+        // A mask in the form a save writes it (the example fixture's lines).
+        const QByteArray head = "// Address block\r\n"
+                                "// \r\n"
+                                "KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 150\r\n"
+                                "STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU\r\n"
+                                "CAPTION \"New KVF\"\r\n"
+                                "FONT 8, \"MS Sans Serif\"\r\n"
+                                "BEGIN\r\n"
+                                "  GROUPBOX  \"Frame\",ID_STATIC,3,3,150,75\r\n"
+                                "  LTEXT     \"Label\",ID_STATIC,9,15,37,10\r\n";
+        const QByteArray tail = "  EDITTEXT  STREET,50,15,75,10\r\n"
+                                "  RTEXT     \"Label\",ID_STATIC,9,30,37,10\r\n"
+                                "  EDITTEXT  CITY,50,30,75,10,ES_READONLY\r\n";
+        const QByteArray crlf = head + tail + "END\r\n";
         QByteArray mixed;
         const QList<QByteArray> lines = crlf.split('\n');
         for (int n = 0; n < lines.size(); ++n)
@@ -555,15 +565,26 @@ private slots:
         QTest::newRow("LF CR") << QByteArray(crlf).replace("\r\n", "\n\r") << crlf;
         QTest::newRow("mixed") << mixed << crlf;
 
-        const qsizetype cut = crlf.indexOf("STREET") + 3;
+        // A Ctrl+Z within the field's name: the field keeps what stands before it, with the
+        // default place and size of a field (0, 0, 75 x 21 units), and the mask ends there.
         const QByteArray after = "REET,50,15,75,10\r\n  LTEXT     \"x\",ID_STATIC,never read,1,1,1\r\n";
-        QTest::newRow("Ctrl+Z in the middle") << crlf.left(cut) + "\x1A" + after << crlf.left(cut);
-        QTest::newRow("Ctrl+Z at the start") << "\x1A" + crlf << QByteArray();
+        QTest::newRow("Ctrl+Z in the middle")
+            << head + "  EDITTEXT  STR\x1A" + after << head + "  EDITTEXT  STR,0,0,75,21\r\nEND\r\n";
+        // Nothing read: a new mask (400 x 280 pixels, 200 x 140 units).
+        QTest::newRow("Ctrl+Z at the start") << "\x1A" + crlf
+                                             << QByteArray("KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 140\r\n"
+                                                           "STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU\r\n"
+                                                           "CAPTION \"New KVF\"\r\n"
+                                                           "FONT 8, \"MS Sans Serif\"\r\n"
+                                                           "BEGIN\r\n"
+                                                           "END\r\n");
         QTest::newRow("NUL bytes between lines") << QByteArray(crlf).replace("\r\n", bytesOf("\r\n\0\0\r\n"))
                                                  << crlf;
 
-        // UTF-16 is read as the same text in UTF-8, with a byte-order mark or without one.
+        // UTF-16 is read as the same text, with a byte-order mark or without one, and saved as
+        // UTF-8; the label after END is read into the mask, before its END.
         const QString text = QString::fromUtf8(crlf) + QStringLiteral("  LTEXT     \"Gr\u00FC\u00DFe \u20AC\",ID_STATIC,1,2,3,4\r\n");
+        const QByteArray utf8 = head + tail + "  LTEXT     \"Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC\",ID_STATIC,1,2,3,4\r\nEND\r\n";
         const auto utf16 = [&](bool bigEndian) {
             QByteArray bytes;
             for (QChar c : text) {
@@ -572,20 +593,17 @@ private slots:
             }
             return bytes;
         };
-        QTest::newRow("UTF-16 little-endian, no mark") << utf16(false) << text.toUtf8();
-        QTest::newRow("UTF-16 big-endian, no mark") << utf16(true) << text.toUtf8();
-        QTest::newRow("UTF-16 little-endian with its mark") << "\xFF\xFE" + utf16(false) << text.toUtf8();
-        QTest::newRow("UTF-16 big-endian with its mark") << "\xFE\xFF" + utf16(true) << text.toUtf8();
+        QTest::newRow("UTF-16 little-endian, no mark") << utf16(false) << utf8;
+        QTest::newRow("UTF-16 big-endian, no mark") << utf16(true) << utf8;
+        QTest::newRow("UTF-16 little-endian with its mark") << "\xFF\xFE" + utf16(false) << utf8;
+        QTest::newRow("UTF-16 big-endian with its mark") << "\xFE\xFF" + utf16(true) << utf8;
     }
 
     void readsLikeReference()
     {
         QFETCH(QByteArray, input);
-        QFETCH(QByteArray, reference);
+        QFETCH(QByteArray, expected);
         writeFile("input.kvf", input);
-        writeFile("reference.kvf", reference);
-        const QByteArray expected = converted("reference.kvf");
-        QVERIFY(expected.contains("BEGIN\r\n"));
         QCOMPARE(converted("input.kvf"), expected);
     }
 };

@@ -579,6 +579,46 @@ private slots:
             QCOMPARE(contentOf(dir.filePath(QStringLiteral("out.kvf"))), mask);
     }
 
+    // --import on the disk, a header of one name in several places: the copy beside the file
+    // that includes it, else the one in the script's folder, else the one in the first of the
+    // --include folders as given. The script includes sub/a.h, which includes b.h; each copy of
+    // b.h gives the dialog another width.
+    void headlessIncludeOrder_data()
+    {
+        QTest::addColumn<QStringList>("copies"); // where b.h lies, relative to the temporary folder
+        QTest::addColumn<QStringList>("folders"); // the --include folders, in order
+        QTest::addColumn<int>("width");
+        const QStringList all{"project/sub", "project", "one", "two"};
+        const QStringList both{"one", "two"};
+        QTest::newRow("beside the including file") << all << both << 10;
+        QTest::newRow("the script's folder") << all.mid(1) << both << 20;
+        QTest::newRow("the first --include folder") << all.mid(2) << both << 30;
+        QTest::newRow("the --include folders as given") << all.mid(2) << QStringList{"two", "one"} << 40;
+    }
+    void headlessIncludeOrder()
+    {
+        QFETCH(QStringList, copies);
+        QFETCH(QStringList, folders);
+        QFETCH(int, width);
+        QTemporaryDir dir;
+        const QMap<QString, int> widths{{"project/sub", 10}, {"project", 20}, {"one", 30}, {"two", 40}};
+        for (const QString &place : widths.keys())
+            QVERIFY(QDir(dir.path()).mkpath(place));
+        for (const QString &place : copies)
+            writeFile(dir.filePath(place + QStringLiteral("/b.h")), "#define W " + QByteArray::number(widths[place]) + "\n");
+        writeFile(dir.filePath(QStringLiteral("project/sub/a.h")), "#include \"b.h\"\n");
+        const QString script = dir.filePath(QStringLiteral("project/app.rc"));
+        writeFile(script, "#include \"sub/a.h\"\nD DIALOG 0, 0, W, 50\nBEGIN\nEND\n");
+        QStringList arguments{"--import", script};
+        for (const QString &folder : folders)
+            arguments << QStringLiteral("--include") << dir.filePath(folder);
+        const QString out = dir.filePath(QStringLiteral("out.kvf"));
+        const Run run = runProgram(arguments << out);
+        QCOMPARE(run.status, 0);
+        QVERIFY2(contentOf(out).contains("KVF_FORM DIALOG DISCARDABLE  0, 0, " + QByteArray::number(width) + ", 50\r\n"),
+                 contentOf(out).constData());
+    }
+
     // --import --all: a mask for each dialog, named after it, and the summary of each.
     void headlessImportAll()
     {

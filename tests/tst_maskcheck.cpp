@@ -47,6 +47,28 @@ private slots:
         QTest::newRow("two fields with one name") << QByteArray("LTEXT \"a\",x,1,1,10,5\nEDITTEXT NAME,20,1,10,5\n"
                                                                 "LTEXT \"b\",x,1,10,10,5\nEDITTEXT NAME,20,10,10,5\n")
                                                   << QStringList{"Same name@3/1"};
+        // A field's name is compared as it is written, character for character: lower-case and
+        // mixed-case names are found like upper-case ones, and names that differ only in case
+        // are two names.
+        QTest::newRow("two fields with one lower-case name")
+            << QByteArray("LTEXT \"a\",x,1,1,10,5\nEDITTEXT city,20,1,10,5\n"
+                          "LTEXT \"b\",x,1,10,10,5\nEDITTEXT city,20,10,10,5\n")
+            << QStringList{"Same name@3/1"};
+        QTest::newRow("two fields with one mixed-case name")
+            << QByteArray("LTEXT \"a\",x,1,1,10,5\nEDITTEXT CityCode,20,1,10,5\n"
+                          "LTEXT \"b\",x,1,10,10,5\nEDITTEXT CityCode,20,10,10,5\n")
+            << QStringList{"Same name@3/1"};
+        QTest::newRow("names that differ only in case are two names")
+            << QByteArray("LTEXT \"a\",x,1,1,10,5\nEDITTEXT City,20,1,10,5\n"
+                          "LTEXT \"b\",x,1,10,10,5\nEDITTEXT city,20,10,10,5\n"
+                          "LTEXT \"c\",x,1,20,10,5\nEDITTEXT CITY,20,20,10,5\n")
+            << QStringList();
+        QTest::newRow("each twin is found with its own spelling")
+            << QByteArray("LTEXT \"a\",x,1,1,10,5\nEDITTEXT CITY,20,1,10,5\n"
+                          "LTEXT \"b\",x,1,10,10,5\nEDITTEXT city,20,10,10,5\n"
+                          "LTEXT \"c\",x,1,20,10,5\nEDITTEXT city,20,20,10,5\n"
+                          "LTEXT \"d\",x,1,30,10,5\nEDITTEXT CITY,20,30,10,5\n")
+            << QStringList{"Same name@5/3", "Same name@7/1"};
         QTest::newRow("two captions with one key, any case")
             << QByteArray("GROUPBOX \"&Name\",x,1,1,100,60\nLTEXT \"&name\",x,2,10,10,5\nEDITTEXT N,20,10,10,5\n")
             << QStringList{"Same access key@1/0"};

@@ -1343,6 +1343,63 @@ private slots:
                      asked.c_str());
     }
 
+    // Where a header of one name lies in several of the places searched, the first place wins:
+    // next to the file that includes it, then the script's folder (/p), then the include
+    // folders in the order given. Each copy defines W otherwise; the dialog's width tells which
+    // was read. The script includes sub/a.h, which includes b.h.
+    void includeSearchOrder_data()
+    {
+        QTest::addColumn<QByteArray>("bundle");
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<int>("width");
+        const QByteArray script("#include \"sub/a.h\"\nD DIALOG 0, 0, W, 1\nBEGIN\nEND\n");
+        const QByteArray nested = file("/p/sub/a.h", "#include \"b.h\"\n");
+        const QByteArray besideIt = file("/p/sub/b.h", "#define W 10\n");
+        const QByteArray inScriptFolder = file("/p/b.h", "#define W 20\n");
+        const QByteArray inFirst = file("/inc/b.h", "#define W 30\n");
+        const QByteArray inSecond = file("/inc2/b.h", "#define W 40\n");
+        const QStringList both{"/inc", "/inc2"};
+
+        QTest::newRow("beside the including file, before the script's folder")
+            << script + nested + inScriptFolder + besideIt << both << 10;
+        QTest::newRow("beside the including file, before every folder")
+            << script + nested + inSecond + inFirst + inScriptFolder + besideIt << both << 10;
+        QTest::newRow("the script's folder, before the include folders")
+            << script + nested + inSecond + inFirst + inScriptFolder << both << 20;
+        QTest::newRow("the first include folder, before the second")
+            << script + nested + inSecond + inFirst << both << 30;
+        QTest::newRow("the include folders in the order given")
+            << script + nested + inFirst + inSecond << QStringList{"/inc2", "/inc"} << 40;
+        QTest::newRow("the second include folder, when only it has one")
+            << script + nested + inSecond << both << 40;
+        // The including file found in an include folder: its own folder is searched first,
+        // before the script's folder.
+        QTest::newRow("beside an including file found in an include folder")
+            << script + file("/inc/sub/a.h", "#include \"b.h\"\n") + file("/inc/sub/b.h", "#define W 50\n") +
+                   inScriptFolder + inFirst
+            << both << 50;
+        // The script's own #include: the script's folder is the folder beside it.
+        QTest::newRow("the script's own include, the script's folder before the include folders")
+            << QByteArray("#include \"b.h\"\nD DIALOG 0, 0, W, 1\nBEGIN\nEND\n") + inFirst + inScriptFolder << both
+            << 20;
+    }
+
+    void includeSearchOrder()
+    {
+        QFETCH(QByteArray, bundle);
+        QFETCH(QStringList, folders);
+        QFETCH(int, width);
+        QByteArray script;
+        Files files(bundle, &script);
+        std::vector<std::string> searched;
+        for (const QString &folder : folders)
+            searched.push_back(folder.toStdString());
+        const kvf::ResourceScript rc(BytesView(script), files.options(searched));
+        QCOMPARE(warningsText(rc.Warnings()), QString());
+        QCOMPARE(rc.Dialogs().size(), size_t(1));
+        QCOMPARE(rc.Dialogs().at(0).size.width, width);
+    }
+
     // A header's definitions count from its #include on, as if they stood there.
     void includedDefinitionsCountFromTheInclude()
     {

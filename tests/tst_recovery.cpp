@@ -335,19 +335,46 @@ private slots:
         }
     }
 
-    // A copy of a mask without items is still unsaved work once restored.
+    // A copy of a mask without items is still unsaved work once restored: closing the window
+    // asks, and No keeps it open. Also a copy that holds just what a new mask holds: what makes
+    // it unsaved is the restore, not what it differs in.
+    void restoredEmptyMaskIsUnsaved_data()
+    {
+        QTest::addColumn<QByteArray>("copy");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("width"); // pixels
+        QTest::newRow("a caption and size of its own")
+            << QByteArray("KVF_FORM DIALOG DISCARDABLE  0, 0, 100, 50\r\nCAPTION \"Empty\"\r\nBEGIN\r\nEND\r\n")
+            << QStringLiteral("Empty") << 200;
+        QTest::newRow("as a new mask is")
+            << QByteArray("KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 140\r\n"
+                          "STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU\r\n"
+                          "CAPTION \"New KVF\"\r\nFONT 8, \"MS Sans Serif\"\r\nBEGIN\r\nEND\r\n")
+            << QStringLiteral("New KVF") << 400;
+    }
+
     void restoredEmptyMaskIsUnsaved()
     {
+        QFETCH(QByteArray, copy);
+        QFETCH(QString, caption);
+        QFETCH(int, width);
         {
             RecoveryStore left;
-            left.write("KVF_FORM DIALOG DISCARDABLE  0, 0, 100, 50\r\nCAPTION \"Empty\"\r\nBEGIN\r\nEND\r\n", QString(),
-                       FileFingerprint());
+            left.write(copy, QString(), FileFingerprint());
         }
         ScriptedPrompt prompt;
         prompt.answers << mrYes;
         QVERIFY(ShowTestForms(StoredFormOptions()));
-        QCOMPARE(frmMain->document().form().caption, QStringLiteral("Empty"));
+        QCOMPARE(prompt.questions().size(), 1);
+        QCOMPARE(frmMain->document().form().caption, caption);
+        QCOMPARE(frmMain->document().form().width, width);
         QCOMPARE(frmMain->document().count(), 0);
+        QVERIFY(!frmMain->Saved());
+        // Closing asks; No keeps the window and the work.
+        prompt.answers << mrNo;
+        QVERIFY(!frmMain->close());
+        QCOMPARE(prompt.questions().size(), 2);
+        QVERIFY(frmMain->isVisible());
         QVERIFY(!frmMain->Saved());
     }
 

@@ -113,6 +113,7 @@ private:
     ScriptedPrompt m_prompt;
     QTemporaryDir m_dir;
     std::mt19937 m_random;
+    static constexpr int kSeeds = 40;
     bool m_latinOnly = false;
     int m_accepted = 0;
     int m_refused = 0;
@@ -257,8 +258,12 @@ private:
             frmMain->selection().select(order.at(pick(int(order.size()))));
     }
 
-    void buildDocument()
+    // The document of one seed; even seeds keep to texts that fit Windows-1252.
+    void buildDocument(int seed)
     {
+        m_random.seed(unsigned(seed));
+        m_latinOnly = seed % 2 == 0;
+        m_prompt.clear();
         frmMain->ClearKVF();
         for (int step = 0; step < 14; ++step) {
             switch (pick(9)) {
@@ -317,19 +322,14 @@ private slots:
     void everyDocumentComesBack_data()
     {
         QTest::addColumn<int>("seed");
-        QTest::addColumn<bool>("latinOnly");
-        for (int seed = 1; seed <= 40; ++seed)
-            QTest::addRow("seed %d", seed) << seed << (seed % 2 == 0);
+        for (int seed = 1; seed <= kSeeds; ++seed)
+            QTest::addRow("seed %d", seed) << seed;
     }
 
     void everyDocumentComesBack()
     {
         QFETCH(int, seed);
-        QFETCH(bool, latinOnly);
-        m_random.seed(unsigned(seed));
-        m_latinOnly = latinOnly;
-        m_prompt.clear();
-        buildDocument();
+        buildDocument(seed);
         if (QTest::currentTestFailed())
             return;
         for (ItemId id : frmMain->document().order())
@@ -370,11 +370,19 @@ private slots:
         QCOMPARE(itemValues(), pastedOrder);
     }
 
-    // Both ways of the rule were taken: the run is no proof when every text was accepted.
+    // Both ways of the rule were taken: the run is no proof when every text was accepted. The
+    // documents of every seed are built again here, so that this holds whatever ran before.
     void bothWaysWereTaken()
     {
-        QVERIFY(m_accepted > 20);
-        QVERIFY(m_refused > 5);
+        m_accepted = 0;
+        m_refused = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            buildDocument(seed);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY2(m_accepted > 20, qPrintable(QString::number(m_accepted)));
+        QVERIFY2(m_refused > 5, qPrintable(QString::number(m_refused)));
     }
 };
 

@@ -185,8 +185,16 @@ private slots:
                 list << frmMain->document().item(id).geometry;
             return list;
         }();
-        frmMain->MarkSaved();
+        // Saved to a file of its own, so that Save is there for a change.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ordered.kvf"));
+        frmMain->MakeBAK = false;
+        m_prompt.files << path;
+        frmMain->tbtnSaveAsClick();
+        QCOMPARE(frmMain->FileName(), path);
+        QVERIFY(frmMain->Saved());
         frmMain->tmrMainTimer();
+        QVERIFY(!frmMain->Action(QStringLiteral("optSave"))->isEnabled());
         frmMain->Action(QStringLiteral("optSetOrder"))->trigger();
         QVERIFY(frmMain->OrderMode());
         QVERIFY(!frmMain->Surface->badgeOrder().isEmpty());
@@ -208,7 +216,7 @@ private slots:
         // A new order of the file is a change to save.
         QVERIFY(!frmMain->Saved());
         frmMain->tmrMainTimer();
-        QVERIFY(frmMain->Action(QStringLiteral("optSave"))->isEnabled() || frmMain->FileName().isEmpty());
+        QVERIFY(frmMain->Action(QStringLiteral("optSave"))->isEnabled());
         QCOMPARE(QByteArray::number(frmMain->history().count()), QByteArray::number(places.toInt() + 1));
         QList<Geometry> after;
         for (ItemId id : frmMain->document().order())
@@ -222,6 +230,8 @@ private slots:
         frmMain->tbtnUndoClick();
         QCOMPARE(writtenOrder(), (QStringList{"Three", "One", "TWO", "Four"}));
         QVERIFY(frmMain->Saved());
+        frmMain->tmrMainTimer();
+        QVERIFY(!frmMain->Action(QStringLiteral("optSave"))->isEnabled());
         // The command again ends the mode; no click, no step.
         frmMain->Action(QStringLiteral("optSetOrder"))->trigger();
         frmMain->Action(QStringLiteral("optSetOrder"))->trigger();
