@@ -429,6 +429,7 @@ before=$(screen_sum "$area")
 menu_item alt+v o || fail "View, Show order"
 shot="$(dirname "$exe")/screenshot.png"
 still_picture "$area" "$shot" "$before" || fail "the order badges did not show"
-cp "$shot" "$srcdir/../docs/screenshot.png"
+# The README's picture of the editor is this one (copy it to docs/screenshot.png to refresh it);
+# the tests write nothing into the sources.
 exit_editor
 step "ok"

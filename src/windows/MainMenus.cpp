@@ -158,7 +158,8 @@ void BuildToolbar(TToolWindow &toolbar, const EditorActions &actions)
 // has the focus: its ShortcutOverride is accepted here, so that neither the control nor Qt's
 // own shortcut handling acts on it, and the command runs on the key press that follows, once.
 // A disabled command swallows its key.
-bool ClaimCommandKey(const QWidget *window, const EditorActions &actions, QObject *watched, QEvent *event)
+bool ClaimCommandKey(const QWidget *window, const EditorActions &actions, const CommandState &state, QObject *watched,
+                     QEvent *event)
 {
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return false;
@@ -174,7 +175,14 @@ bool ClaimCommandKey(const QWidget *window, const EditorActions &actions, QObjec
             continue;
         QAction *action = actions.action(row);
         event->accept();
-        if (event->type() == QEvent::KeyPress && action->isEnabled())
+        if (event->type() != QEvent::KeyPress)
+            return true;
+        // The command's rule decides as the document stands now, also in the moment before the
+        // timer shows its state (a key pressed right after a change).
+        const bool enabled = !row.enabled || row.enabled(state, row.arrangement);
+        if (enabled != action->isEnabled())
+            action->setEnabled(enabled);
+        if (enabled)
             action->trigger();
         return true;
     }

@@ -35,5 +35,7 @@ void TidyMenu(QMenu *menu);
 // A key of the command table is claimed for the command, whichever control of window has the
 // focus: its ShortcutOverride is accepted, so that neither the control nor Qt's own shortcut
 // handling acts on it, and the command runs on the key press that follows, once. A disabled
-// command swallows its key. True when the event was the command's.
-bool ClaimCommandKey(const QWidget *window, const EditorActions &actions, QObject *watched, QEvent *event);
+// command swallows its key; whether it is disabled, its rule says as state stands at the key.
+// True when the event was the command's.
+bool ClaimCommandKey(const QWidget *window, const EditorActions &actions, const CommandState &state, QObject *watched,
+                     QEvent *event);

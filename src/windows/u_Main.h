@@ -16,6 +16,7 @@
 // EditorActions in src/editor/; each command's handler; the timer), u_Main_Settings.cpp (stored
 // settings and layout), u_Main_Dialogs.cpp (the commands that open dialogs).
 #include "Arrange.h"
+#include "CommandRules.h"
 #include "Commands.h"
 #include "Controls.h"
 #include "Document.h"
@@ -274,6 +275,8 @@ private:
     void createTimer();
     // Sets every command's state (its action's) from the editor and the view.
     void updateCommands();
+    // What the commands' states follow now.
+    CommandState commandState() const;
     void loadRecentFiles();
     void storeRecentFiles();
     void readSettings();

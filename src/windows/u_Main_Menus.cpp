@@ -94,7 +94,7 @@ TToolButton *TfrmMain::Button(const QString &name) const
 
 bool TfrmMain::handleShortcutKey(QObject *watched, QEvent *event)
 {
-    return ClaimCommandKey(this, *m_actions, watched, event);
+    return ClaimCommandKey(this, *m_actions, commandState(), watched, event);
 }
 
 void TfrmMain::tmrMainTimer()
@@ -106,7 +106,12 @@ void TfrmMain::tmrMainTimer()
 // menus were made.
 void TfrmMain::updateCommands()
 {
-    m_actions->update({editor(), MarkLabels, ShowRaster, ShowOrder, OrderMode(), tmrMain->isActive()});
+    m_actions->update(commandState());
+}
+
+CommandState TfrmMain::commandState() const
+{
+    return {editor(), MarkLabels, ShowRaster, ShowOrder, OrderMode(), tmrMain->isActive()};
 }
 
 // The list is read while the window is created, before FormCreate opens IniSettings.
