@@ -1,6 +1,10 @@
 #include "kvf/ResourceScript.h"
 
-#include "kvf/ScriptSource.h"
+#include "kvf/ScriptDefines.h"
+#include "kvf/ScriptEvaluator.h"
+#include "kvf/ScriptLexer.h"
+#include "kvf/ScriptScanner.h"
+#include "kvf/ScriptSystemNames.h"
 #include "kvf/Sentences.h"
 #include "kvf/Translation.h"
 
@@ -29,20 +33,6 @@ constexpr uint32_t kStaticTypeMask = 0x1F;
 constexpr uint32_t kButtonTypeMask = 0xF;
 constexpr uint32_t kGroupBoxStyle = 0x7;
 constexpr uint32_t kReadOnlyStyle = 0x800;
-
-std::string upperText(std::string_view text)
-{
-    std::string result(text);
-    for (char &c : result)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return result;
-}
-
-bool sameName(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && upperText(a) == upperText(b);
-}
 
 // What maskText changed in a text.
 struct TextChange
@@ -450,7 +440,7 @@ public:
     explicit LeftOutCounter(std::vector<LeftOutKind> &kinds) : m_kinds(kinds) {}
     void Add(const std::string &kind)
     {
-        const auto [place, added] = m_index.emplace(upperText(kind), m_kinds.size());
+        const auto [place, added] = m_index.emplace(rc::UpperText(kind), m_kinds.size());
         if (added)
             m_kinds.push_back({kind, 0});
         ++m_kinds[place->second].count;
@@ -637,7 +627,7 @@ public:
         const Token keyword = m_stream.Take();
         while (isMemoryOption(m_stream.Peek()))
             m_stream.Take();
-        const std::string statement = upperText(keyword.text);
+        const std::string statement = rc::UpperText(keyword.text);
         m_statementRead = false;
         try {
             const std::vector<Argument> values = arguments(5, statement);
@@ -663,7 +653,7 @@ public:
                 return false;
             }
             const Token option = m_stream.Take();
-            const std::string word = option.type == TokenType::Word ? upperText(option.text) : std::string();
+            const std::string word = option.type == TokenType::Word ? rc::UpperText(option.text) : std::string();
             m_statementRead = false;
             try {
                 if (word == "CAPTION") {
@@ -731,7 +721,7 @@ public:
                 const Token first = m_stream.Take();
                 warn(first.line,
                      Format(KVF_TR("kvf::ResourceScript", "%1 is not a control statement; it is skipped"), {shown(first)}));
-                skipped.Add(first.type == TokenType::Word ? upperText(first.text) : rc::Describe(first));
+                skipped.Add(first.type == TokenType::Word ? rc::UpperText(first.text) : rc::Describe(first));
                 skipStatement(Within::Body);
                 continue;
             }
@@ -971,7 +961,7 @@ private:
     static std::string unclosed(const Token &open)
     {
         return rc::IsPunct(open, '{') ? KVF_TR("kvf::ResourceScript", "'{' without '}'")
-                                      : Format(KVF_TR("kvf::ResourceScript", "%1 without END"), {upperText(open.text)});
+                                      : Format(KVF_TR("kvf::ResourceScript", "%1 without END"), {rc::UpperText(open.text)});
     }
 
     // Passes over the rest of a statement: its values up to the word that begins the next
@@ -1159,7 +1149,7 @@ private:
             throw ScriptError(Format(KVF_TR("kvf::ResourceScript", "CONTROL needs a class name, found %1"), {classValue.Written()}),
                               classValue.Line());
         const uint32_t bits = style(values[3]).bits;
-        if (sameName(name, "Static")) {
+        if (rc::SameName(name, "Static")) {
             const uint32_t type = bits & kStaticTypeMask;
             const Alignment alignment = type == 1 ? Alignment::Center : type == 2 ? Alignment::Right : Alignment::Left;
             // SS_LEFT, SS_SIMPLE and SS_LEFTNOWORDWRAP are left-aligned texts too; the other
@@ -1172,7 +1162,7 @@ private:
                 addItem(std::move(label), item, &values[3], at(values, 8), at(values, 9), dialog);
                 return;
             }
-        } else if (sameName(name, "Edit")) {
+        } else if (rc::SameName(name, "Edit")) {
             const Box place = box(values, 4);
             const bool readOnly = (bits & kReadOnlyStyle) != 0;
             EditItem field{fieldText(values[1], &item.change), place, readOnly};
@@ -1182,7 +1172,7 @@ private:
             item.named = "CONTROL " + shortWritten(values[1].Written());
             addItem(std::move(field), item, &values[3], at(values, 8), at(values, 9), dialog);
             return;
-        } else if (sameName(name, "Button")) {
+        } else if (rc::SameName(name, "Button")) {
             if ((bits & kButtonTypeMask) == kGroupBoxStyle) {
                 const Box place = box(values, 4);
                 FrameItem frame{text(values[0], &item.change), place};
@@ -1343,7 +1333,7 @@ std::optional<size_t> ResourceScript::Find(std::string_view name) const
         if (m_data->dialogs[i].name == name)
             return i;
     for (size_t i = 0; i < m_data->dialogs.size(); ++i)
-        if (sameName(m_data->dialogs[i].name, name))
+        if (rc::SameName(m_data->dialogs[i].name, name))
             return i;
     return std::nullopt;
 }
@@ -1567,7 +1557,7 @@ std::string caseFolded(std::string_view name)
 bool isDeviceName(std::string_view stem)
 {
     static constexpr std::string_view kDevices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
-    const std::string upper = upperText(stem);
+    const std::string upper = rc::UpperText(stem);
     for (const std::string_view device : kDevices)
         if (upper == device)
             return true;

@@ -26,77 +26,19 @@
 // a mask does not keep. A missing, huge or circular include and an #else or #endif without its
 // #if are warnings too.
 #include "kvf/Layout.h"
+#include "kvf/ScriptError.h"
+#include "kvf/ScriptIncludes.h"
 #include "kvf/TextDecoding.h"
 
 #include <cstddef>
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 namespace kvf {
-
-// A resource script that cannot be read, or a dialog of it that cannot be imported. what() is
-// the message alone ("unterminated string"); line() is the 1-based line it is about, or 0 when
-// it is about the whole file.
-class ScriptError : public std::runtime_error
-{
-public:
-    ScriptError(const std::string &message, size_t line);
-    size_t line() const { return m_line; }
-
-private:
-    size_t m_line;
-};
-
-// "file:12: message", or "file: message" for line 0: the form of the headless modes' messages.
-std::string LocatedMessage(std::string_view fileName, size_t line, std::string_view message);
-
-// Something the reader passed over or left out. file is empty for the script itself, else the
-// path an included file was read from; line is 1-based, 0 for the whole file.
-struct ScriptWarning
-{
-    std::string file;
-    size_t line = 0;
-    std::string message;
-    // The control of the line was left out, as it could not be read (counted in unreadable).
-    bool controlLeftOut = false;
-};
-
-// ---- Included files -----------------------------------------------------------------------------
-
-// Larger included files are not read: no header of a real script comes near.
-constexpr size_t kIncludedFileLimit = 16u << 20;
-
-struct IncludedFile
-{
-    enum class Status { Read, Missing, TooLarge };
-    Status status = Status::Missing;
-    std::string bytes;    // when read
-    // The file's own path, the same for any path to it (read twice, a file counts once); the
-    // files it includes are looked for in its folder. Empty: the path it was read by.
-    std::string identity;
-};
-
-// Reads a regular file of the disk, at most kIncludedFileLimit bytes. A name not found as
-// written is looked for without regard to ASCII case, folder by folder, as scripts written on
-// Windows name their files in any case.
-IncludedFile ReadIncludedFile(const std::string &path);
-
-struct IncludeOptions
-{
-    // The script's own path: its folder is searched first ("" for the current folder).
-    std::string scriptPath;
-    // Then these folders, in order.
-    std::vector<std::string> folders;
-    // How a file is read; ReadIncludedFile when not set.
-    std::function<IncludedFile(const std::string &path)> read;
-};
 
 // ---- Dialogs ------------------------------------------------------------------------------------
 
