@@ -25,6 +25,13 @@
 // and, for each control imported, the styles, extended styles, help id and id it carries that
 // a mask does not keep. A missing, huge or circular include and an #else or #endif without its
 // #if are warnings too.
+//
+// This header is what the reader's users include. Its parts: the text's tokens (ScriptScanner),
+// the lexer with the preprocessor lines (ScriptLexer), the definitions (ScriptDefines), the
+// included files (ScriptIncludes), the expressions (ScriptEvaluator, ScriptSystemNames); one
+// dialog's statements (DialogReader, with DialogTokens, DialogStatements, DialogValues,
+// DialogStyles and ImportedText); the values handed out (ImportedDialog.h); the message and
+// summary (ImportSummary.cpp) and the masks' file names (MaskFileNames.cpp) declared below.
 #include "kvf/ImportedDialog.h"
 #include "kvf/ScriptError.h"
 #include "kvf/ScriptIncludes.h"
