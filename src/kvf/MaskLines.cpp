@@ -1,7 +1,8 @@
 #include "kvf/MaskLines.h"
 
+#include "kvf/ImportedDialog.h"
 #include "kvf/Number.h"
-#include "kvf/ResourceScript.h"
+#include "kvf/ScriptError.h"
 #include "kvf/Sentences.h"
 #include "kvf/Translation.h"
 

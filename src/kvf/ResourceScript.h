@@ -25,132 +25,26 @@
 // and, for each control imported, the styles, extended styles, help id and id it carries that
 // a mask does not keep. A missing, huge or circular include and an #else or #endif without its
 // #if are warnings too.
-#include "kvf/Layout.h"
+//
+// This header is what the reader's users include. Its parts: the text's tokens (ScriptScanner),
+// the lexer with the preprocessor lines (ScriptLexer), the definitions (ScriptDefines), the
+// included files (ScriptIncludes), the expressions (ScriptEvaluator, ScriptSystemNames); one
+// dialog's statements (DialogReader, with DialogTokens, DialogStatements, DialogValues,
+// DialogStyles and ImportedText); the values handed out (ImportedDialog.h); the message and
+// summary (ImportSummary.cpp) and the masks' file names (MaskFileNames.cpp) declared below.
+#include "kvf/ImportedDialog.h"
+#include "kvf/ScriptError.h"
+#include "kvf/ScriptIncludes.h"
 #include "kvf/TextDecoding.h"
 
 #include <cstddef>
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace kvf {
-
-// A resource script that cannot be read, or a dialog of it that cannot be imported. what() is
-// the message alone ("unterminated string"); line() is the 1-based line it is about, or 0 when
-// it is about the whole file.
-class ScriptError : public std::runtime_error
-{
-public:
-    ScriptError(const std::string &message, size_t line);
-    size_t line() const { return m_line; }
-
-private:
-    size_t m_line;
-};
-
-// "file:12: message", or "file: message" for line 0: the form of the headless modes' messages.
-std::string LocatedMessage(std::string_view fileName, size_t line, std::string_view message);
-
-// Something the reader passed over or left out. file is empty for the script itself, else the
-// path an included file was read from; line is 1-based, 0 for the whole file.
-struct ScriptWarning
-{
-    std::string file;
-    size_t line = 0;
-    std::string message;
-    // The control of the line was left out, as it could not be read (counted in unreadable).
-    bool controlLeftOut = false;
-};
-
-// ---- Included files -----------------------------------------------------------------------------
-
-// Larger included files are not read: no header of a real script comes near.
-constexpr size_t kIncludedFileLimit = 16u << 20;
-
-struct IncludedFile
-{
-    enum class Status { Read, Missing, TooLarge };
-    Status status = Status::Missing;
-    std::string bytes;    // when read
-    // The file's own path, the same for any path to it (read twice, a file counts once); the
-    // files it includes are looked for in its folder. Empty: the path it was read by.
-    std::string identity;
-};
-
-// Reads a regular file of the disk, at most kIncludedFileLimit bytes. A name not found as
-// written is looked for without regard to ASCII case, folder by folder, as scripts written on
-// Windows name their files in any case.
-IncludedFile ReadIncludedFile(const std::string &path);
-
-struct IncludeOptions
-{
-    // The script's own path: its folder is searched first ("" for the current folder).
-    std::string scriptPath;
-    // Then these folders, in order.
-    std::vector<std::string> folders;
-    // How a file is read; ReadIncludedFile when not set.
-    std::function<IncludedFile(const std::string &path)> read;
-};
-
-// ---- Dialogs ------------------------------------------------------------------------------------
-
-// One DIALOG or DIALOGEX statement as the picker lists it. A size that cannot be worked out
-// is 0 x 0, a caption that cannot be read empty; importing that dialog then says why.
-struct ScriptDialog
-{
-    std::string name; // all that stands before DIALOG without a blank ("x-y", "../x"), or a string's text
-    std::string caption;
-    DialogSize size{0, 0};
-    size_t line = 0; // of the dialog's name
-};
-
-using ImportedItem = std::variant<LabelItem, EditItem, FrameItem>;
-
-// Controls of one kind that a mask cannot hold: "PUSHBUTTON", "COMBOBOX", "CONTROL \"Button\"".
-struct LeftOutKind
-{
-    std::string kind;
-    size_t count = 0;
-};
-
-// A dialog as a mask takes it. Texts have no line breaks (a line break becomes a blank), no
-// other control characters than tabs, and at most kImportedTextLimit bytes, so that a mask
-// written from them reads back the same; only a text holding the capitals DIALOG does not,
-// since the mask reader takes every such line for a header. Positions and sizes are within
-// -32768 to 32767, as the resource compiler stores them.
-struct ImportedDialog
-{
-    std::string name;
-    size_t line = 0;
-    std::optional<std::string> caption; // absent without a CAPTION statement
-    DialogSize size{0, 0};              // as written; the mask reader takes only sizes above 0
-    FontSpec font;                      // points absent and face empty without a FONT statement
-    std::vector<std::string> notes;     // the whole-line // comments right above the header
-    std::vector<ImportedItem> items;    // in file order
-    std::vector<LeftOutKind> leftOut;   // in order of first appearance
-    size_t unreadable = 0;              // controls left out because a value cannot be worked out
-    std::vector<LeftOutKind> skipped;   // statements that are not controls, by their first word
-    size_t restyled = 0;                // items imported without styles or ids a mask does not keep
-    bool idsNotKept = false;            // among those, an id or a help id
-    size_t textsChanged = 0;            // texts (of items, caption, font, notes) changed to fit a mask
-    // Each control left out as unreadable, each statement skipped, a size or a header
-    // statement that cannot be worked out, each text changed and each item's styles not kept:
-    // in file order, each with its line.
-    std::vector<ScriptWarning> warnings;
-
-    // How many items of each kind.
-    size_t Labels() const;
-    size_t Fields() const;
-    size_t Frames() const;
-};
-
-constexpr size_t kImportedTextLimit = 900;
 
 // "Imported 12 labels, 8 fields and 2 frames. Not part of a mask and left out: 4 PUSHBUTTON,
 // 2 COMBOBOX, 1 CONTROL "msctls_trackbar32"." Kinds with none are not named ("Imported
