@@ -3,13 +3,21 @@
 #include "testenv.h"
 
 #include "AppWindows.h"
+#include "CheckMaskWindow.h"
 #include "MaskPicture.h"
+#include "u_PropItems.h"
 #include "testsupport.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QImage>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSvgRenderer>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QUrl>
@@ -65,6 +73,93 @@ private slots:
         QCOMPARE(textsInOrder(), (QStringList{"Name", "name", "Street", "street"}));
         QCOMPARE(frmMain->history().count(), 1);
         QCOMPARE(frmMain->history().undoText(), QStringLiteral("Order by position"));
+    }
+
+    // The check window finds the Tab order jumping back and offers Order by position, which mends it.
+    void checkOffersOrderByPosition()
+    {
+        AddEdit(60, 40, 60, 20, QStringLiteral("second"), false);
+        AddEdit(60, 10, 60, 20, QStringLiteral("first"), false);
+        trigger("optCheckMask");
+        auto *window = frmMain->findChild<CheckMaskWindow *>();
+        QVERIFY(window);
+        QTRY_VERIFY(window->orderButton()->isVisible());
+        bool jumps = false;
+        for (int i = 0; i < window->list()->topLevelItemCount(); ++i)
+            jumps = jumps || window->list()->topLevelItem(i)->text(0) == QStringLiteral("Tab order jumps back");
+        QVERIFY(jumps);
+        QTest::mouseClick(window->orderButton(), Qt::LeftButton);
+        QCOMPARE(textsInOrder(), (QStringList{"first", "second"}));
+        QCOMPARE(frmMain->history().undoText(), QStringLiteral("Order by position"));
+        // The check follows: no jump, no button.
+        QTRY_VERIFY(!window->orderButton()->isVisible());
+    }
+
+    // Properties of several items: what they share shows, what differs starts empty; only what
+    // the user changes is given to them all, as one step; a box that is no number is refused.
+    void severalItemsProperties()
+    {
+        AddLabel(10, 20, 40, 10, taRightJustify, QStringLiteral("A"));
+        AddLabel(50, 20, 60, 10, taRightJustify, QStringLiteral("B"));
+        AddLabel(90, 20, 80, 10, taLeftJustify, QStringLiteral("C"));
+        const QList<ItemId> labels = frmMain->document().order();
+        frmMain->selection().set({labels, labels.at(0)});
+        frmMain->history().clear();
+        const ModalSession session = RunModal(frmPropItems, [] { frmMain->tbtnPropertiesClick(); }, [] {
+            QCOMPARE(frmPropItems->fldLft->text(), QString());
+            QCOMPARE(frmPropItems->fldTop->text(), QStringLiteral("20"));
+            QCOMPARE(frmPropItems->fldWdt->text(), QString());
+            QCOMPARE(frmPropItems->fldHgt->text(), QStringLiteral("10"));
+            QVERIFY(frmPropItems->GroupBox1->isVisible());
+            QVERIFY(!frmPropItems->chkReadOnly->isVisible());
+            // The alignments differ: no button is set.
+            QVERIFY(!frmPropItems->rdiLeft->isChecked() && !frmPropItems->rdiCenter->isChecked() &&
+                    !frmPropItems->rdiRight->isChecked());
+            frmPropItems->fldTop->setText(QStringLiteral("44"));
+            frmPropItems->rdiCenter->setChecked(true);
+            QTest::mouseClick(frmPropItems->cmdOk, Qt::LeftButton);
+        });
+        QVERIFY(session.shown && !session.leftOpen);
+        QCOMPARE(frmMain->history().count(), 1);
+        const Document &document = frmMain->document();
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(document.item(labels[i]).geometry.top, 44);
+            QCOMPARE(document.item(labels[i]).alignment, taCenter);
+        }
+        QCOMPARE(document.item(labels[0]).geometry.left, 10); // left differed and stayed
+        QCOMPARE(document.item(labels[2]).geometry.width, 80);
+        frmMain->tbtnUndoClick();
+        QCOMPARE(document.item(labels[2]).alignment, taLeftJustify);
+        QCOMPARE(document.item(labels[1]).geometry.top, 20);
+
+        // A box that is no number: refused, the dialog stays, nothing changes.
+        const ModalSession refused = RunModal(frmPropItems, [] { frmMain->tbtnPropertiesClick(); }, [this] {
+            frmPropItems->fldWdt->setText(QStringLiteral("wide"));
+            QTest::mouseClick(frmPropItems->cmdOk, Qt::LeftButton);
+            QVERIFY(frmPropItems->isVisible());
+            QVERIFY(!m_prompt.errors().isEmpty());
+        });
+        QVERIFY(refused.leftOpen);
+        QCOMPARE(frmMain->history().index(), 0);
+    }
+
+    // Fields: read-only for all of them, the other values as they are.
+    void severalFieldsReadOnly()
+    {
+        AddEdit(10, 20, 40, 10, QStringLiteral("a"), true);
+        AddEdit(60, 40, 40, 10, QStringLiteral("b"), false);
+        const QList<ItemId> fields = frmMain->document().order();
+        frmMain->selection().set({fields, fields.at(0)});
+        RunModal(frmPropItems, [] { frmMain->tbtnPropertiesClick(); }, [] {
+            QVERIFY(!frmPropItems->GroupBox1->isVisible());
+            QVERIFY(frmPropItems->chkReadOnly->isVisible());
+            QCOMPARE(frmPropItems->chkReadOnly->checkState(), Qt::PartiallyChecked);
+            frmPropItems->chkReadOnly->setCheckState(Qt::Checked);
+            QTest::mouseClick(frmPropItems->cmdOk, Qt::LeftButton);
+        });
+        QVERIFY(frmMain->document().item(fields[1]).readOnly);
+        QCOMPARE(frmMain->document().item(fields[1]).geometry, (Geometry{60, 40, 40, 10}));
+        QCOMPARE(frmMain->document().item(fields[0]).text, QStringLiteral("a"));
     }
 
     // Edit, Select frame contents: the frame and what lies wholly inside it, as one selection

@@ -94,6 +94,14 @@
         <source>The check found nothing wrong.</source>
         <translation>Die Prüfung hat nichts gefunden.</translation>
     </message>
+    <message>
+        <source>Order by &amp;position</source>
+        <translation>Nach &amp;Position ordnen</translation>
+    </message>
+    <message>
+        <source>Sets the file&apos;s order, which the Tab key follows, as the mask reads</source>
+        <translation>Setzt die Reihenfolge der Datei, der die Tab-Taste folgt, so, wie sich die Maske liest</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -1400,6 +1408,56 @@ erste Argument ist diese Datei, wie auch immer sie heißt, weitere Argumente wer
     <message>
         <source>Caption</source>
         <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPropItems</name>
+    <message>
+        <source>Properties of several items</source>
+        <translation>Eigenschaften mehrerer Elemente</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation>&amp;Links</translation>
+    </message>
+    <message>
+        <source>&amp;Center</source>
+        <translation>&amp;Zentriert</translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation>&amp;Rechts</translation>
+    </message>
+    <message>
+        <source>Left alignment</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
+        <source>Center alignment</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Right alignment</source>
+        <translation>Rechtsbündig</translation>
+    </message>
+    <message>
+        <source>&amp;Read only</source>
+        <translation>&amp;Nur lesen</translation>
+    </message>
+    <message>
+        <source>(various)</source>
+        <translation>(verschieden)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Properties of %n items</source>
+        <translation>
+            <numerusform>Eigenschaften von %n Element</numerusform>
+            <numerusform>Eigenschaften von %n Elementen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

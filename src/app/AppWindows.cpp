@@ -7,6 +7,7 @@
 #include "u_PropEdit.h"
 #include "u_PropForm.h"
 #include "u_PropFrame.h"
+#include "u_PropItems.h"
 #include "u_PropLabel.h"
 #include "u_Settings.h"
 
@@ -21,6 +22,7 @@ void CreateForms(TMainOptions options)
     new TfrmPropLabel(frmMain);
     new TfrmPropEdit(frmMain);
     new TfrmPropFrame(frmMain);
+    new TfrmPropItems(frmMain);
 }
 
 void DestroyForms()
@@ -34,4 +36,5 @@ void DestroyForms()
     frmPropLabel = nullptr;
     frmPropEdit = nullptr;
     frmPropFrame = nullptr;
+    frmPropItems = nullptr;
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeWidget>
@@ -82,7 +83,8 @@ public:
 
 } // namespace
 
-CheckMaskWindow::CheckMaskWindow(Document &document, Selection &selection, QWidget *parent)
+CheckMaskWindow::CheckMaskWindow(Document &document, Selection &selection, std::function<void()> orderByPosition,
+                                 QWidget *parent)
     : QDialog(parent), m_document(document), m_selection(selection)
 {
     setObjectName(QStringLiteral("frmCheckMask"));
@@ -99,6 +101,12 @@ CheckMaskWindow::CheckMaskWindow(Document &document, Selection &selection, QWidg
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_list);
+    m_orderButton = new QPushButton(tr("Order by &position"), this);
+    m_orderButton->setObjectName(QStringLiteral("cmdOrderByPosition"));
+    m_orderButton->setToolTip(tr("Sets the file's order, which the Tab key follows, as the mask reads"));
+    m_orderButton->hide();
+    connect(m_orderButton, &QPushButton::clicked, this, [orderByPosition] { orderByPosition(); });
+    layout->addWidget(m_orderButton, 0, Qt::AlignRight);
     resize(560, 220);
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *row) { select(row); });
     connect(m_list, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *row) { select(row); });
@@ -134,6 +142,9 @@ void CheckMaskWindow::refresh()
         CheckMask(items, m_document.form().width, m_document.form().height,
                   [&font](const QString &caption) { return StaticTextSize(font, caption).width(); });
     m_list->clear();
+    m_orderButton->setVisible(std::any_of(findings.begin(), findings.end(), [](const Finding &finding) {
+        return finding.kind == FindingKind::OrderJumpsBack;
+    }));
     if (findings.isEmpty()) {
         auto *row = new QTreeWidgetItem(m_list, {tr("The check found nothing wrong.")});
         row->setFirstColumnSpanned(true);

@@ -6,6 +6,7 @@
 #include "u_PropEdit.h"
 #include "u_PropForm.h"
 #include "u_PropFrame.h"
+#include "u_PropItems.h"
 #include "u_PropLabel.h"
 #include "u_Settings.h"
 
@@ -31,6 +32,11 @@ void showModal(Dialog *dialog)
 void TfrmMain::tbtnPropertiesClick()
 {
     const ItemId current = selection().current();
+    // Several items: what they have in common.
+    if (selection().items().size() > 1) {
+        showModal(frmPropItems);
+        return;
+    }
     if (!current || !document().contains(current)) {
         showModal(frmPropForm);
         return;

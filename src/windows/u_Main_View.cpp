@@ -3,6 +3,7 @@
 #include "u_Main.h"
 
 #include "CheckMaskWindow.h"
+#include "Guard.h"
 #include "Surface.h"
 #include "TestRunDialog.h"
 
@@ -46,7 +47,8 @@ void TfrmMain::optTestMaskClick()
 void TfrmMain::optCheckMaskClick()
 {
     if (!m_checkWindow)
-        m_checkWindow = new CheckMaskWindow(document(), selection(), this);
+        m_checkWindow = new CheckMaskWindow(
+            document(), selection(), [this] { Guarded([this] { m_editor->orderByPosition(); }); }, this);
     m_checkWindow->show();
     m_checkWindow->raise();
     m_checkWindow->refresh();
