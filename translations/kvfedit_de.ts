@@ -1449,8 +1449,8 @@ erste Argument ist diese Datei, wie auch immer sie heißt, weitere Argumente wer
         <translation>&amp;Nur lesen</translation>
     </message>
     <message>
-        <source>(various)</source>
-        <translation>(verschieden)</translation>
+        <source>The selected items differ here</source>
+        <translation>Die ausgewählten Elemente unterscheiden sich hier</translation>
     </message>
     <message numerus="yes">
         <source>Properties of %n items</source>

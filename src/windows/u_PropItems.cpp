@@ -55,8 +55,9 @@ TfrmPropItems::TfrmPropItems(QWidget *parent)
         FitWidthToText(radio);
     FitWidthToText(chkReadOnly);
     GroupBox1->resize(WidthToHold(GroupBox1, 4), GroupBox1->height());
+    // A box whose values differ shows a dash, and says so.
     for (QLineEdit *box : {fldLft, fldTop, fldWdt, fldHgt})
-        box->setPlaceholderText(tr("(various)"));
+        box->setPlaceholderText(QStringLiteral("\u2013"));
     SetTabOrder({fldLft, fldTop, fldWdt, fldHgt, GroupBox1, chkReadOnly, cmdOk, cmdCancel});
 }
 
@@ -73,6 +74,8 @@ void TfrmPropItems::FormActivate()
     fldTop->setText(shown(m_shared.top));
     fldWdt->setText(shown(m_shared.width));
     fldHgt->setText(shown(m_shared.height));
+    for (QLineEdit *box : {fldLft, fldTop, fldWdt, fldHgt})
+        box->setToolTip(box->text().isEmpty() ? tr("The selected items differ here") : QString());
     m_shown = {fldLft->text(), fldTop->text(), fldWdt->text(), fldHgt->text()};
     GroupBox1->setVisible(m_shared.labels);
     // No button is set where the labels' alignments differ.
