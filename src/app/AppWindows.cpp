@@ -1,6 +1,7 @@
 #include "AppWindows.h"
 
 #include "ApplicationAccessible.h"
+#include "QtUserPrompt.h"
 
 #include "u_About.h"
 #include "u_Notes.h"
@@ -13,6 +14,8 @@
 void CreateForms(TMainOptions options)
 {
     InstallApplicationAccessibility();
+    // From here on the user is asked through Qt's boxes and dialogs.
+    InstallQtUserPrompt();
     new TfrmMain(std::move(options));
     new TfrmAbout(frmMain);
     new TfrmSettings(frmMain);
