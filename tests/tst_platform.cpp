@@ -5,7 +5,7 @@
 #include "Guard.h"
 #include "TextCodec.h"
 #include "TextFile.h"
-#include "testsupport.h"
+#include "testcommon.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
