@@ -1,7 +1,18 @@
 #pragma once
 // Shared start-up of every test program: a private, temporary HOME and XDG tree and the
-// offscreen platform, set before Qt reads any of them.
+// offscreen platform, set before Qt reads any of them. The application object is the one of
+// the layers the program links: QApplication with Qt's widgets, QGuiApplication with Qt Gui
+// alone (the document, the editor), QCoreApplication below.
+#if defined(QT_WIDGETS_LIB)
 #include <QApplication>
+#define KVF_TEST_APPLICATION QApplication
+#elif defined(QT_GUI_LIB)
+#include <QGuiApplication>
+#define KVF_TEST_APPLICATION QGuiApplication
+#else
+#include <QCoreApplication>
+#define KVF_TEST_APPLICATION QCoreApplication
+#endif
 #include <QByteArray>
 #include <QTest>
 #include <cstdlib>
@@ -47,10 +58,10 @@ inline void cleanup()
         testenv::isolate();                                                                        \
         int rc;                                                                                    \
         {                                                                                          \
-            QApplication::setAttribute(Qt::AA_Use96Dpi, true);                                     \
+            QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true);                                 \
             /* Qt's own file dialog, whatever the desktop offers, so that tests can work it. */    \
-            QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);                         \
-            QApplication app(argc, argv);                                                          \
+            QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);                     \
+            KVF_TEST_APPLICATION app(argc, argv);                                                  \
             TestObject tc;                                                                         \
             QTEST_SET_MAIN_SOURCE_PATH                                                             \
             rc = QTest::qExec(&tc, argc, argv);                                                    \

@@ -1,7 +1,7 @@
 // The program run without a display: --check, --convert, --version and --help, with their
 // exit statuses, their reports on standard error and the files they write.
 #include "testenv.h"
-#include "testsupport.h"
+#include "testcommon.h"
 
 #include <QDir>
 #include <QFile>

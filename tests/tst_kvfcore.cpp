@@ -1,7 +1,6 @@
 // The layout-file core: lines, classification, fields, quotes, numbers, the values of each
 // line kind with their defaults, and the exact bytes of each written line.
 #include "testenv.h"
-#include "TextCodec.h"
 
 #include "kvf/Layout.h"
 #include "kvf/Lines.h"
@@ -12,11 +11,18 @@
 #include <QtTest>
 #include <climits>
 #include <functional>
+#include <string_view>
 
 Q_DECLARE_METATYPE(kvf::LineKind)
 Q_DECLARE_METATYPE(kvf::Encoding)
 
 namespace {
+
+// The bytes of a QByteArray as the core reads them (valid while the array lives unchanged).
+std::string_view BytesView(const QByteArray &bytes)
+{
+    return std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
 
 QByteArray utf16(const QString &text, bool bigEndian)
 {

@@ -1,7 +1,7 @@
 // What the reader of masks says of the lines it does not take as they stand, and the readings
 // that keep what a file holds: the header's size, tabs, Ctrl+Z in pasted text, mixed encodings.
 #include "testenv.h"
-#include "testsupport.h"
+#include "testcommon.h"
 
 #include "MaskFile.h"
 #include "MaskReader.h"

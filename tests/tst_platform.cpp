@@ -1,15 +1,17 @@
-// The platform layer's rules that every window relies on: the text of the default error
-// report, the user-facing texts of system errors, and the recognition of UTF-16 text.
+// The services' rules that every window relies on: the text of the default error report, the
+// prompt in use, the user-facing texts of system errors, and the recognition of UTF-16 text.
 #include "testenv.h"
 
 #include "Guard.h"
 #include "TextCodec.h"
 #include "TextFile.h"
-#include "testsupport.h"
+#include "testcommon.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
+#include <cstdio>
+#include <unistd.h>
 
 class PlatformTest : public QObject
 {
@@ -100,6 +102,52 @@ private slots:
         QVERIFY2(text.startsWith(QStringLiteral("'12345999")), qPrintable(text.left(20)));
         QVERIFY2(text.endsWith(QStringLiteral("999' is not a valid integer value.")), qPrintable(text.right(40)));
         QCOMPARE(text.size(), 1001);
+    }
+
+    // The prompt set last answers; without one the default, and without a default (as here,
+    // where no window installs Qt's) each message goes to standard error and every question is
+    // cancelled, so that nothing waits for a box nobody sees.
+    void promptRegistry()
+    {
+        QTemporaryDir dir;
+        const QString captured = dir.filePath(QStringLiteral("stderr.txt"));
+        std::FILE *capture = std::fopen(QFile::encodeName(captured).constData(), "w+");
+        QVERIFY(capture);
+        std::fflush(stderr);
+        const int saved = ::dup(STDERR_FILENO);
+        ::dup2(::fileno(capture), STDERR_FILENO);
+        Guarded([] { throw EConvertError::notAnInteger(QStringLiteral("abc")); });
+        MessageRequest question;
+        question.caption = QStringLiteral("Question");
+        question.text = QStringLiteral("Save?");
+        question.buttons = MsgButtons::YesNo;
+        const int answer = UserPrompt().messageBox(nullptr, question);
+        const bool noFile = !UserPrompt().fileDialog(nullptr, FileDialogRequest()).has_value();
+        const bool noChoice = !UserPrompt().choose(nullptr, ChoiceRequest()).has_value();
+        std::fflush(stderr);
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+        std::fclose(capture);
+        QCOMPARE(contentOf(captured), QByteArray("KVF Editor: 'abc' is not a valid integer value.\nQuestion: Save?\n"));
+        QCOMPARE(answer, int(mrCancel));
+        QVERIFY(noFile);
+        QVERIFY(noChoice);
+
+        ScriptedPrompt standing;
+        SetUserPrompt(nullptr);
+        SetDefaultUserPrompt(&standing);
+        QCOMPARE(&UserPrompt(), static_cast<IUserPrompt *>(&standing));
+        {
+            ScriptedPrompt set;
+            QCOMPARE(&UserPrompt(), static_cast<IUserPrompt *>(&set));
+            ShowException(QStringLiteral("to the prompt set"));
+            QCOMPARE(set.errors(), QStringList{QStringLiteral("to the prompt set.")});
+        }
+        QCOMPARE(&UserPrompt(), static_cast<IUserPrompt *>(&standing));
+        ShowException(QStringLiteral("to the default"));
+        QCOMPARE(standing.errors(), QStringList{QStringLiteral("to the default.")});
+        SetDefaultUserPrompt(nullptr);
+        QVERIFY(&UserPrompt() != static_cast<IUserPrompt *>(&standing));
     }
 
     void errnoTexts_data()

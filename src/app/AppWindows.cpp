@@ -1,6 +1,7 @@
 #include "AppWindows.h"
 
 #include "ApplicationAccessible.h"
+#include "QtUserPrompt.h"
 
 #include "u_About.h"
 #include "u_Notes.h"
@@ -14,6 +15,8 @@
 void CreateForms(TMainOptions options)
 {
     InstallApplicationAccessibility();
+    // From here on the user is asked through Qt's boxes and dialogs.
+    InstallQtUserPrompt();
     new TfrmMain(std::move(options));
     new TfrmAbout(frmMain);
     new TfrmSettings(frmMain);

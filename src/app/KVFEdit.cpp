@@ -1,24 +1,19 @@
-// Program entry: the editor, or one of the modes that run without a display: they use the
-// reader and the editor alone, and make no window.
+// Program entry: the editor, or one of the modes that run without a display. --check,
+// --convert and --import use the reader and the editor alone (HeadlessModes, which links no
+// widgets); --render draws the mask with the widgets of the test run, off the screen.
 #include "AppWindows.h"
 #include "BuildInfo.h"
+#include "Console.h"
 #include "Guard.h"
-#include "UserPrompt.h"
-#include "MaskCheck.h"
-#include "MaskEditor.h"
-#include "MaskFile.h"
+#include "HeadlessModes.h"
 #include "MaskPicture.h"
-#include "MaskReader.h"
-#include "TextFile.h"
 #include "Translations.h"
-#include "Errors.h"
 
 #include <QApplication>
-#include <algorithm>
-#include <memory>
 #include <cstdio>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -90,53 +85,6 @@ Mode modeOf(int argc, char *argv[])
     return Mode::Editor;
 }
 
-// The arguments after the program's name, decoded from the system's 8-bit encoding.
-QStringList userArguments(int argc, char *argv[])
-{
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
-
-struct ImportArguments
-{
-    QString script;
-    QString dialog; // empty: the only one
-    QString output; // the mask, or with all the folder
-    bool all = false;
-    bool force = false; // with all: replace the masks' files that exist
-    QStringList folders;
-};
-
-// The arguments after --import, or none when they do not fit.
-std::optional<ImportArguments> importArguments(const QStringList &arguments)
-{
-    ImportArguments parsed;
-    QStringList positional;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("--include")) {
-            if (++i == arguments.size())
-                return std::nullopt;
-            parsed.folders << arguments[i];
-        } else if (arguments[i] == QLatin1String("--all")) {
-            parsed.all = true;
-        } else if (arguments[i] == QLatin1String("--force")) {
-            parsed.force = true;
-        } else {
-            positional << arguments[i];
-        }
-    }
-    if (positional.size() != 2 && (parsed.all || positional.size() != 3))
-        return std::nullopt;
-    if (parsed.force && !parsed.all)
-        return std::nullopt;
-    parsed.script = positional.constFirst();
-    parsed.dialog = positional.size() == 3 ? positional.at(1) : QString();
-    parsed.output = positional.constLast();
-    return parsed;
-}
-
 struct RenderArguments
 {
     QString mask;
@@ -168,44 +116,26 @@ std::optional<RenderArguments> renderArguments(const QStringList &arguments)
     return parsed;
 }
 
-bool argumentsFit(Mode mode, int argc, char *argv[])
+// The mode without a display of the reader and the editor alone.
+HeadlessMode headlessMode(Mode mode)
 {
     switch (mode) {
-    case Mode::Render:
-        return renderArguments(userArguments(argc, argv).mid(1)).has_value();
     case Mode::Check:
-        return argc >= 3 && (std::string_view(argv[2]) != "--strict" || argc >= 4);
-    case Mode::Import:
-        return importArguments(userArguments(argc, argv).mid(1)).has_value();
+        return HeadlessMode::Check;
+    case Mode::Convert:
+        return HeadlessMode::Convert;
     default:
-        return argc == 4;
+        return HeadlessMode::Import;
     }
 }
 
-// Qt is given the program's name only: it would take its own options (-style, -reverse,
-// -platform, ...) out of the user's arguments, and the first argument is always the file. The
-// program may add its choice of window-system platform.
-class QtArguments
+// Whether the arguments after the option are what the mode takes.
+bool argumentsFit(Mode mode, const QStringList &arguments)
 {
-public:
-    explicit QtArguments(char *programName, const char *platform = nullptr) : m_argv{programName, nullptr}
-    {
-        if (platform) {
-            m_platform = platform;
-            m_argv[m_argc++] = m_option;
-            m_argv[m_argc++] = m_platform.data();
-            m_argv[m_argc] = nullptr;
-        }
-    }
-    int &argc() { return m_argc; }
-    char **argv() { return m_argv; }
-
-private:
-    int m_argc = 1;
-    char m_option[10] = "-platform";
-    QByteArray m_platform;
-    char *m_argv[4];
-};
+    if (mode == Mode::Render)
+        return renderArguments(arguments).has_value();
+    return HeadlessArgumentsFit(headlessMode(mode), arguments);
+}
 
 // The floating toolbar keeps a place of its own, stays above its window and never takes the
 // keyboard; all of this needs window positions and stacking, which Wayland gives no program.
@@ -219,161 +149,10 @@ const char *chosenPlatform()
     return wayland ? "xcb" : nullptr;
 }
 
-// Without a display no box is shown: the texts the error boxes would show are kept for the
-// report on standard error, and any question is cancelled.
-class ConsolePrompt : public IUserPrompt
-{
-public:
-    int messageBox(QWidget *, const MessageRequest &request) override
-    {
-        m_messages << request.text;
-        return request.buttons == MsgButtons::Ok ? mrOk : mrCancel;
-    }
-    std::optional<QString> fileDialog(QWidget *, const FileDialogRequest &) override { return std::nullopt; }
-    std::optional<ChoiceAnswer> choose(QWidget *, const ChoiceRequest &) override { return std::nullopt; }
-
-    // Writes the messages gathered since the last report as "FILE: MESSAGE" lines, or
-    // "FILE:LINE: MESSAGE" for a line a file stopped at; true when there were none.
-    bool report(const QString &fileName, size_t line = 0)
-    {
-        const QString where = line ? QStringLiteral("%1:%2").arg(fileName).arg(line) : fileName;
-        for (const QString &message : std::as_const(m_messages))
-            std::fprintf(stderr, "%s: %s\n", qPrintable(where), qPrintable(message));
-        const bool clean = m_messages.isEmpty();
-        m_messages.clear();
-        return clean;
-    }
-
-private:
-    QStringList m_messages;
-};
-
-// Reads a file as Open does, into values alone: no window is made. The lines that a mask cannot
-// keep as they stand are warnings, and so is, when checking, a file without a mask's header;
-// warnings do not fail the file. Without a header the form is a new document's.
-std::optional<MaskReading> readMask(const QString &fileName, ConsolePrompt &prompt, bool checking)
-{
-    MaskReading reading;
-    bool opened = false;
-    Guarded([&] {
-        reading = ReadMaskFile(fileName, FormValues());
-        opened = true;
-        if (reading.stopped())
-            throw EConvertError(reading.error);
-    });
-    for (const QString &warning : ReadWarningLines(fileName, reading))
-        std::fprintf(stderr, "%s\n", qPrintable(warning));
-    const bool clean = prompt.report(fileName, reading.stoppedAt);
-    if (checking && clean && !reading.sawHeader)
-        std::fprintf(stderr, "%s\n",
-                     qPrintable(QCoreApplication::translate(
-                                    "KVFEdit", "%1: no line of this file is a mask's header (a line with DIALOG)")
-                                    .arg(fileName)));
-    if (!clean || !opened)
-        return std::nullopt;
-    return reading;
-}
-
-// What the check of the mask finds in a mask just read, each with the line of its item; the
-// number of findings.
-int reportFindings(const QString &fileName, const MaskReading &reading)
-{
-    const QList<Finding> findings = CheckMask(reading.items, reading.form.width, reading.form.height);
-    for (const Finding &finding : findings) {
-        const size_t index = size_t(finding.item);
-        const size_t line = index < reading.itemLines.size() ? reading.itemLines[index] : 0;
-        std::fprintf(stderr, "%s:%zu: %s\n", qPrintable(fileName), line, qPrintable(finding.text));
-    }
-    return int(findings.size());
-}
-
-// With --strict first, a file also fails on what the check of the mask finds, on a warning of a
-// value or a line that is not kept, and without a mask's header: a build that checks its masks
-// wants each to come back from the editor as it stands.
-int runCheck(QStringList files, ConsolePrompt &prompt)
-{
-    const bool strict = files.constFirst() == QLatin1String("--strict");
-    if (strict)
-        files.removeFirst();
-    int status = 0;
-    for (const QString &file : std::as_const(files)) {
-        const std::optional<MaskReading> reading = readMask(file, prompt, true);
-        if (!reading)
-            status = 1;
-        else if (reportFindings(file, *reading) > 0 && strict)
-            status = 1;
-        else if (strict && (reading->losesAnything() || !reading->sawHeader))
-            status = 1;
-    }
-    return status;
-}
-
-// The mask is written as Save writes it: in the encoding it was read in, unless its texts need
-// UTF-8; no backup is made.
-int runConvert(const QString &input, const QString &output, ConsolePrompt &prompt)
-{
-    const std::optional<MaskReading> reading = readMask(input, prompt, false);
-    if (!reading)
-        return 1;
-    Guarded([&] {
-        SaveTextFile(output, SavedMaskText(reading->form, reading->items, reading->encoding), false);
-    });
-    return prompt.report(output) ? 0 : 1;
-}
-
-// The dialog becomes a mask in OUT, or every dialog a mask in the folder, made by the editor
-// as the menu makes them, without a window; the summary of what was taken goes to standard
-// error. Warnings do not fail an import. No backup is made: these modes read no settings, and
-// the files they replace are the ones the user named.
-int runImport(const ImportArguments &import, ConsolePrompt &prompt)
-{
-    MaskEditor editor;
-    bool imported = false;
-    MasksWritten all;
-    FileSet sources;
-    Guarded([&] {
-        MaskWriting how;
-        how.replaceAll = import.force;
-        if (import.all)
-            all = editor.importAllDialogs(import.script, import.output, import.folders, how);
-        const QString summary =
-            import.all ? all.summary : editor.importDialog(import.script, import.dialog, import.folders, &sources);
-        imported = true;
-        std::fprintf(stderr, "%s\n", qPrintable(summary));
-    });
-    if (!imported) {
-        prompt.report(QStringLiteral("kvfedit"));
-        return 2;
-    }
-    if (import.all) {
-        if (all.existing > 0)
-            std::fprintf(
-                stderr, "%s\n",
-                qPrintable(all.existing == 1
-                               ? QCoreApplication::translate(
-                                     "KVFEdit", "kvfedit: 1 existing file was left as it was: --force replaces them")
-                               : QCoreApplication::translate(
-                                     "KVFEdit",
-                                     "kvfedit: %n existing files were left as they were: --force replaces them",
-                                     nullptr, all.existing)));
-        return all.notWritten == 0 ? 0 : 1;
-    }
-    const QString refused = WhyNotWritten(sources, import.script, import.output);
-    if (!refused.isEmpty()) {
-        std::fprintf(
-            stderr, "%s\n",
-            qPrintable(
-                QCoreApplication::translate("KVFEdit", "%1: cannot be written: %2").arg(import.output, refused)));
-        return 1;
-    }
-    Guarded([&] { editor.write(import.output, false); });
-    return prompt.report(import.output) ? 0 : 1;
-}
-
 // The picture is drawn from the values read, with the widgets the test run shows, off the screen.
-int runRender(const RenderArguments &render, ConsolePrompt &prompt)
+int drawPicture(const RenderArguments &render, ConsolePrompt &prompt)
 {
-    const std::optional<MaskReading> reading = readMask(render.mask, prompt, false);
+    const std::optional<MaskReading> reading = ReadMaskReporting(render.mask, prompt, false);
     if (!reading)
         return 1;
     Document document;
@@ -389,49 +168,18 @@ int runRender(const RenderArguments &render, ConsolePrompt &prompt)
     return prompt.report(render.output) ? 0 : 1;
 }
 
-// Standard error carries only the reports of the files; Qt's own notices would mix in.
-void dropQtNotices(QtMsgType type, const QMessageLogContext &, const QString &message)
+// A picture is drawn by widgets, at the 96 dots per inch that masks are designed at, on no
+// screen; the run is otherwise the headless modes' (RunHeadless).
+int runRender(char *programName, const QStringList &arguments)
 {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
-// The headless modes read and write values alone (--import through the editor); no window is
-// made.
-int runHeadless(Mode mode, int argc, char *argv[])
-{
-    qInstallMessageHandler(dropQtNotices);
-    const QStringList arguments = userArguments(argc, argv).mid(1);
-    // A picture is drawn by widgets, at the 96 dots per inch that masks are designed at, on no
-    // screen: the other modes need no window system at all.
-    const bool drawing = mode == Mode::Render;
-    QtArguments qtArguments(argv[0], drawing ? "offscreen" : nullptr);
-    ConsolePrompt prompt;
-    IUserPrompt *previous = SetUserPrompt(&prompt);
-    if (drawing)
-        QApplication::setAttribute(Qt::AA_Use96Dpi, true);
-    std::unique_ptr<QCoreApplication> app = drawing
-                                                ? std::make_unique<QApplication>(qtArguments.argc(), qtArguments.argv())
-                                                : std::make_unique<QCoreApplication>(qtArguments.argc(), qtArguments.argv());
-    QCoreApplication::setApplicationName(QStringLiteral("KVF Editor"));
+    qInstallMessageHandler(DropQtNotices);
+    QtArguments qtArguments(programName, "offscreen");
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    QApplication app(qtArguments.argc(), qtArguments.argv());
+    QApplication::setApplicationName(QStringLiteral("KVF Editor"));
     InstallTranslations();
-    int status = 0;
-    switch (mode) {
-    case Mode::Check:
-        status = runCheck(arguments, prompt);
-        break;
-    case Mode::Convert:
-        status = runConvert(arguments.at(0), arguments.at(1), prompt);
-        break;
-    case Mode::Render:
-        status = runRender(*renderArguments(arguments), prompt);
-        break;
-    default:
-        status = runImport(*importArguments(arguments), prompt);
-        break;
-    }
-    SetUserPrompt(previous);
-    return status;
+    ConsolePrompt prompt;
+    return drawPicture(*renderArguments(arguments), prompt);
 }
 
 int runEditor(int argc, char *argv[])
@@ -445,7 +193,7 @@ int runEditor(int argc, char *argv[])
     InstallTranslations();
 
     TMainOptions options;
-    options.arguments = userArguments(argc, argv);
+    options.arguments = UserArguments(argc, argv);
     CreateForms(options);
     frmMain->show();
     const int rc = QApplication::exec();
@@ -482,9 +230,12 @@ int main(int argc, char *argv[])
     case Mode::Render:
         break;
     }
-    if (!argumentsFit(mode, argc, argv)) {
+    const QStringList arguments = UserArguments(argc, argv).mid(1);
+    if (!argumentsFit(mode, arguments)) {
         printUsage(argv[0], stderr);
         return 2;
     }
-    return runHeadless(mode, argc, argv);
+    if (mode == Mode::Render)
+        return runRender(argv[0], arguments);
+    return RunHeadless(headlessMode(mode), argv[0], arguments);
 }

@@ -28,7 +28,7 @@
 #include "RecoveryStore.h"
 #include "SurfaceInput.h"
 #include "Registry.h"
-#include "UserPrompt.h"
+#include "QtUserPrompt.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>

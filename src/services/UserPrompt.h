@@ -1,6 +1,8 @@
 #pragma once
-// The one seam through which the program asks the user anything: message boxes and file
-// dialogs. The program reaches it through UserPrompt(); tests install a scripted one.
+// The one seam through which the program asks the user anything: message boxes, file dialogs
+// and lists to choose from, as requests and answers without widgets. The program reaches it
+// through UserPrompt(); the windows install the real boxes and dialogs of Qt (QtUserPrompt.h),
+// the modes without a display a prompt of their own, tests a scripted one.
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -62,34 +64,16 @@ public:
     virtual std::optional<ChoiceAnswer> choose(QWidget *parent, const ChoiceRequest &request) = 0;
 };
 
-// The real boxes and dialogs of Qt.
-class QtUserPrompt : public IUserPrompt
-{
-public:
-    int messageBox(QWidget *parent, const MessageRequest &request) override;
-    std::optional<QString> fileDialog(QWidget *parent, const FileDialogRequest &request) override;
-    std::optional<ChoiceAnswer> choose(QWidget *parent, const ChoiceRequest &request) override;
-};
-
+// The prompt set last, else the default one.
 IUserPrompt &UserPrompt();
-// Replaces the prompt (nullptr restores the real one); returns the previous one.
+// Replaces the prompt (nullptr restores the default one); returns the previous one.
 IUserPrompt *SetUserPrompt(IUserPrompt *prompt);
+// The prompt UserPrompt() gives while none is set (the windows make Qt's the default). Without
+// one, each message goes to standard error and every question is cancelled.
+void SetDefaultUserPrompt(IUserPrompt *prompt);
 
 // Tells the user something worth knowing after a command went through (what a read or a paste
 // could not take as it stood): an information box captioned "KVF Editor". Nothing for an
 // empty text.
 // With details, they are shown on request below the text (every line of a long report).
 void ShowInformation(QWidget *parent, const QString &text, const QString &details = {});
-
-// A dialog of the common file-dialog kind, holding the name last chosen in it.
-class TFileDialog
-{
-public:
-    TFileDialog(FileDialogRequest::Kind kind, QString filter, QString defaultSuffix = {}, QString caption = {});
-    // Shows the dialog; true and FileName set when the user chose a file.
-    bool Execute(QWidget *parent);
-    QString FileName;
-
-private:
-    FileDialogRequest m_request;
-};

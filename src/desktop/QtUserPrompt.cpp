@@ -1,4 +1,4 @@
-#include "UserPrompt.h"
+#include "QtUserPrompt.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -12,14 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QtUserPrompt &realPrompt()
-{
-    static QtUserPrompt prompt;
-    return prompt;
-}
-
-IUserPrompt *g_prompt = nullptr;
 
 QMessageBox::StandardButton standardButton(int result)
 {
@@ -37,28 +29,10 @@ QMessageBox::StandardButton standardButton(int result)
 
 } // namespace
 
-IUserPrompt &UserPrompt()
+void InstallQtUserPrompt()
 {
-    return g_prompt ? *g_prompt : realPrompt();
-}
-
-void ShowInformation(QWidget *parent, const QString &text, const QString &details)
-{
-    if (text.isEmpty())
-        return;
-    MessageRequest report;
-    report.caption = QStringLiteral("KVF Editor");
-    report.icon = MsgIcon::Information;
-    report.text = text;
-    report.details = details;
-    UserPrompt().messageBox(parent, report);
-}
-
-IUserPrompt *SetUserPrompt(IUserPrompt *prompt)
-{
-    IUserPrompt *previous = g_prompt;
-    g_prompt = prompt;
-    return previous;
+    static QtUserPrompt prompt;
+    SetDefaultUserPrompt(&prompt);
 }
 
 int QtUserPrompt::messageBox(QWidget *parent, const MessageRequest &request)

@@ -1,0 +1,56 @@
+# The layers below the desktop run without Qt's widgets: the core, the services, the document,
+# the editor and the headless modes, and the test programs that link only them.
+# kvf_check_no_widgets(TARGET...) stops the configure when Qt6::Widgets is among what a target
+# links, by any path: its own libraries and, for each of them that is a target, the libraries
+# its link interface passes on (a static library's private ones too, as $<LINK_ONLY:...>).
+
+# Every library reached from the link libraries of target, in the variable out.
+function(kvf_link_closure target out)
+  set(reached)
+  set(pending ${target})
+  while(pending)
+    list(POP_FRONT pending item)
+    if(item IN_LIST reached)
+      continue()
+    endif()
+    list(APPEND reached ${item})
+    if(NOT TARGET ${item})
+      continue()
+    endif()
+    get_target_property(aliased ${item} ALIASED_TARGET)
+    if(aliased)
+      list(APPEND pending ${aliased})
+      continue()
+    endif()
+    set(libraries)
+    get_target_property(imported ${item} IMPORTED)
+    if(NOT imported)
+      get_target_property(own ${item} LINK_LIBRARIES)
+      if(own)
+        list(APPEND libraries ${own})
+      endif()
+    endif()
+    get_target_property(passed ${item} INTERFACE_LINK_LIBRARIES)
+    if(passed)
+      list(APPEND libraries ${passed})
+    endif()
+    foreach(library ${libraries})
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" library "${library}")
+      list(APPEND pending "${library}")
+    endforeach()
+  endwhile()
+  set(${out} ${reached} PARENT_SCOPE)
+endfunction()
+
+function(kvf_check_no_widgets)
+  foreach(target ${ARGN})
+    kvf_link_closure(${target} reached)
+    foreach(library ${reached})
+      # Qt6::Widgets and Qt::Widgets, also inside a generator expression of Qt's own targets.
+      if(library MATCHES "Qt6?::Widgets([^A-Za-z]|$)")
+        message(FATAL_ERROR "${target} links Qt Widgets (${library}): it belongs to a layer that runs without "
+                            "widgets; what needs them goes into src/desktop/ or src/windows/")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
