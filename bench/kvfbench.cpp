@@ -736,7 +736,7 @@ void benchRecovery(const QString &folder)
     std::sort(on.begin(), on.end());
     // The copy itself, written once the changes stop: the mask's text and the file.
     RecoveryStore store(folder + QStringLiteral("/copies"));
-    const double write = medianMs(5, [&] { store.write(frmMain->MaskBytes(), QString(), FileFingerprint()); });
+    const double write = medianMs(5, [&] { store.write(frmMain->editor().maskBytes(), QString(), FileFingerprint()); });
     store.remove();
     std::printf("11. One drag of a label among 1,000 with recovery copies %.1f us, without %.1f us: ratio %.2f "
                 "(goal <= 1.1); the copy, written 3 s after the last change, %.1f ms\n",

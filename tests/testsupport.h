@@ -65,7 +65,7 @@ inline void SetSaved(TfrmMain *window, bool saved)
     if (saved)
         window->MarkSaved();
     else
-        window->MarkUnsaved();
+        window->editor().markUnsaved();
 }
 
 // Changes the form's values through the history, as the form dialog's Ok does.

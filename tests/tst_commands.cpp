@@ -169,7 +169,7 @@ private slots:
     void questionsTexts()
     {
         ScriptedPrompt prompt;
-        w->MarkUnsaved();
+        w->editor().markUnsaved();
         prompt.answers << mrCancel << mrNo;
         w->tbtnNewClick();
         bool canClose = true;
@@ -253,7 +253,7 @@ private slots:
     {
         w->MRUFileList->AddItem(fileC);
         w->tbtnAddLabelClick();
-        w->MarkUnsaved();
+        w->editor().markUnsaved();
         ScriptedPrompt prompt;
         prompt.answers << mrCancel;
         w->MRUFileListMRUItemClick(fileC);
@@ -286,7 +286,7 @@ private slots:
     void exitAsksWhenUnsaved()
     {
         ScriptedPrompt prompt;
-        w->MarkUnsaved();
+        w->editor().markUnsaved();
         prompt.answers << mrNo;
         w->optExitClick();
         QVERIFY(w->isVisible()); // No keeps the program running, the document untouched
@@ -301,7 +301,7 @@ private slots:
     void sessionEndAsks()
     {
         ScriptedPrompt prompt;
-        w->MarkUnsaved();
+        w->editor().markUnsaved();
         prompt.answers << mrNo << mrYes;
         QVERIFY(!w->QueryEndSession());
         QVERIFY(w->QueryEndSession());
@@ -327,7 +327,7 @@ private slots:
     void realBoxAndDialog()
     {
         w->tbtnAddLabelClick();
-        w->MarkUnsaved();
+        w->editor().markUnsaved();
         QString seenText;
         whenModal<QMessageBox>([&](QMessageBox *box) {
             seenText = box->text();

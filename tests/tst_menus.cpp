@@ -482,7 +482,7 @@ void TestMenus::disabledShortcutSwallowsKey()
     auto *field = qobject_cast<QLineEdit *>(frmMain->Surface->itemWidgets().constLast());
     QVERIFY(field);
     frmMain->selection().clear();
-    frmMain->MarkUnsaved();
+    frmMain->editor().markUnsaved();
     frmMain->tmrMainTimer();
     QVERIFY(!frmMain->Action(QStringLiteral("optDelete"))->isEnabled());
     QVERIFY(!frmMain->Action(QStringLiteral("optSave"))->isEnabled());

@@ -468,11 +468,11 @@ private slots:
         QCOMPARE(frmMain->Surface->font().family(), QStringLiteral("Courier New"));
         QCOMPARE(frmMain->Surface->font().pointSize(), 14);
         QCOMPARE(frmMain->Surface->itemWidgets().constFirst()->font().pointSize(), 14);
-        QVERIFY(frmMain->MaskBytes().contains("FONT 14, \"Courier New\"\r\n"));
+        QVERIFY(frmMain->editor().maskBytes().contains("FONT 14, \"Courier New\"\r\n"));
         frmMain->tbtnUndoClick();
         QCOMPARE(stateOf(Kind::Form), before);
         QCOMPARE(frmMain->Surface->font().pointSize(), 8);
-        QVERIFY(frmMain->MaskBytes().contains("FONT 8, \"MS Sans Serif\"\r\n"));
+        QVERIFY(frmMain->editor().maskBytes().contains("FONT 8, \"MS Sans Serif\"\r\n"));
     }
 
     // A size that came from a file stays as it is when the form's other values change.

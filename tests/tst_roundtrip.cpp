@@ -345,8 +345,8 @@ private slots:
         frmMain->OpenKVFFile(path);
         // Texts that hold "\u00C3\u00A9" in a Windows-1252 file are told to look like UTF-8; nothing
         // else is said, and nothing is lost.
-        QVERIFY2(!frmMain->LastRead().losesAnything(),
-                 qPrintable(ReadWarningLines(path, frmMain->LastRead()).join(QLatin1Char('\n'))));
+        QVERIFY2(!frmMain->editor().lastRead().losesAnything(),
+                 qPrintable(ReadWarningLines(path, frmMain->editor().lastRead()).join(QLatin1Char('\n'))));
         QCOMPARE(itemValues(), items);
         QCOMPARE(formValues(), form);
         QVERIFY(frmMain->Saved());

@@ -129,7 +129,7 @@ public:
         // Several writes' worth, so that the first, a middle and the last write differ.
         ChangeForm([](FormValues &f) { f.notes << QString(200000, QLatin1Char('n')); });
         frmMain->editor().setFileName(form);
-        frmMain->MarkUnsaved();
+        frmMain->editor().markUnsaved();
         frmMain->MRUFileList->AddItem(dir.filePath(QStringLiteral("b.kvf")));
         frmMain->MRUFileList->AddItem(dir.filePath(QStringLiteral("a.kvf")));
         recent = frmMain->MRUFileList->Items;

@@ -4,10 +4,12 @@
 #include "Guard.h"
 #include "Surface.h"
 #include "u_Main.h"
+#include "uQZTools.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRubberBand>
+#include <QUndoStack>
 
 namespace {
 
@@ -19,6 +21,40 @@ bool isItemTag(int tag)
 } // namespace
 
 MainSurfaceView::MainSurfaceView(TfrmMain &window) : m_window(window) {}
+
+void MainSurfaceView::createPads()
+{
+    const struct {
+        TPanel *TfrmMain::*pad;
+        const char *name;
+        PadSide side;
+        int left;
+    } pads[] = {
+        {&TfrmMain::shpPad1, "shpPad1", PadSide::Left, 24},
+        {&TfrmMain::shpPad2, "shpPad2", PadSide::Right, 36},
+        {&TfrmMain::shpPad3, "shpPad3", PadSide::Top, 48},
+        {&TfrmMain::shpPad4, "shpPad4", PadSide::Bottom, 60},
+    };
+    for (const auto &p : pads) {
+        TPanel *pad = new TSizingPad(m_window.Surface, p.side);
+        pad->setObjectName(QLatin1String(p.name));
+        pad->SetColor(clr::Red());
+        pad->setGeometry(p.left, 60, kPadSize, kPadSize);
+        pad->setMouseTracking(true);
+        m_window.*(p.pad) = pad;
+    }
+}
+
+void MainSurfaceView::followSelection()
+{
+    MaskEditor &editor = m_window.editor();
+    QObject::connect(&editor.selection(), &Selection::changed, &m_window, [this] { showSelection(); });
+    QObject::connect(&editor.history(), &QUndoStack::indexChanged, &m_window, [this] { showSelection(); });
+    QObject::connect(&editor.document(), &Document::itemChanged, &m_window, [this](ItemId id) {
+        if (id == m_window.selection().current())
+            showSelection();
+    });
+}
 
 // ---- What the input asks ----------------------------------------------------------------------
 

@@ -19,6 +19,12 @@ class MainSurfaceView : public SurfaceView
 public:
     explicit MainSurfaceView(TfrmMain &window);
     void setInput(SurfaceInput *input) { m_input = input; }
+    // The four red sizing pads on the surface (the window's shpPad1 to shpPad4: left, right,
+    // top, bottom).
+    void createPads();
+    // The pads and the selection's marks follow every change of the selection and every step,
+    // undo and redo, whatever made it (the mouse, a key, a menu command).
+    void followSelection();
 
     // The pads, the marks and the readout as the selection and the input's gesture have them;
     // within a step of the input, once at its end.

@@ -2,6 +2,7 @@
 
 #include "MainSurfaceView.h"
 
+#include "DocumentFiles.h"
 #include "WorkKeeper.h"
 
 #include "Guard.h"
@@ -64,23 +65,16 @@ TfrmMain::TfrmMain(TMainOptions options)
     // The window is the dialog being designed: it imposes no minimum size of its own.
     setMinimumSize(1, 1);
     createSurface();
-    createPads();
+    m_view->createPads();
     createMenus();
     createToolbar();
     createTimer();
     // The commands start as the empty document has them.
     updateCommands();
-    connectSessionManager();
     m_keeper = new WorkKeeper(*this, *m_editor, m_options.persistent);
+    m_files = std::make_unique<DocumentFiles>(*this, *m_editor, *m_keeper);
+    m_files->connectSessionManager();
     connect(&document(), &Document::formChanged, this, [this](const FormValues &before) { showForm(before); });
-    // The pads and the selection's marks follow every change of the selection and every step,
-    // undo and redo, whatever made it (the mouse, a key, a menu command).
-    connect(&selection(), &Selection::changed, this, [this] { m_view->showSelection(); });
-    connect(&history(), &QUndoStack::indexChanged, this, [this] { m_view->showSelection(); });
-    connect(&document(), &Document::itemChanged, this, [this](ItemId id) {
-        if (id == selection().current())
-            m_view->showSelection();
-    });
     // The window starts showing the form as it is.
     setWindowTitle(titleText(document().form().caption));
     Surface->setFont(MaskFont(document().form()));
@@ -267,10 +261,10 @@ void TfrmMain::FormResize()
     FormValues form = document().form();
     form.width = width();
     form.height = height();
-    std::unique_ptr<DocumentCommand> command = NewCommand(tr("Resize form", "a step"));
+    std::unique_ptr<DocumentCommand> command = m_editor->newCommand(tr("Resize form", "a step"));
     command->setForm(form);
     command->setMerge(DocumentCommand::Merge::FormSize);
-    Execute(std::move(command));
+    m_editor->execute(std::move(command));
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event)

@@ -50,6 +50,7 @@ class TToolButton;
 class TToolWindow;
 class TSurface;
 class WorkKeeper;
+class DocumentFiles;
 class MainSurfaceView;
 
 // How the main window is started.
@@ -87,6 +88,10 @@ public:
     bool MouseMoved = false;
     // The first activation has not run yet.
     bool FirstActivate = false;
+    // Whether a file's size other than the form's makes the document unsaved when it is read:
+    // once the user is at work (the pointer has been over the surface), not at the start.
+    bool fileSizeCounts() const { return MouseMoved; }
+
 
     // The document's note lines.
     const QStringList &Notes() const;
@@ -143,13 +148,10 @@ public:
 
 
     // ---- Changes: the editor's (MaskEditor) ---------------------------------------------------
-    bool Execute(std::unique_ptr<DocumentCommand> command) { return m_editor->execute(std::move(command)); }
-    std::unique_ptr<DocumentCommand> NewCommand(const QString &text) { return m_editor->newCommand(text); }
     void EditItem(ItemId id, const ItemValues &values) { m_editor->editItem(id, values); }
     void EditForm(const FormValues &values, const QString &text) { m_editor->editForm(values, text); }
     bool Saved() const { return m_editor->saved(); }
     void MarkSaved() { m_editor->markSaved(); }
-    void MarkUnsaved() { m_editor->markUnsaved(); }
     void tbtnUndoClick() { m_editor->undo(); }
     void tbtnRedoClick() { m_editor->redo(); }
 
@@ -170,8 +172,7 @@ public:
     void optMarkLabelsClick();
     void optShowRasterClick();
     void optShowOrderClick();
-    // The order mode: the items clicked one after another take the places 1, 2, 3 ... of the
-    // file; ending it (the command again, or Escape) makes the new order one step.
+    // Starts or ends the order mode (SurfaceInput).
     void optSetOrderClick();
     bool OrderMode() const { return m_input->ordering(); }
     // The order's badges and the pointer as the order mode or the setting "show order" asks.
@@ -186,7 +187,6 @@ public:
     void optSelectAllClick() { m_editor->selectAll(); }
     void optOrderByPositionClick() { m_editor->orderByPosition(); }
     void optSelectFrameContentsClick() { m_editor->selectFrameContents(); }
-    // Moves the selection as one block to the middle of the form, both ways: one step.
     void optCentreInFormClick() { m_editor->centreInForm(); }
     // Gives each selected label with a text the size of its text in the mask's font, on the
     // raster: one step. Fields, frames and empty labels stay as they are.
@@ -195,12 +195,8 @@ public:
     void tbtnCopyClick();
     void tbtnPasteClick();
     void optDuplicateClick();
-    // The selected items' lines, as the file holds them.
     QString SelectionText() const { return m_editor->selectionText(); }
-    // Adds the items of text's item lines (as the reader takes them) on top, as one step named
-    // what; a line that the reader stops at raises its error and nothing is added. Returns
-    // what the user is told: texts that had to change to fit a mask, lines that are no
-    // items; empty when all went in as it stood.
+    // MaskEditor::pasteText at the raster's step.
     QString PasteText(const QString &text, const QString &what)
     {
         return m_editor->pasteText(text, what, RasterStep);
@@ -210,11 +206,8 @@ public:
     bool Dragging() const { return m_input->dragging(); }
 
     // ---- Layout files: the editor's -------------------------------------------------------
-    QByteArray MaskBytes() const { return m_editor->maskBytes(); }
-    // Reads a file into the document as it stands (the callers clear it first); what was read
-    // before an error stays read. A changed size counts as a change once the user is at work.
+    // MaskEditor::read, a changed size counting as the rule of fileSizeCounts says.
     void LoadKVFFile(const QString &fileName) { m_editor->read(fileName, fileSizeCounts()); }
-    const MaskReading &LastRead() const { return m_editor->lastRead(); }
     // After an open: tells the user, in one message, which lines the mask will not keep.
     void ReportDroppedLines();
 
@@ -267,7 +260,6 @@ protected:
 
 private:
     void createSurface();
-    void createPads();
     // The surface's input, and what it asks of the window and shows through it (MainSurfaceView).
     void createInput();
     void createMenus();
@@ -285,12 +277,7 @@ private:
     bool handleShortcutKey(QObject *watched, QEvent *event);
     // The keys that move, size and select items while the surface has the focus.
     bool handleSurfaceKey(QObject *watched, QEvent *event);
-    // The selected items in the file's order.
     QList<ItemId> selectedInOrder() const { return m_editor->selectedInOrder(); }
-    void connectSessionManager();
-    // Whether a file's size other than the form's makes the document unsaved when it is read:
-    // once the user is at work (the pointer has been over the surface), not at the start.
-    bool fileSizeCounts() const { return MouseMoved; }
     void activateWhenOnScreen();
 
     // The window follows the document's form.
@@ -311,6 +298,7 @@ private:
     QElapsedTimer m_sinceRequest;
     bool m_closing = false;
     WorkKeeper *m_keeper = nullptr;
+    std::unique_ptr<DocumentFiles> m_files;
     // The commands' actions, which the menus and the toolbar show.
     EditorActions *m_actions = nullptr;
 };

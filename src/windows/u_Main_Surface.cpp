@@ -1,5 +1,5 @@
-// The surface's parts that are the window's: the four sizing pads and the surface's input (made
-// here, shown through MainSurfaceView); the commands that add, delete and mark items.
+// The commands that add, delete and mark items, and the surface's input (shown through
+// MainSurfaceView, which also makes the sizing pads).
 #include "u_Main.h"
 #include "MainSurfaceView.h"
 
@@ -13,29 +13,6 @@
 #include <QMouseEvent>
 #include <QRubberBand>
 #include <QUndoStack>
-
-void TfrmMain::createPads()
-{
-    const struct {
-        TPanel **pad;
-        const char *name;
-        PadSide side;
-        int left;
-    } pads[] = {
-        {&shpPad1, "shpPad1", PadSide::Left, 24},
-        {&shpPad2, "shpPad2", PadSide::Right, 36},
-        {&shpPad3, "shpPad3", PadSide::Top, 48},
-        {&shpPad4, "shpPad4", PadSide::Bottom, 60},
-    };
-    for (const auto &p : pads) {
-        TPanel *pad = new TSizingPad(Surface, p.side);
-        pad->setObjectName(QLatin1String(p.name));
-        pad->SetColor(clr::Red());
-        pad->setGeometry(p.left, 60, kPadSize, kPadSize);
-        pad->setMouseTracking(true);
-        *p.pad = pad;
-    }
-}
 
 // ---- Items ----------------------------------------------------------------------------------
 
@@ -85,4 +62,5 @@ void TfrmMain::createInput()
     m_view = std::make_unique<MainSurfaceView>(*this);
     m_input = new SurfaceInput(*m_editor, *m_view, this);
     m_view->setInput(m_input);
+    m_view->followSelection();
 }
