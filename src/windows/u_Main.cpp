@@ -3,6 +3,7 @@
 #include "MainSurfaceView.h"
 
 #include "DocumentFiles.h"
+#include "FormWindow.h"
 #include "WorkKeeper.h"
 
 #include "Guard.h"
@@ -30,22 +31,6 @@ static void initResources()
 
 TfrmMain *frmMain = nullptr;
 
-namespace {
-
-// How long after the program asked for a window size the window system's answers count as
-// answers to it (a window manager may adjust what it was asked for) rather than as the user's.
-constexpr qint64 kSizeAnswerMs = 1000;
-
-// The title bar shows a caption as typed: Qt takes "[*]" for its placeholder of the
-// "modified" mark and shows a doubled one as one.
-QString titleText(const QString &caption)
-{
-    QString title = caption;
-    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    return title;
-}
-
-} // namespace
 
 TfrmMain::TfrmMain(TMainOptions options)
     : opnDlg(FileDialogRequest::Open, TfrmMain::tr("KVF files (*.kvf)")),
@@ -74,11 +59,14 @@ TfrmMain::TfrmMain(TMainOptions options)
     m_keeper = new WorkKeeper(*this, *m_editor, m_options.persistent);
     m_files = std::make_unique<DocumentFiles>(*this, *m_editor, *m_keeper);
     m_files->connectSessionManager();
-    connect(&document(), &Document::formChanged, this, [this](const FormValues &before) { showForm(before); });
+    m_form = std::make_unique<FormWindow>(*this, *Surface, *m_editor);
+    connect(&document(), &Document::formChanged, this, [this](const FormValues &before) {
+        m_form->showForm(before);
+        m_view->showReadout();
+    });
     // The window starts showing the form as it is.
-    setWindowTitle(titleText(document().form().caption));
-    Surface->setFont(MaskFont(document().form()));
-    showForm(document().form());
+    m_form->showForm({});
+    m_view->showReadout();
     // Every event of the program passes the window's filter first: the mouse events of the
     // surface, its pads and items go to the mouse handlers, and the command keys reach their
     // commands whichever control has the focus.
@@ -190,7 +178,7 @@ void TfrmMain::FormActivate()
     tmrMain->start();
     // The window manager may still be placing the window it has just shown: what it does in the
     // next moment is its answer to the start's size, not the user's.
-    m_sinceRequest.start();
+    m_form->startAnswering();
     m_keeper->offerRecovery();
 }
 
@@ -209,37 +197,6 @@ int TfrmMain::Height() const
     return document().form().height;
 }
 
-// The window shows the form: its caption, its size as far as the screen can show it, its font
-// on the surface (and so on every item).
-void TfrmMain::showForm(const FormValues &before)
-{
-    const FormValues &form = document().form();
-    if (form.caption != before.caption)
-        setWindowTitle(titleText(form.caption));
-    // Setting a font on the surface restyles every item: only when it changed.
-    if (form.fontName != before.fontName || form.fontSize != before.fontSize)
-        Surface->setFont(MaskFont(form));
-    if (wantedSize() != size())
-        requestWindowSize(wantedSize());
-    m_view->showReadout();
-}
-
-// The document's size as the window can take it: within the screen.
-QSize TfrmMain::wantedSize() const
-{
-    const FormValues &form = document().form();
-    QSize wanted(std::max(form.width, 1), std::max(form.height, 1));
-    if (const QScreen *where = screen())
-        wanted = wanted.boundedTo(where->availableGeometry().size());
-    return wanted.boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-}
-
-void TfrmMain::requestWindowSize(const QSize &size)
-{
-    m_sinceRequest.start();
-    resize(size);
-}
-
 void TfrmMain::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
@@ -248,23 +205,10 @@ void TfrmMain::resizeEvent(QResizeEvent *event)
         Guarded([this] { FormResize(); });
 }
 
-// A change of the window's size that the program did not ask for: the user resized the
-// window, by its frame, the keyboard or a window manager's command, and the dialog takes its
-// size. While the program starts, and for a moment after it asked for a size itself, the window
-// system is only placing the window or answering the request; that changes nothing.
 void TfrmMain::FormResize()
 {
-    if (size() == wantedSize() || FirstActivate)
-        return;
-    if (m_sinceRequest.isValid() && m_sinceRequest.elapsed() < kSizeAnswerMs)
-        return;
-    FormValues form = document().form();
-    form.width = width();
-    form.height = height();
-    std::unique_ptr<DocumentCommand> command = m_editor->newCommand(tr("Resize form", "a step"));
-    command->setForm(form);
-    command->setMerge(DocumentCommand::Merge::FormSize);
-    m_editor->execute(std::move(command));
+    if (m_form)
+        m_form->resized(size(), FirstActivate);
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event)

@@ -50,6 +50,7 @@ class TToolButton;
 class TToolWindow;
 class TSurface;
 class WorkKeeper;
+class FormWindow;
 class DocumentFiles;
 class MainSurfaceView;
 
@@ -280,10 +281,6 @@ private:
     QList<ItemId> selectedInOrder() const { return m_editor->selectedInOrder(); }
     void activateWhenOnScreen();
 
-    // The window follows the document's form.
-    void showForm(const FormValues &before);
-    QSize wantedSize() const;
-    void requestWindowSize(const QSize &size);
 
 
 
@@ -293,9 +290,8 @@ private:
     std::unique_ptr<MainSurfaceView> m_view;
     SurfaceInput *m_input = nullptr;
     CheckMaskWindow *m_checkWindow = nullptr;
-    // Since the program last asked the window system for a size: a window manager may adjust
-    // what it was asked for, and its answers are not the user's.
-    QElapsedTimer m_sinceRequest;
+    // The window as the form: its caption, font and size (FormWindow).
+    std::unique_ptr<FormWindow> m_form;
     bool m_closing = false;
     WorkKeeper *m_keeper = nullptr;
     std::unique_ptr<DocumentFiles> m_files;
