@@ -5,6 +5,7 @@
 #include "AppWindows.h"
 #include "CheckMaskWindow.h"
 #include "MaskPicture.h"
+#include "UserGuide.h"
 #include "u_PropItems.h"
 #include "testsupport.h"
 

@@ -1,6 +1,7 @@
 #include "ImportFlow.h"
 
 #include "MaskEditor.h"
+#include "SettingsStore.h"
 #include "UserPrompt.h"
 #include "u_Main.h"
 
@@ -110,7 +111,7 @@ void ImportDialogs(TfrmMain &window)
     if (!window.impDlg.Execute(&window))
         return;
     const QString fileName = window.impDlg.FileName;
-    QStringList folders = window.ImportFolders();
+    QStringList folders = ReadImportFolders(*window.IniSettings);
     ScriptFile script = ReadScript(fileName, folders);
     std::vector<size_t> chosen{0};
     const std::vector<kvf::ScriptDialog> &dialogs = script.script.Dialogs();
@@ -140,7 +141,7 @@ void ImportDialogs(TfrmMain &window)
             return;
         const QStringList named = foldersOf(answer->field);
         if (named != folders) {
-            window.SetImportFolders(named);
+            WriteImportFolders(*window.IniSettings, named);
             folders = named;
             script = ReadScript(fileName, folders);
         }

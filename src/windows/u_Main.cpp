@@ -1,23 +1,20 @@
 #include "u_Main.h"
 
-#include "MainSurfaceView.h"
-
 #include "DocumentFiles.h"
 #include "FormWindow.h"
-#include "WorkKeeper.h"
-
 #include "Guard.h"
+#include "MainSurfaceView.h"
 #include "MRUFileList.h"
 #include "Surface.h"
 #include "ToolWindow.h"
 #include "WindowSystem.h"
+#include "WorkKeeper.h"
 #include "uQZTools.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -30,7 +27,6 @@ static void initResources()
 }
 
 TfrmMain *frmMain = nullptr;
-
 
 TfrmMain::TfrmMain(TMainOptions options)
     : opnDlg(FileDialogRequest::Open, TfrmMain::tr("KVF files (*.kvf)")),

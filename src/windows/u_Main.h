@@ -1,58 +1,40 @@
 #pragma once
 // The main window, which is at the same time the dialog being designed: it shows the document's
-// caption, outer size and font; its central widget is the design surface on which the labels,
-// fields and frames are shown. The document, the selection, the history and the file are the
-// editor's (MaskEditor, src/editor/); the window shows them, turns the user's input into the
-// editor's commands, and never reads a value back from a widget. Its public names are the
-// program's own vocabulary (handlers, Saved, FileName, the settings); most forward to the
-// editor.
-//
-// The implementation is split by concern: u_Main.cpp (life cycle, the window as the form),
-// u_Main_Surface.cpp (items, pads; the mouse events as calls of the surface's input, SurfaceInput
-// in src/editor/, and what it shows: u_Main_Input.h), u_Main_Arrange.cpp (many items at once,
-// the surface's keys), u_Main_Clipboard.cpp, u_Main_Commands.cpp (New, Open, Save and their
-// questions), u_Main_View.cpp (raster, order, test run, check), u_Main_Menus.cpp (the menus
-// and the toolbar built from the editor's command table and actions, EditorCommands and
-// EditorActions in src/editor/; each command's handler; the timer), u_Main_Settings.cpp (stored
-// settings and layout), u_Main_Dialogs.cpp (the commands that open dialogs).
-#include "Arrange.h"
+// caption, outer size and font; its central widget is the design surface. The document, the
+// selection, the history and the file are the editor's (MaskEditor); the window shows them,
+// turns Qt's events into the editor's and the surface input's calls, and never reads a value
+// back from a widget. Its public names are the program's own vocabulary (handlers, Saved,
+// FileName, the settings as views onto EditorSettings). Its rooms: MainCommands and MainMenus
+// (commands, menus, toolbar), MainSurfaceView (the surface as the input sees it, the pads and
+// marks), FormWindow (the window as the form), DocumentFiles (New, Open, Save ...), ImportFlow,
+// WorkKeeper (recovery copy, the file on disk). u_Main*.cpp hold the life cycle and handlers.
 #include "CommandRules.h"
-#include "Commands.h"
 #include "Controls.h"
-#include "Document.h"
-#include "Editing.h"
 #include "EditorSettings.h"
-#include "FileFingerprint.h"
 #include "MaskEditor.h"
-#include "MaskReader.h"
-#include "RecoveryStore.h"
-#include "SurfaceInput.h"
-#include "Registry.h"
 #include "QtUserPrompt.h"
+#include "Registry.h"
+#include "SurfaceInput.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QStringList>
 #include <memory>
-#include <optional>
 
 class CheckMaskWindow;
+class DocumentFiles;
 class EditorActions;
+class FormWindow;
+class MainSurfaceView;
 class QAction;
-class QFileSystemWatcher;
 class QLabel;
 class QMenu;
-class QRubberBand;
 class QTimer;
 class QUndoStack;
 class TMRUFileList;
+class TSurface;
 class TToolButton;
 class TToolWindow;
-class TSurface;
 class WorkKeeper;
-class FormWindow;
-class DocumentFiles;
-class MainSurfaceView;
 
 // How the main window is started.
 struct TMainOptions
@@ -73,7 +55,6 @@ public:
     explicit TfrmMain(TMainOptions options = {});
     ~TfrmMain() override;
 
-    // ---- Fields ---------------------------------------------------------------------------
     std::unique_ptr<TRegIniFile> IniSettings;
     // The settings, kept once (m_settings); these are views onto them.
     bool &RasterOn = m_settings.rasterOn;
@@ -92,31 +73,22 @@ public:
     // Whether a file's size other than the form's makes the document unsaved when it is read:
     // once the user is at work (the pointer has been over the surface), not at the start.
     bool fileSizeCounts() const { return MouseMoved; }
-
-
     // The document's note lines.
     const QStringList &Notes() const;
 
     // ---- Parts of the window ------------------------------------------------------------
     TSurface *Surface = nullptr; // the client area: the items' controls and the pads
-    TPanel *shpPad1 = nullptr;
-    TPanel *shpPad2 = nullptr;
-    TPanel *shpPad3 = nullptr;
-    TPanel *shpPad4 = nullptr;
+    TPanel *shpPad1 = nullptr, *shpPad2 = nullptr, *shpPad3 = nullptr, *shpPad4 = nullptr;
     TToolWindow *tlbTools = nullptr;
-    // At the toolbar's end: the current item's place and size in the file's units (during a
-    // drag, as it goes), or the form's size.
+    // At the toolbar's end: the current item's place and size in pixels, or the form's size.
     QLabel *lblReadout = nullptr;
     QTimer *tmrMain = nullptr;
     QMenuBar *mnuMain = nullptr;
     TMRUFileList *MRUFileList = nullptr;
-    TFileDialog opnDlg;
-    TFileDialog savDlg;
-    TFileDialog impDlg;
+    TFileDialog opnDlg, savDlg, impDlg;
 
-    // Menus and commands: each command is one of the editor's actions (EditorActions), made from
-    // its row of the window's command table (MainCommands), which its menu item and its toolbar
-    // button show; the timer sets the actions' states.
+    // Each command is one action (EditorActions) made from its row of MainCommands, which its
+    // menu item and toolbar button show; the timer sets the actions' states.
     QMenu *mnuFile = nullptr, *mnuView = nullptr, *mnuEdit = nullptr, *mnuTools = nullptr, *mnuHelp = nullptr;
     QMenu *mnuAlign = nullptr; // the Edit menu's "Align" submenu
     // A command's action (optNew, optAlignLeft, ...) or a menu's separator (N1, ...) by its name;
@@ -138,15 +110,13 @@ public:
     // The path of the document's file, empty for a new document.
     const QString &FileName() const { return m_editor->fileName(); }
 
-    // The dialog being designed, as the document holds it: the outer size (menu bar
-    // included), the caption and the font.
+    // The form's outer size (menu bar included), as the document holds it; the window's place.
     int Width() const;
     int Height() const;
     int Left() const { return x(); }
     int Top() const { return y(); }
     void SetLeft(int left) { move(left, y()); }
     void SetTop(int top) { move(x(), top); }
-
 
     // ---- Changes: the editor's (MaskEditor) ---------------------------------------------------
     void EditItem(ItemId id, const ItemValues &values) { m_editor->editItem(id, values); }
@@ -178,10 +148,8 @@ public:
     bool OrderMode() const { return m_input->ordering(); }
     // The order's badges and the pointer as the order mode or the setting "show order" asks.
     void showOrder();
-    // Opens the mask as its users will meet it: a real dialog to type into and tab through.
+    // The mask as a real dialog; the check of the mask in a window that follows the document.
     void optTestMaskClick();
-    // Checks whether the mask works for the people who fill it in, and lists what it finds in a
-    // window that follows the document while it is open.
     void optCheckMaskClick();
 
     // ---- Many items at once (u_Main_Arrange.cpp, u_Main_Clipboard.cpp) ---------------------------
@@ -189,8 +157,7 @@ public:
     void optOrderByPositionClick() { m_editor->orderByPosition(); }
     void optSelectFrameContentsClick() { m_editor->selectFrameContents(); }
     void optCentreInFormClick() { m_editor->centreInForm(); }
-    // Gives each selected label with a text the size of its text in the mask's font, on the
-    // raster: one step. Fields, frames and empty labels stay as they are.
+    // MaskEditor's place with the sizes of the labels' texts in the mask's font (SizedToText).
     void optSizeToTextClick();
     void tbtnCutClick();
     void tbtnCopyClick();
@@ -198,15 +165,11 @@ public:
     void optDuplicateClick();
     QString SelectionText() const { return m_editor->selectionText(); }
     // MaskEditor::pasteText at the raster's step.
-    QString PasteText(const QString &text, const QString &what)
-    {
-        return m_editor->pasteText(text, what, RasterStep);
-    }
+    QString PasteText(const QString &text, const QString &what) { return m_editor->pasteText(text, what, RasterStep); }
 
     // A left-button drag of items or of a pad is in progress.
     bool Dragging() const { return m_input->dragging(); }
 
-    // ---- Layout files: the editor's -------------------------------------------------------
     // MaskEditor::read, a changed size counting as the rule of fileSizeCounts says.
     void LoadKVFFile(const QString &fileName) { m_editor->read(fileName, fileSizeCounts()); }
     // After an open: tells the user, in one message, which lines the mask will not keep.
@@ -214,9 +177,6 @@ public:
 
     // ---- Importing dialogs of a resource script (ImportFlow) ----------------------------------
     void optImportClick();
-    // The folders of included files the import list keeps in the settings.
-    QStringList ImportFolders() const;
-    void SetImportFolders(const QStringList &folders);
 
     // ---- Document commands (u_Main_Commands.cpp) ---------------------------------------------
     bool QuerySavedContinue();
@@ -228,10 +188,8 @@ public:
     void tbtnSaveAsClick();
     // A picture of the mask's finished look: PNG at the form's size or twice it, or SVG.
     void optExportPictureClick();
-    // Before Save As writes over a file that exists and is not the document's own (by any path
-    // to it): asks, No by default; false leaves the file alone.
+    // The questions before another file is replaced and before a logout (DocumentFiles).
     bool ConfirmReplace(const QString &fileName);
-    // A logout or shutdown asks the close question too; false keeps the program running.
     bool QueryEndSession();
 
     // ---- Dialog commands ---------------------------------------------------------------------
@@ -242,13 +200,9 @@ public:
     // Opens the user's guide in the desktop's browser.
     void optGuideClick();
 
-    // ---- Menus, toolbar, timer (u_Main_Menus.cpp) --------------------------------------------
-    // Every 100 ms: the commands' states.
+    // Every 100 ms: the commands' states (u_Main_Menus.cpp).
     void tmrMainTimer();
-
-    // ---- Settings (u_Main_Settings.cpp) --------------------------------------------------------
-    // The Settings dialog's Ok: the raster, the label marking, the .BAK copies, whether a click
-    // keeps the file's order and whether a frame carries its contents.
+    // The Settings dialog's Ok (u_Main_Settings.cpp).
     void ApplySettings(bool rasterOn, int rasterStep, bool markLabels, bool makeBak, bool keepFileOrder,
                        bool framesCarryContents = false);
 
@@ -281,9 +235,6 @@ private:
     QList<ItemId> selectedInOrder() const { return m_editor->selectedInOrder(); }
     void activateWhenOnScreen();
 
-
-
-
     TMainOptions m_options;
     EditorSettings m_settings;
     MaskEditor *m_editor = nullptr;
@@ -298,10 +249,6 @@ private:
     // The commands' actions, which the menus and the toolbar show.
     EditorActions *m_actions = nullptr;
 };
-
-// The user's guide of the program in programFolder: installed beside its bin folder
-// (share/doc/kvfedit/guide), or made in its build folder (guide/); empty when there is none.
-QString UserGuidePath(const QString &programFolder);
 
 // ---- Variables of the unit ----------------------------------------------------------------
 extern TfrmMain *frmMain;

@@ -10,13 +10,7 @@
 #include "u_PropLabel.h"
 #include "u_Settings.h"
 
-#include "UserPrompt.h"
-
-#include <QCoreApplication>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
-#include <QUrl>
+#include "UserGuide.h"
 
 namespace {
 
@@ -69,22 +63,7 @@ void TfrmMain::optAboutClick()
     showModal(frmAbout);
 }
 
-QString UserGuidePath(const QString &programFolder)
-{
-    const QDir program(programFolder);
-    for (const QString &place : {QStringLiteral("../share/doc/kvfedit/guide/index.html"), QStringLiteral("guide/index.html")}) {
-        const QString guide = QDir::cleanPath(program.absoluteFilePath(place));
-        if (QFileInfo(guide).isFile())
-            return guide;
-    }
-    return {};
-}
-
 void TfrmMain::optGuideClick()
 {
-    const QString guide = UserGuidePath(QCoreApplication::applicationDirPath());
-    if (guide.isEmpty())
-        ShowInformation(this, tr("The user's guide is not installed with this program."));
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(guide));
+    OpenUserGuide(this);
 }

@@ -77,14 +77,7 @@ void TfrmMain::createToolbar()
 
 QAction *TfrmMain::Action(const QString &name) const
 {
-    if (QAction *action = m_actions->action(name))
-        return action;
-    // A separator of a menu.
-    for (QMenu *menu : findChildren<QMenu *>())
-        for (QAction *action : menu->actions())
-            if (action->objectName() == name)
-                return action;
-    return nullptr;
+    return findChild<QAction *>(name);
 }
 
 TToolButton *TfrmMain::Button(const QString &name) const

@@ -55,13 +55,3 @@ void TfrmMain::FormDestroy()
     if (IniSettings)
         writeSettings();
 }
-
-QStringList TfrmMain::ImportFolders() const
-{
-    return ReadImportFolders(*IniSettings);
-}
-
-void TfrmMain::SetImportFolders(const QStringList &folders)
-{
-    WriteImportFolders(*IniSettings, folders);
-}
