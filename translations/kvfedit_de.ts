@@ -1653,6 +1653,18 @@ erste Argument ist diese Datei, wie auch immer sie heißt, weitere Argumente wer
         <source>Chec&amp;k mask</source>
         <translation>Maske &amp;prüfen</translation>
     </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom o&amp;ut</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
 </context>
 <context>
     <name>kvf::Lists</name>

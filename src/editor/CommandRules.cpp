@@ -70,6 +70,21 @@ bool frameSelected(const CommandState &state, Arranging)
     });
 }
 
+bool canZoomIn(const CommandState &state, Arranging)
+{
+    return state.zoom < state.largestZoom;
+}
+
+bool canZoomOut(const CommandState &state, Arranging)
+{
+    return state.zoom > state.smallestZoom;
+}
+
+bool zoomed(const CommandState &state, Arranging)
+{
+    return state.zoom != 1.0;
+}
+
 bool markingLabels(const CommandState &state, Arranging)
 {
     return state.markLabels;

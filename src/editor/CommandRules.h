@@ -17,6 +17,10 @@ struct CommandState
     bool orderMode = false;
     // Until the timer that keeps the states runs, Save and Delete stay enabled as they were made.
     bool timerStarted = false;
+    // The zoom the surface shows the form at, and how far it may go.
+    double zoom = 1.0;
+    double smallestZoom = 1.0;
+    double largestZoom = 1.0;
 };
 
 // A rule of a command's state; arrangement is the command's, for the Align menu's rules.
@@ -42,6 +46,10 @@ bool canArrange(const CommandState &state, std::optional<Arrangement> arrangemen
 bool canSizeToText(const CommandState &state, std::optional<Arrangement>);
 // A frame current or selected.
 bool frameSelected(const CommandState &state, std::optional<Arrangement>);
+
+bool canZoomIn(const CommandState &state, std::optional<Arrangement>);
+bool canZoomOut(const CommandState &state, std::optional<Arrangement>);
+bool zoomed(const CommandState &state, std::optional<Arrangement>);
 
 // The checked states.
 bool markingLabels(const CommandState &state, std::optional<Arrangement>);

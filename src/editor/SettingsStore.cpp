@@ -21,6 +21,7 @@ constexpr Key FormTopKey{"Layout", "FormTop"};
 constexpr Key FormLeftKey{"Layout", "FormLeft"};
 constexpr Key ToolbarLeftKey{"Layout", "ToolbarLeft"};
 constexpr Key ToolbarTopKey{"Layout", "ToolbarTop"};
+constexpr Key ZoomKey{"Layout", "Zoom"};
 // The folders of included files the user named in the import list, one value each (F00, F01 ...).
 const char *const ImportFoldersSection = "ImportFolders";
 
@@ -72,6 +73,7 @@ WindowLayout ReadWindowLayout(const TRegIniFile &ini)
     layout.formTop = read(ini, FormTopKey, layout.formTop);
     layout.formLeft = read(ini, FormLeftKey, layout.formLeft);
     layout.toolbar = {read(ini, ToolbarLeftKey, layout.toolbar.x()), read(ini, ToolbarTopKey, layout.toolbar.y())};
+    layout.zoomPercent = read(ini, ZoomKey, layout.zoomPercent);
     return layout;
 }
 
@@ -79,6 +81,7 @@ void WriteWindowLayout(TRegIniFile &ini, const WindowLayout &layout, bool withPl
 {
     write(ini, FormWidthKey, layout.formWidth);
     write(ini, FormHeightKey, layout.formHeight);
+    write(ini, ZoomKey, layout.zoomPercent);
     if (!withPlaces)
         return;
     write(ini, FormTopKey, layout.formTop);

@@ -22,6 +22,8 @@ struct WindowLayout
     int formLeft = 100;
     int formTop = 100;
     QPoint toolbar{246, 318};
+    // The zoom the form was shown at, in percent.
+    int zoomPercent = 100;
 };
 WindowLayout ReadWindowLayout(const TRegIniFile &ini);
 // withPlaces false keeps the stored places as they are (a window system that reports none).

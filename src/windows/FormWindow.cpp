@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -26,7 +27,7 @@ QString titleText(const QString &caption)
 
 } // namespace
 
-FormWindow::FormWindow(QWidget &window, QWidget &surface, MaskEditor &editor)
+FormWindow::FormWindow(QWidget &window, TSurface &surface, MaskEditor &editor)
     : m_window(window), m_surface(surface), m_editor(editor)
 {
 }
@@ -38,7 +39,7 @@ void FormWindow::showForm(const FormValues &before)
         m_window.setWindowTitle(titleText(form.caption));
     // Setting a font on the surface restyles every item: only when it changed.
     if (form.fontName != before.fontName || form.fontSize != before.fontSize || before == FormValues{})
-        m_surface.setFont(MaskFont(form));
+        m_surface.setZoom(m_surface.zoom(), MaskFont(form));
     if (wantedSize() != m_window.size()) {
         m_sinceRequest.start();
         m_window.resize(wantedSize());
@@ -48,10 +49,20 @@ void FormWindow::showForm(const FormValues &before)
 QSize FormWindow::wantedSize() const
 {
     const FormValues &form = m_editor.document().form();
-    QSize wanted(std::max(form.width, 1), std::max(form.height, 1));
+    const double zoom = m_surface.zoom();
+    QSize wanted(std::max(int(std::lround(form.width * zoom)), 1), std::max(int(std::lround(form.height * zoom)), 1));
     if (const QScreen *where = m_window.screen())
         wanted = wanted.boundedTo(where->availableGeometry().size());
     return wanted.boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+void FormWindow::setZoom(double zoom)
+{
+    m_surface.setZoom(zoom, MaskFont(m_editor.document().form()));
+    if (wantedSize() != m_window.size()) {
+        m_sinceRequest.start();
+        m_window.resize(wantedSize());
+    }
 }
 
 void FormWindow::resized(QSize size, bool starting)
@@ -61,8 +72,10 @@ void FormWindow::resized(QSize size, bool starting)
     if (m_sinceRequest.isValid() && m_sinceRequest.elapsed() < kSizeAnswerMs)
         return;
     FormValues form = m_editor.document().form();
-    form.width = size.width();
-    form.height = size.height();
+    form.width = int(std::lround(size.width() / m_surface.zoom()));
+    form.height = int(std::lround(size.height() / m_surface.zoom()));
+    if (form.width == m_editor.document().form().width && form.height == m_editor.document().form().height)
+        return;
     std::unique_ptr<DocumentCommand> command =
         m_editor.newCommand(QCoreApplication::translate("TfrmMain", "Resize form", "a step"));
     command->setForm(form);

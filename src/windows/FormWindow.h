@@ -12,12 +12,13 @@
 
 class MaskEditor;
 class QWidget;
+class TSurface;
 
 class FormWindow
 {
 public:
-    // The surface shows the form's font.
-    FormWindow(QWidget &window, QWidget &surface, MaskEditor &editor);
+    // The surface shows the form's font, at its zoom; the window is the form's size times it.
+    FormWindow(QWidget &window, TSurface &surface, MaskEditor &editor);
 
     // The window follows the form after a change (before: the form as it was).
     void showForm(const FormValues &before);
@@ -27,10 +28,13 @@ public:
     void startAnswering() { m_sinceRequest.start(); }
     // The window has the size given; starting: the program's first activation has not run.
     void resized(QSize size, bool starting);
+    // Shows the form at another zoom: the surface and the window's size follow, the form's
+    // values stay.
+    void setZoom(double zoom);
 
 private:
     QWidget &m_window;
-    QWidget &m_surface;
+    TSurface &m_surface;
     MaskEditor &m_editor;
     // Since the program last asked the window system for a size.
     QElapsedTimer m_sinceRequest;

@@ -54,6 +54,19 @@ const std::vector<MainCommand> &MainCommands()
              &W::optShowRasterClick},
             {Row(M::View, "optShowOrder", QT_TRANSLATE_NOOP("ViewMenu", "Show &order")).checkedWhen(showingOrder),
              &W::optShowOrderClick},
+            {Row(M::View, "N11")},
+            {Row(M::View, "optZoomIn", QT_TRANSLATE_NOOP("ViewMenu", "Zoom &in"))
+                 .keys({Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal})
+                 .when(canZoomIn),
+             &W::optZoomInClick},
+            {Row(M::View, "optZoomOut", QT_TRANSLATE_NOOP("ViewMenu", "Zoom o&ut"))
+                 .keys({Qt::CTRL | Qt::Key_Minus})
+                 .when(canZoomOut),
+             &W::optZoomOutClick},
+            {Row(M::View, "optActualSize", QT_TRANSLATE_NOOP("ViewMenu", "&Actual size"))
+                 .keys({Qt::CTRL | Qt::Key_0})
+                 .when(zoomed),
+             &W::optActualSizeClick},
             {Row(M::View, "N9")},
             {Row(M::View, "optTestMask", QT_TRANSLATE_NOOP("ViewMenu", "&Test mask")).keys({Qt::CTRL | Qt::Key_T}),
              &W::optTestMaskClick},

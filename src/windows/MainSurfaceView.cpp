@@ -11,6 +11,8 @@
 #include <QRubberBand>
 #include <QUndoStack>
 
+#include <cmath>
+
 namespace {
 
 bool isItemTag(int tag)
@@ -61,12 +63,17 @@ void MainSurfaceView::followSelection()
 std::optional<int> MainSurfaceView::baselineOf(ItemId id) const
 {
     const TControl *control = AsControl(m_window.Surface->widgetOf(id));
-    return control ? control->Baseline() : std::nullopt;
+    const std::optional<int> shown = control ? control->Baseline() : std::nullopt;
+    if (!shown)
+        return std::nullopt;
+    return int(std::lround(*shown / m_window.Surface->zoom()));
 }
 
 QSize MainSurfaceView::surfaceSize() const
 {
-    return m_window.Surface->size();
+    const double zoom = m_window.Surface->zoom();
+    const QSize shown = m_window.Surface->size();
+    return {int(std::lround(shown.width() / zoom)), int(std::lround(shown.height() / zoom))};
 }
 
 QSize MainSurfaceView::formSize() const
@@ -121,7 +128,7 @@ void MainSurfaceView::showBand(const std::optional<QRect> &rect)
         m_band->setObjectName(QStringLiteral("Band"));
         m_band->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    m_band->setGeometry(*rect);
+    m_band->setGeometry(m_window.Surface->shownRect({rect->left(), rect->top(), rect->width(), rect->height()}));
     m_band->show();
     m_band->raise();
 }
@@ -173,7 +180,7 @@ void MainSurfaceView::placePads()
     }
     const std::array<Geometry, 4> places = PadPlaces(m_input->shownGeometry(current));
     for (int i = 0; i < 4; ++i) {
-        pads[i]->move(ShownRect(places[i]).topLeft());
+        pads[i]->setGeometry(m_window.Surface->shownRect(places[i]));
         pads[i]->show();
     }
 }
@@ -205,7 +212,7 @@ void MainSurfaceView::showMarks()
     QList<QRect> marks;
     for (ItemId id : selection.items())
         if (id != selection.current() && m_window.document().contains(id))
-            marks << ShownRect(m_input->shownGeometry(id));
+            marks << m_window.Surface->shownRect(m_input->shownGeometry(id));
     m_window.Surface->setSelectionMarks(marks);
 }
 
@@ -233,7 +240,7 @@ bool MainSurfaceView::mouseEvent(QWidget *sender, QEvent *event)
         const Qt::MouseButton button = mouse->button();
         if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton)
             return true;
-        const QPoint at = sender->mapTo(surface, mouse->position().toPoint());
+        const QPoint at = surface->documentPoint(sender->mapTo(surface, mouse->position().toPoint()));
         Guarded([&] {
             // The keys that move and select items go to the surface from now on.
             surface->setFocus(Qt::MouseFocusReason);
@@ -245,7 +252,7 @@ bool MainSurfaceView::mouseEvent(QWidget *sender, QEvent *event)
     }
     case QEvent::MouseMove: {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        const QPoint at = sender->mapTo(surface, mouse->position().toPoint());
+        const QPoint at = surface->documentPoint(sender->mapTo(surface, mouse->position().toPoint()));
         Guarded([&] {
             step([&] {
                 // A drag whose release went astray ends at the first move without a button.

@@ -14,6 +14,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -28,9 +29,9 @@ const QColor kSnapBaselineColor(224, 0, 192);
 // over the pages and over the controls of one page.
 constexpr int kPageItems = 512;
 
-void showItem(QWidget *widget, const ItemValues &values, const QColor &labelColor)
+void showItem(QWidget *widget, const ItemValues &values, const QColor &labelColor, double zoom)
 {
-    widget->setGeometry(ShownRect(values.geometry));
+    widget->setGeometry(ZoomedRect(values.geometry, zoom));
     AsControl(widget)->SetText(values.text);
     if (auto *label = dynamic_cast<TStaticText *>(widget)) {
         label->SetAlignment(values.alignment);
@@ -125,6 +126,27 @@ private:
     TSurface *m_surface;
     QPointer<QWidget> m_grab;
 };
+
+QRect ZoomedRect(const Geometry &geometry, double zoom)
+{
+    if (zoom == 1.0)
+        return ShownRect(geometry);
+    const auto scaled = [zoom](int v) { return std::clamp<double>(std::round(v * zoom), -kShownLimit, kShownLimit); };
+    Geometry g;
+    g.left = int(scaled(geometry.left));
+    g.top = int(scaled(geometry.top));
+    g.width = int(scaled(geometry.width));
+    g.height = int(scaled(geometry.height));
+    return ShownRect(g);
+}
+
+QFont ZoomedFont(const QFont &font, double zoom)
+{
+    QFont zoomed = font;
+    if (zoom != 1.0)
+        zoomed.setPointSizeF(font.pointSizeF() * zoom);
+    return zoomed;
+}
 
 QFont MaskFont(const FormValues &form)
 {
@@ -233,7 +255,7 @@ QWidget *TSurface::createWidget(QWidget *page, ItemId id, const ItemValues &valu
         widget->setStyle(style);
     widget->setCursor(Qt::DragMoveCursor);
     widget->setMouseTracking(true);
-    showItem(widget, values, m_labelColor);
+    showItem(widget, values, m_labelColor, m_zoom);
     m_widgets.insert(id, widget);
     widget->show();
     return widget;
@@ -339,7 +361,7 @@ void TSurface::insertWidget(ItemId id, int index)
             control->Item = id;
             widget->setObjectName(values.name);
         }
-        showItem(widget, values, m_labelColor);
+        showItem(widget, values, m_labelColor, m_zoom);
         m_widgets.insert(id, widget);
     } else {
         widget = createWidget(place.page, id, values);
@@ -395,13 +417,38 @@ void TSurface::deleteParked()
 void TSurface::showValues(ItemId id)
 {
     if (QWidget *widget = m_widgets.value(id))
-        showItem(widget, m_document->item(id), m_labelColor);
+        showItem(widget, m_document->item(id), m_labelColor, m_zoom);
 }
 
 void TSurface::showGeometry(ItemId id, const Geometry &geometry)
 {
     if (QWidget *widget = m_widgets.value(id))
-        widget->setGeometry(ShownRect(geometry));
+        widget->setGeometry(ZoomedRect(geometry, m_zoom));
+}
+
+void TSurface::setZoom(double zoom, const QFont &maskFont)
+{
+    m_maskFont = maskFont;
+    if (zoom == m_zoom && font() == ZoomedFont(maskFont, zoom))
+        return;
+    m_zoom = zoom;
+    // The items show the mask's font at the zoom; one pass places them all.
+    setFont(ZoomedFont(maskFont, zoom));
+    if (m_document)
+        for (auto it = m_widgets.cbegin(); it != m_widgets.cend(); ++it)
+            it.value()->setGeometry(ZoomedRect(m_document->item(it.key()).geometry, m_zoom));
+    showBadges();
+    update();
+}
+
+QRect TSurface::shownRect(const Geometry &geometry) const
+{
+    return ZoomedRect(geometry, m_zoom);
+}
+
+QPoint TSurface::documentPoint(const QPoint &shown) const
+{
+    return {int(std::floor(shown.x() / m_zoom)), int(std::floor(shown.y() / m_zoom))};
 }
 
 // The control goes where its item now stands in the document's order, except that frames always
@@ -553,7 +600,11 @@ void TSurface::showBadges()
 
 void TSurface::setSnapLines(const SnapLines &lines)
 {
-    m_marks->setSnapLines(lines);
+    SnapLines shown = lines;
+    for (std::vector<int> *at : {&shown.x, &shown.y, &shown.baseline})
+        for (int &v : *at)
+            v = int(std::lround(v * m_zoom));
+    m_marks->setSnapLines(shown);
     if (m_marks->isHidden() && !m_marks->isEmpty()) {
         m_marks->setGeometry(rect());
         m_marks->show();
@@ -597,9 +648,22 @@ void TSurface::settingsChanged()
 // a row of them at a time (or point by point for a raster wider than a row of them).
 void TSurface::paintEvent(QPaintEvent *event)
 {
-    const int rasterStep = m_settings ? m_settings->rasterDots() : 0;
-    if (rasterStep <= 0)
+    // The raster's points at the zoom: a whole number of pixels apart at the zoom's steps for the
+    // default raster, point by point otherwise.
+    const double zoomedStep = (m_settings ? m_settings->rasterDots() : 0) * m_zoom;
+    if (zoomedStep < 2)
         return;
+    const int rasterStep = int(std::lround(zoomedStep));
+    if (std::abs(zoomedStep - rasterStep) > 1e-9) {
+        QPainter painter(this);
+        painter.setPen(kRasterDotColor);
+        const QRect dirty = event->rect();
+        const double step = zoomedStep;
+        for (double y = std::ceil(dirty.top() / step) * step; y <= dirty.bottom(); y += step)
+            for (double x = std::ceil(dirty.left() / step) * step; x <= dirty.right(); x += step)
+                painter.drawPoint(int(std::lround(x)), int(std::lround(y)));
+        return;
+    }
     if (rasterStep != m_tileStep) {
         // One row of raster points over some cells, copied onto each row of the raster.
         m_tileStep = rasterStep;

@@ -18,6 +18,14 @@
 // The font of the dialog being designed, which every item shows.
 QFont MaskFont(const FormValues &form);
 
+// The zooms the surface shows the form at, from the smallest: the file's values never change by
+// them, only how large the surface shows them.
+constexpr double kZooms[] = {0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0};
+// An item's place and size as the surface shows it at a zoom (ShownRect at 1).
+QRect ZoomedRect(const Geometry &geometry, double zoom);
+// The mask's font at a zoom.
+QFont ZoomedFont(const QFont &font, double zoom);
+
 class TSurfaceMarks;
 
 class TSurface : public QWidget
@@ -41,6 +49,13 @@ public:
     // Whether a widget is one of the surface's controls (an item's or a pad), which take the
     // mouse; the pages let it through to the surface.
     bool isControl(const QWidget *widget) const;
+
+    // The zoom the surface shows the form at (1 for its own size), with the mask's font; a point
+    // of the surface as the document's, and a place of the document as the surface shows it.
+    void setZoom(double zoom, const QFont &maskFont);
+    double zoom() const { return m_zoom; }
+    QPoint documentPoint(const QPoint &shown) const;
+    QRect shownRect(const Geometry &geometry) const;
 
     // Shows an item at a place of its own while a gesture previews it; the document's values
     // come back with showValues or with the item's next change.
@@ -125,6 +140,8 @@ private:
     QHash<ItemId, QWidget *> m_parked;
     QList<ItemId> m_parkedOfKind[3]; // in the order they were parked; some may have been taken
     QColor m_labelColor;
+    double m_zoom = 1.0;
+    QFont m_maskFont;
 };
 
 // A layer over the items that draws marks on them and lets the mouse through.

@@ -143,6 +143,11 @@ public:
     void optMarkLabelsClick();
     void optShowRasterClick();
     void optShowOrderClick();
+    // The zoom: a step larger or smaller (see kZooms), or the form's own size.
+    void optZoomInClick();
+    void optZoomOutClick();
+    void optActualSizeClick();
+    void SetZoom(double zoom);
     // Starts or ends the order mode (SurfaceInput).
     void optSetOrderClick();
     bool OrderMode() const { return m_input->ordering(); }

@@ -104,7 +104,8 @@ void TfrmMain::updateCommands()
 
 CommandState TfrmMain::commandState() const
 {
-    return {editor(), MarkLabels, ShowRaster, ShowOrder, OrderMode(), tmrMain->isActive()};
+    return {editor(), MarkLabels,     ShowRaster,  ShowOrder, OrderMode(), tmrMain->isActive(), Surface->zoom(),
+            kZooms[0],  std::end(kZooms)[-1]};
 }
 
 // The list is read while the window is created, before FormCreate opens IniSettings.

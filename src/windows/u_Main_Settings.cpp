@@ -5,6 +5,8 @@
 #include "SettingsStore.h"
 #include "Surface.h"
 
+#include <cmath>
+
 #include "ToolWindow.h"
 #include "WindowSystem.h"
 
@@ -27,13 +29,21 @@ void TfrmMain::readSettings()
     SetTop(layout.formTop);
     SetLeft(layout.formLeft);
     tlbTools->SetPlace(layout.toolbar);
+    // A zoom that is none of the surface's counts as missing.
+    double zoom = 1.0;
+    for (double known : kZooms)
+        if (int(std::lround(known * 100)) == layout.zoomPercent)
+            zoom = known;
+    SetZoom(zoom);
 }
 
 void TfrmMain::writeSettings()
 {
     WriteEditorSettings(*IniSettings, m_settings);
     // Where the window system reports no positions (Wayland), the stored ones stay as they are.
-    WriteWindowLayout(*IniSettings, {Width(), Height(), Left(), Top(), tlbTools->Place()}, WindowPositionsReported());
+    WriteWindowLayout(*IniSettings,
+                      {Width(), Height(), Left(), Top(), tlbTools->Place(), int(std::lround(Surface->zoom() * 100))},
+                      WindowPositionsReported());
     IniSettings->Flush();
 }
 

@@ -3,14 +3,47 @@
 #include "u_Main.h"
 
 #include "CheckMaskWindow.h"
+#include "FormWindow.h"
+#include "MainSurfaceView.h"
 #include "Guard.h"
 #include "Surface.h"
 #include "TestRunDialog.h"
+
+#include <algorithm>
 
 void TfrmMain::optShowRasterClick()
 {
     ShowRaster = !ShowRaster;
     Surface->settingsChanged();
+}
+
+void TfrmMain::SetZoom(double zoom)
+{
+    m_form->setZoom(std::clamp(zoom, std::begin(kZooms)[0], std::end(kZooms)[-1]));
+    m_view->showSelection();
+}
+
+void TfrmMain::optZoomInClick()
+{
+    for (double zoom : kZooms)
+        if (zoom > Surface->zoom()) {
+            SetZoom(zoom);
+            return;
+        }
+}
+
+void TfrmMain::optZoomOutClick()
+{
+    for (auto it = std::rbegin(kZooms); it != std::rend(kZooms); ++it)
+        if (*it < Surface->zoom()) {
+            SetZoom(*it);
+            return;
+        }
+}
+
+void TfrmMain::optActualSizeClick()
+{
+    SetZoom(1.0);
 }
 
 void TfrmMain::optShowOrderClick()
