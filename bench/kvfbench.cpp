@@ -195,9 +195,10 @@ void benchOpening(const QString &folder)
 
 // Microseconds for one pointer move while an item of the given kind is dragged among
 // itemCount others.
-double dragMoveCost(int itemCount, int kind)
+double dragMoveCost(int itemCount, int kind, double zoom = 1.0)
 {
     frmMain->ClearKVF();
+    frmMain->SetZoom(zoom);
     settle();
     for (int i = 0; i < itemCount; ++i)
         addItem(ItemKind::Label, 8 + (i * 4) % 200, 8 + (i * 8) % 150, 40, 20, QString());
@@ -215,6 +216,7 @@ double dragMoveCost(int itemCount, int kind)
             CtlMouseMove(dragged, 5 + (i % 2 ? 8 : -8), 5);
     });
     CtlMouseUp(dragged);
+    frmMain->SetZoom(1.0);
     return ms * 1000.0 / moves; // microseconds per move
 }
 
@@ -247,6 +249,11 @@ void benchDragging()
         std::printf("2. One drag move of a %s: %.2f us with 5,000 items, %.2f us with 10: ratio %.2f (goal <= 1.2)\n",
                     names[kind], many, few, many / few);
     }
+    const double plain = dragMoveCost(5000, 1);
+    const double zoomed = dragMoveCost(5000, 1, 2.0);
+    std::printf("14. One drag move of a label among 5,000 items: %.2f us at 200 %%, %.2f us at 100 %%: ratio %.2f "
+                "(goal <= 1.2)\n",
+                zoomed, plain, zoomed / plain);
     const double one = selectionDragCost(1);
     const double thousand = selectionDragCost(1000);
     std::printf("9. One drag move of a selection: %.0f us for 1,000 labels, %.2f us for one: %.2f x the cost of "
