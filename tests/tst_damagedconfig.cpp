@@ -142,6 +142,7 @@ class TestDamagedConfig : public QObject
         QCOMPARE(frmMain->RasterStep, 4);
         QCOMPARE(frmMain->MakeBAK, true);
         QCOMPARE(frmMain->MarkLabels, false);
+        QCOMPARE(frmMain->Surface->zoom(), 1.0);
     }
 
     // The values of the settings file as "section/name=text"; a marker for a value that is
@@ -187,7 +188,7 @@ private slots:
         QTest::newRow("values as lists")
             << QByteArray("[Settings]\nMakeBAK=0, 0\nRasterOn=0,\nRasterStep=8, 8\n"
                           "[Layout]\nFormWidth=500, 500\nFormHeight=\"300\", 1\nFormTop=, \nFormLeft=1,2,3\n"
-                          "ToolbarLeft=7, \"8\"\nToolbarTop=9,9\n");
+                          "ToolbarLeft=7, \"8\"\nToolbarTop=9,9\nZoom=150, 150\n");
         QTest::newRow("values as byte arrays and other stored forms")
             << QByteArray("[Settings]\nMakeBAK=@ByteArray(0)\nRasterOn=@Variant(\\0\\0\\0\\x1\\0)\n"
                           "RasterStep=@Variant(\\0\\0\\0\\t\\0\\xff\\xff\\xff\\xfe)\n"
@@ -196,7 +197,7 @@ private slots:
                           "ToolbarTop=@Variant(garbage)\n");
         QTest::newRow("huge values")
             << "[Settings]\nRasterStep=" + QByteArray(4 << 20, '9') + "\nMakeBAK=0" + QByteArray(1 << 20, ' ') + "x\n" +
-                   "[Layout]\nFormWidth=99999999999\nFormHeight=-2147483649\nFormTop=0x1FFFFFFFF\nFormLeft=$" +
+                   "[Layout]\nZoom=15000000000\nFormWidth=99999999999\nFormHeight=-2147483649\nFormTop=0x1FFFFFFFF\nFormLeft=$" +
                    QByteArray(100000, 'F') + "\n" + QByteArray(1 << 20, 'k') + "=1\n";
         QTest::newRow("NUL bytes") << raw("[Settings]\0\nMakeBAK=\0" "0\n[\0Layout]\nFormWidth=\0" "500\n"
                                           "Form\0Height=300\n\0\0\0");
@@ -229,6 +230,30 @@ private slots:
         // The next start reads what this one stored.
         start(true, false);
         verifyDefaults();
+        QCOMPARE(m_prompt->texts(), QStringList());
+    }
+
+    // A stored zoom is one of the steps or the form's own size, whatever the file holds.
+    void storedZoom_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("a step") << QByteArray("150") << 1.5;
+        QTest::newRow("the largest step") << QByteArray("400") << 4.0;
+        QTest::newRow("between two steps") << QByteArray("130") << 1.0;
+        QTest::newRow("beyond the largest") << QByteArray("800") << 1.0;
+        QTest::newRow("nothing") << QByteArray("0") << 1.0;
+        QTest::newRow("negative") << QByteArray("-200") << 1.0;
+        QTest::newRow("a fraction") << QByteArray("1.5") << 1.0;
+    }
+
+    void storedZoom()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(double, zoom);
+        writeFreshFile(settingsPath(), "[Layout]\nZoom=" + stored + "\n");
+        start(true, false);
+        QCOMPARE(frmMain->Surface->zoom(), zoom);
         QCOMPARE(m_prompt->texts(), QStringList());
     }
 

@@ -1,6 +1,7 @@
 #include "CommandRules.h"
 
 #include "MaskEditor.h"
+#include "ZoomSteps.h"
 
 #include <QUndoStack>
 
@@ -72,12 +73,12 @@ bool frameSelected(const CommandState &state, Arranging)
 
 bool canZoomIn(const CommandState &state, Arranging)
 {
-    return state.zoom < state.largestZoom;
+    return ZoomIn(state.zoom) != state.zoom;
 }
 
 bool canZoomOut(const CommandState &state, Arranging)
 {
-    return state.zoom > state.smallestZoom;
+    return ZoomOut(state.zoom) != state.zoom;
 }
 
 bool zoomed(const CommandState &state, Arranging)

@@ -17,10 +17,8 @@ struct CommandState
     bool orderMode = false;
     // Until the timer that keeps the states runs, Save and Delete stay enabled as they were made.
     bool timerStarted = false;
-    // The zoom the surface shows the form at, and how far it may go.
+    // The zoom the surface shows the form at (one of kZooms).
     double zoom = 1.0;
-    double smallestZoom = 1.0;
-    double largestZoom = 1.0;
 };
 
 // A rule of a command's state; arrangement is the command's, for the Align menu's rules.

@@ -9,6 +9,7 @@
 #include "Document.h"
 #include "EditorSettings.h"
 #include "Snap.h"
+#include "ZoomSteps.h"
 
 #include <QFont>
 #include <QHash>
@@ -18,9 +19,6 @@
 // The font of the dialog being designed, which every item shows.
 QFont MaskFont(const FormValues &form);
 
-// The zooms the surface shows the form at, from the smallest: the file's values never change by
-// them, only how large the surface shows them.
-constexpr double kZooms[] = {0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0};
 // An item's place and size as the surface shows it at a zoom (ShownRect at 1).
 QRect ZoomedRect(const Geometry &geometry, double zoom);
 // The mask's font at a zoom.

@@ -104,8 +104,7 @@ void TfrmMain::updateCommands()
 
 CommandState TfrmMain::commandState() const
 {
-    return {editor(), MarkLabels,     ShowRaster,  ShowOrder, OrderMode(), tmrMain->isActive(), Surface->zoom(),
-            kZooms[0],  std::end(kZooms)[-1]};
+    return {editor(), MarkLabels,     ShowRaster,  ShowOrder, OrderMode(), tmrMain->isActive(), Surface->zoom()};
 }
 
 // The list is read while the window is created, before FormCreate opens IniSettings.

@@ -4,6 +4,7 @@
 
 #include "SettingsStore.h"
 #include "Surface.h"
+#include "ZoomSteps.h"
 
 #include <cmath>
 
@@ -29,12 +30,7 @@ void TfrmMain::readSettings()
     SetTop(layout.formTop);
     SetLeft(layout.formLeft);
     tlbTools->SetPlace(layout.toolbar);
-    // A zoom that is none of the surface's counts as missing.
-    double zoom = 1.0;
-    for (double known : kZooms)
-        if (int(std::lround(known * 100)) == layout.zoomPercent)
-            zoom = known;
-    SetZoom(zoom);
+    SetZoom(ZoomOfPercent(layout.zoomPercent));
 }
 
 void TfrmMain::writeSettings()
@@ -42,7 +38,7 @@ void TfrmMain::writeSettings()
     WriteEditorSettings(*IniSettings, m_settings);
     // Where the window system reports no positions (Wayland), the stored ones stay as they are.
     WriteWindowLayout(*IniSettings,
-                      {Width(), Height(), Left(), Top(), tlbTools->Place(), int(std::lround(Surface->zoom() * 100))},
+                      {Width(), Height(), Left(), Top(), tlbTools->Place(), ZoomPercent(Surface->zoom())},
                       WindowPositionsReported());
     IniSettings->Flush();
 }

@@ -25,20 +25,12 @@ void TfrmMain::SetZoom(double zoom)
 
 void TfrmMain::optZoomInClick()
 {
-    for (double zoom : kZooms)
-        if (zoom > Surface->zoom()) {
-            SetZoom(zoom);
-            return;
-        }
+    SetZoom(ZoomIn(Surface->zoom()));
 }
 
 void TfrmMain::optZoomOutClick()
 {
-    for (auto it = std::rbegin(kZooms); it != std::rend(kZooms); ++it)
-        if (*it < Surface->zoom()) {
-            SetZoom(*it);
-            return;
-        }
+    SetZoom(ZoomOut(Surface->zoom()));
 }
 
 void TfrmMain::optActualSizeClick()
