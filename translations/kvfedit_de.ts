@@ -650,6 +650,26 @@ erste Argument ist diese Datei, wie auch immer sie heißt, weitere Argumente wer
         <comment>a step</comment>
         <translation>Nach Position ordnen</translation>
     </message>
+    <message>
+        <source>Delete %1</source>
+        <comment>a step: Delete label</comment>
+        <translation>%1 löschen</translation>
+    </message>
+    <message>
+        <source>Add label</source>
+        <comment>a step</comment>
+        <translation>Beschriftung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add field</source>
+        <comment>a step</comment>
+        <translation>Feld hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add frame</source>
+        <comment>a step</comment>
+        <translation>Rahmen hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>MaskFile</name>
@@ -1228,26 +1248,6 @@ erste Argument ist diese Datei, wie auch immer sie heißt, weitere Argumente wer
     <message>
         <source>The changes to the mask that are not saved will be lost. Reload the file anyway?</source>
         <translation>Die nicht gespeicherten Änderungen an der Maske gehen verloren. Die Datei trotzdem neu laden?</translation>
-    </message>
-    <message>
-        <source>Add label</source>
-        <comment>a step</comment>
-        <translation>Beschriftung hinzufügen</translation>
-    </message>
-    <message>
-        <source>Add field</source>
-        <comment>a step</comment>
-        <translation>Feld hinzufügen</translation>
-    </message>
-    <message>
-        <source>Add frame</source>
-        <comment>a step</comment>
-        <translation>Rahmen hinzufügen</translation>
-    </message>
-    <message>
-        <source>Delete %1</source>
-        <comment>a step: Delete label</comment>
-        <translation>%1 löschen</translation>
     </message>
     <message>
         <source>Import Dialog</source>

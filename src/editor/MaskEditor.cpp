@@ -152,6 +152,12 @@ void MaskEditor::remove(const QList<ItemId> &items, const QString &text)
     execute(std::move(command));
 }
 
+void MaskEditor::removeSelected()
+{
+    const QList<ItemId> selected = selectedInOrder();
+    remove(selected, tr("Delete %1", "a step: Delete label").arg(ItemsText(*m_document, selected)));
+}
+
 void MaskEditor::setOrder(const QList<ItemId> &order, const QString &text)
 {
     std::unique_ptr<DocumentCommand> command = newCommand(text.isEmpty() ? tr("Set order", "a step") : text);
@@ -352,6 +358,21 @@ void MaskEditor::addItem(const ItemValues &values, const QString &text, bool sel
     if (select)
         command->setSelectionAfter({{id}, id});
     execute(std::move(command));
+}
+
+void MaskEditor::addNew(ItemKind kind, const Raster &raster)
+{
+    Geometry geometry{raster.snap(6), raster.snap(6), raster.snap(75), raster.snap(21)};
+    QString step = tr("Add label", "a step");
+    if (kind == ItemKind::Field) {
+        geometry.width = raster.snap(100);
+        step = tr("Add field", "a step");
+    } else if (kind == ItemKind::Frame) {
+        geometry.width = raster.snap(150);
+        geometry.height = raster.snap(75);
+        step = tr("Add frame", "a step");
+    }
+    addItem(newItem(kind, geometry, QString()), step, true);
 }
 
 // Labels and fields go on top in their order, frames behind everything in theirs; a copy never

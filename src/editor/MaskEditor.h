@@ -71,6 +71,8 @@ public:
     // The items (in the file's order) go, as one step named text; nothing stays selected. The
     // items keep their names for an undo.
     void remove(const QList<ItemId> &items, const QString &text);
+    // Delete: every selected item, as one step; the items keep their names for an undo.
+    void removeSelected();
     // The items take the places 1, 2, 3 ... of the file in the order given, as one step.
     // The step is named text, or "Set order" without one.
     void setOrder(const QList<ItemId> &order, const QString &text = QString());
@@ -120,6 +122,9 @@ public:
     ItemValues newItem(ItemKind kind, const Geometry &geometry, const QString &text);
     // Adds one item as one step named text: on top, a frame at the back.
     void addItem(const ItemValues &values, const QString &text, bool select);
+    // The Add commands: a new item of the kind at the default place and size, snapped to the
+    // raster, as the current item (so that its pads show where it landed).
+    void addNew(ItemKind kind, const Raster &raster);
     // Adds items above everything (frames behind everything), each under a new name, and
     // selects them, as one step. They go where they were copied from, or a raster step right
     // and down as long as each would land exactly on an item of the same kind.

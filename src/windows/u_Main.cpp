@@ -97,6 +97,14 @@ void TfrmMain::createSurface()
     setCentralWidget(Surface);
 }
 
+void TfrmMain::createInput()
+{
+    m_view = std::make_unique<MainSurfaceView>(*this);
+    m_input = new SurfaceInput(*m_editor, *m_view, this);
+    m_view->setInput(m_input);
+    m_view->followSelection();
+}
+
 void TfrmMain::createTimer()
 {
     tmrMain = new QTimer(this);

@@ -134,12 +134,13 @@ public:
     void FormDestroy();
     void optExitClick();
 
-    // ---- Items and surface (u_Main_Surface.cpp) ---------------------------------------------
-    void ClearKVF();
-    void tbtnAddLabelClick();
-    void tbtnAddFieldClick();
-    void tbtnAddFrameClick();
-    void tbtnDeleteClick();
+    // ---- Items (MaskEditor) and the view (u_Main_View.cpp) ------------------------------------
+    void ClearKVF() { m_editor->clear(); }
+    // MaskEditor's addNew at the raster; removeSelected.
+    void tbtnAddLabelClick() { m_editor->addNew(ItemKind::Label, raster()); }
+    void tbtnAddFieldClick() { m_editor->addNew(ItemKind::Field, raster()); }
+    void tbtnAddFrameClick() { m_editor->addNew(ItemKind::Frame, raster()); }
+    void tbtnDeleteClick() { m_editor->removeSelected(); }
     void optMarkLabelsClick();
     void optShowRasterClick();
     void optShowOrderClick();

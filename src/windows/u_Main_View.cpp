@@ -1,5 +1,6 @@
-// Seeing the mask as its users will: the raster's points, the order of the file (and setting
-// it by clicking the items in turn), and a test run of the mask as a real dialog.
+// Seeing the mask as its users will: the labels' marks, the raster's points, the zoom, the order
+// of the file (and setting it by clicking the items in turn), a test run of the mask as a real
+// dialog and its check.
 #include "u_Main.h"
 
 #include "CheckMaskWindow.h"
@@ -10,6 +11,12 @@
 #include "TestRunDialog.h"
 
 #include <algorithm>
+
+void TfrmMain::optMarkLabelsClick()
+{
+    MarkLabels = !MarkLabels;
+    Surface->settingsChanged();
+}
 
 void TfrmMain::optShowRasterClick()
 {
