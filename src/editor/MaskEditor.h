@@ -196,8 +196,12 @@ public:
 signals:
     // Before a step, an undo or a redo: a gesture under way ends first.
     void aboutToChange();
+    // The document's file is another: sameMask for the mask saved under another name, not for
+    // a new document or another file read.
+    void fileNameChanged(const QString &fileName, bool sameMask);
 
 private:
+    void setFileName(const QString &fileName, bool sameMask);
     // The document becomes what was read: the items after what it held, in the file's order.
     void takeReading(MaskReading &reading, bool sizeCounts);
     // Returns what the user is told of texts that had to change to fit a mask; empty when none.

@@ -2,6 +2,10 @@
 
 #include "Registry.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 struct Key
@@ -101,4 +105,55 @@ void WriteImportFolders(TRegIniFile &ini, const QStringList &folders)
     ini.EraseSection(section);
     for (qsizetype i = 0; i < folders.size(); ++i)
         ini.WriteString(section, QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0')), folders[i]);
+}
+
+namespace {
+
+// The masks' entries: one group each under "Backgrounds", named by the SHA-1 of the mask's
+// absolute path (a path's slashes and other characters make no name of a group).
+const char *const BackgroundsSection = "Backgrounds";
+
+QString absoluteMaskPath(const QString &maskPath)
+{
+    return QDir::cleanPath(QFileInfo(maskPath).absoluteFilePath());
+}
+
+QString backgroundSection(const QString &absolutePath)
+{
+    const QByteArray hash = QCryptographicHash::hash(absolutePath.toUtf8(), QCryptographicHash::Sha1).toHex();
+    return QLatin1String(BackgroundsSection) + QLatin1Char('/') + QLatin1String(hash);
+}
+
+} // namespace
+
+BackgroundPicture ReadBackgroundPicture(const TRegIniFile &ini, const QString &maskPath)
+{
+    if (maskPath.isEmpty())
+        return {};
+    const QString path = absoluteMaskPath(maskPath);
+    const QString section = backgroundSection(path);
+    // An entry of another path (edited by hand) is none of this mask's.
+    if (ini.ReadString(section, QStringLiteral("Mask"), QString()) != path)
+        return {};
+    BackgroundPicture picture;
+    picture.file = ini.ReadString(section, QStringLiteral("Picture"), QString());
+    picture.scalePercent = ini.ReadInteger(section, QStringLiteral("Scale"), picture.scalePercent);
+    picture.transparencyPercent = ini.ReadInteger(section, QStringLiteral("Transparency"), picture.transparencyPercent);
+    return picture.bounded();
+}
+
+void WriteBackgroundPicture(TRegIniFile &ini, const QString &maskPath, const BackgroundPicture &picture)
+{
+    if (maskPath.isEmpty())
+        return;
+    const QString path = absoluteMaskPath(maskPath);
+    const QString section = backgroundSection(path);
+    ini.EraseSection(section);
+    if (!picture.isSet())
+        return;
+    const BackgroundPicture bounded = picture.bounded();
+    ini.WriteString(section, QStringLiteral("Mask"), path);
+    ini.WriteString(section, QStringLiteral("Picture"), bounded.file);
+    ini.WriteInteger(section, QStringLiteral("Scale"), bounded.scalePercent);
+    ini.WriteInteger(section, QStringLiteral("Transparency"), bounded.transparencyPercent);
 }

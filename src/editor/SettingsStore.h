@@ -1,7 +1,9 @@
 #pragma once
 // Where each of the user's settings and the windows' layout lives in the settings store, in one
 // place: the editor's settings (section "Settings"), the layout of the main window and its
-// toolbar (section "Layout"), and the folders of included files the import list keeps.
+// toolbar (section "Layout"), the folders of included files the import list keeps, and the
+// masks' background pictures (section "Backgrounds").
+#include "BackgroundPicture.h"
 #include "EditorSettings.h"
 
 #include <QPoint>
@@ -28,6 +30,12 @@ struct WindowLayout
 WindowLayout ReadWindowLayout(const TRegIniFile &ini);
 // withPlaces false keeps the stored places as they are (a window system that reports none).
 void WriteWindowLayout(TRegIniFile &ini, const WindowLayout &layout, bool withPlaces);
+
+// The background picture of the mask whose file is maskPath (none when it has none stored);
+// writing one that is not set removes the stored one. A mask's entry is named by a hash of its
+// absolute path, and holds the path, so that a person reading the store sees whose it is.
+BackgroundPicture ReadBackgroundPicture(const TRegIniFile &ini, const QString &maskPath);
+void WriteBackgroundPicture(TRegIniFile &ini, const QString &maskPath, const BackgroundPicture &picture);
 
 QStringList ReadImportFolders(const TRegIniFile &ini);
 void WriteImportFolders(TRegIniFile &ini, const QStringList &folders);

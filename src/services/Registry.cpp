@@ -154,6 +154,14 @@ void TRegIniFile::WriteInteger(const QString &section, const QString &name, int 
     WriteString(section, name, QString::number(value));
 }
 
+QString TRegIniFile::ReadString(const QString &section, const QString &name, const QString &defaultValue) const
+{
+    if (!Readable())
+        return defaultValue;
+    const QVariant value = m_store->value(key(section, name));
+    return value.isValid() && isText(value) ? value.toString() : defaultValue;
+}
+
 QStringList TRegIniFile::ReadSectionTexts(const QString &section) const
 {
     QStringList texts;

@@ -30,6 +30,8 @@ public:
     // Stores the decimal text of value at the next Flush.
     void WriteInteger(const QString &section, const QString &name, int value);
 
+    // The stored text, or the default when the value is missing or not text.
+    QString ReadString(const QString &section, const QString &name, const QString &defaultValue) const;
     // The text values of a section, in the order the store lists them; values that are not
     // text are passed over.
     QStringList ReadSectionTexts(const QString &section) const;

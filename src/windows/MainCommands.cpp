@@ -54,6 +54,8 @@ const std::vector<MainCommand> &MainCommands()
              &W::optShowRasterClick},
             {Row(M::View, "optShowOrder", QT_TRANSLATE_NOOP("ViewMenu", "Show &order")).checkedWhen(showingOrder),
              &W::optShowOrderClick},
+            {Row(M::View, "optBackground", QT_TRANSLATE_NOOP("ViewMenu", "&Background picture...")),
+             &W::optBackgroundClick},
             {Row(M::View, "N11")},
             {Row(M::View, "optZoomIn", QT_TRANSLATE_NOOP("ViewMenu", "Zoom &in"))
                  .keys({Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal})

@@ -1,6 +1,7 @@
 #include "Surface.h"
 
 #include "ClassicStyle.h"
+#include "BackgroundImage.h"
 #include "Controls.h"
 #include "MaskRules.h"
 #include "SurfaceAccessible.h"
@@ -644,10 +645,34 @@ void TSurface::settingsChanged()
     update();
 }
 
-// The background is the surface's colour; the raster's points go on the rows of the raster,
+void TSurface::setBackground(std::shared_ptr<const BackgroundImage> picture, double scale, double opacity)
+{
+    m_background = std::move(picture);
+    m_backgroundScale = scale;
+    m_backgroundOpacity = opacity;
+    m_backgroundShown = QPixmap();
+    m_backgroundShownFor = QSize();
+    update();
+}
+
+void TSurface::paintBackground(QPainter &painter, const QRect &dirty) const
+{
+    if (m_backgroundShownFor != size() || m_backgroundShownZoom != m_zoom) {
+        m_backgroundShown = m_background->drawn(size(), m_backgroundScale * m_zoom, m_backgroundOpacity);
+        m_backgroundShownFor = size();
+        m_backgroundShownZoom = m_zoom;
+    }
+    painter.drawPixmap(dirty, m_backgroundShown, dirty);
+}
+
+// The background is the surface's colour (and the picture over it); the raster's points go on the rows of the raster,
 // a row of them at a time (or point by point for a raster wider than a row of them).
 void TSurface::paintEvent(QPaintEvent *event)
 {
+    if (m_background) {
+        QPainter painter(this);
+        paintBackground(painter, event->rect());
+    }
     // The raster's points at the zoom: a whole number of pixels apart at the zoom's steps for the
     // default raster, point by point otherwise.
     const double zoomedStep = (m_settings ? m_settings->rasterDots() : 0) * m_zoom;
@@ -664,14 +689,16 @@ void TSurface::paintEvent(QPaintEvent *event)
                 painter.drawPoint(int(std::lround(x)), int(std::lround(y)));
         return;
     }
-    if (rasterStep != m_tileStep) {
+    const bool overBackground = m_background != nullptr;
+    if (rasterStep != m_tileStep || overBackground != m_tileOverBackground) {
         // One row of raster points over some cells, copied onto each row of the raster.
         m_tileStep = rasterStep;
+        m_tileOverBackground = overBackground;
         m_rasterTile = QPixmap();
         if (rasterStep <= kLargestTile) {
             const int cells = (kLargestTile + rasterStep - 1) / rasterStep;
             m_rasterTile = QPixmap(cells * rasterStep, 1);
-            m_rasterTile.fill(palette().color(QPalette::Window));
+            m_rasterTile.fill(overBackground ? QColor(Qt::transparent) : palette().color(QPalette::Window));
             QPainter tile(&m_rasterTile);
             tile.setPen(kRasterDotColor);
             for (int x = 0; x < m_rasterTile.width(); x += rasterStep)
@@ -683,8 +710,9 @@ void TSurface::paintEvent(QPaintEvent *event)
     const long long step = rasterStep;
     const long long firstRow = (dirty.top() + step - 1) / step * step;
     if (!m_rasterTile.isNull()) {
-        // The row is opaque: copied, not blended.
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        // The row is opaque: copied, not blended (over a picture it is blended).
+        if (!overBackground)
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
         const int tile = m_rasterTile.width();
         for (long long y = firstRow; y <= dirty.bottom(); y += step)
             painter.drawTiledPixmap(QRect(dirty.left(), int(y), dirty.width(), 1), m_rasterTile,

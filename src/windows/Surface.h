@@ -16,6 +16,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <memory>
+
 // The font of the dialog being designed, which every item shows.
 QFont MaskFont(const FormValues &form);
 
@@ -24,6 +26,7 @@ QRect ZoomedRect(const Geometry &geometry, double zoom);
 // The mask's font at a zoom.
 QFont ZoomedFont(const QFont &font, double zoom);
 
+class BackgroundImage;
 class TSurfaceMarks;
 
 class TSurface : public QWidget
@@ -79,6 +82,11 @@ public:
     void setSnapLines(const SnapLines &lines);
     void endSnapLines();
 
+    // A picture behind every item, at the form's origin, at a scale (times the zoom) and an
+    // opacity; nullptr for none.
+    void setBackground(std::shared_ptr<const BackgroundImage> picture, double scale, double opacity);
+    bool hasBackground() const { return m_background != nullptr; }
+
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -127,9 +135,20 @@ private:
     std::optional<QList<ItemId>> m_pickedOrder;
     // The badges as the setting and the order being picked ask.
     void showBadges();
-    // One row of raster points over some cells, for the distance m_tileStep.
+    // One row of raster points over some cells, for the distance m_tileStep; transparent
+    // between the points over a background picture.
     mutable QPixmap m_rasterTile;
     mutable int m_tileStep = 0;
+    mutable bool m_tileOverBackground = false;
+    // The background picture, and the part of it the surface shows as drawn for the surface's
+    // size and zoom (drawn again when either changes).
+    std::shared_ptr<const BackgroundImage> m_background;
+    double m_backgroundScale = 1.0;
+    double m_backgroundOpacity = 1.0;
+    mutable QPixmap m_backgroundShown;
+    mutable QSize m_backgroundShownFor;
+    mutable double m_backgroundShownZoom = 0;
+    void paintBackground(QPainter &painter, const QRect &dirty) const;
     QHash<ItemId, QWidget *> m_widgets;
     // The controls of removed items, hidden where they lay: showing a control again costs what
     // hiding it did, while making one (or moving it to another page) costs several times more.

@@ -1,5 +1,6 @@
 #include "u_Main.h"
 
+#include "BackgroundPictures.h"
 #include "DocumentFiles.h"
 #include "FormWindow.h"
 #include "Guard.h"
@@ -56,6 +57,7 @@ TfrmMain::TfrmMain(TMainOptions options)
     m_files = std::make_unique<DocumentFiles>(*this, *m_editor, *m_keeper);
     m_files->connectSessionManager();
     m_form = std::make_unique<FormWindow>(*this, *Surface, *m_editor);
+    m_backgrounds = new BackgroundPictures(*this, *Surface, *m_editor, [this] { return IniSettings.get(); });
     connect(&document(), &Document::formChanged, this, [this](const FormValues &before) {
         m_form->showForm(before);
         m_view->showReadout();

@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <memory>
 
+class BackgroundPictures;
 class CheckMaskWindow;
 class DocumentFiles;
 class EditorActions;
@@ -149,6 +150,8 @@ public:
     void optZoomOutClick();
     void optActualSizeClick();
     void SetZoom(double zoom);
+    // A picture to trace, behind the items (BackgroundPictures).
+    void optBackgroundClick();
     // Starts or ends the order mode (SurfaceInput).
     void optSetOrderClick();
     bool OrderMode() const { return m_input->ordering(); }
@@ -252,6 +255,7 @@ private:
     bool m_closing = false;
     WorkKeeper *m_keeper = nullptr;
     std::unique_ptr<DocumentFiles> m_files;
+    BackgroundPictures *m_backgrounds = nullptr;
     // The commands' actions, which the menus and the toolbar show.
     EditorActions *m_actions = nullptr;
 };

@@ -3,6 +3,7 @@
 // dialog and its check.
 #include "u_Main.h"
 
+#include "BackgroundPictures.h"
 #include "CheckMaskWindow.h"
 #include "FormWindow.h"
 #include "MainSurfaceView.h"
@@ -43,6 +44,11 @@ void TfrmMain::optZoomOutClick()
 void TfrmMain::optActualSizeClick()
 {
     SetZoom(1.0);
+}
+
+void TfrmMain::optBackgroundClick()
+{
+    m_backgrounds->choose();
 }
 
 void TfrmMain::optShowOrderClick()
