@@ -71,7 +71,7 @@ my @groups = (
     ['MenuBar'], ['FileMenu'], ['ViewMenu'], ['EditMenu'], ['AlignMenu'], ['ToolsMenu'], ['HelpMenu'],
     ['TfrmSettings'], ['TfrmNotes'], ['TfrmAbout'], ['TfrmPropForm'],
     ['TPropItemDialog', 'TfrmPropLabel'], ['TPropItemDialog', 'TfrmPropEdit'], ['TPropItemDialog', 'TfrmPropFrame'],
-    ['TPropItemDialog', 'TfrmPropItems'], ['CheckMaskWindow'],
+    ['TPropItemDialog', 'TfrmPropItems'], ['CheckMaskWindow'], ['BackgroundPictureDialog'],
     ['UserPrompt'],
 );
 my %grouped = map { $_ => 1 } map { @$_ } @groups;

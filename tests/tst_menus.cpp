@@ -203,13 +203,14 @@ void TestMenus::commandTable_data()
     row("optMarkLabels", "mnuView", 3, "&Mark labels", 'M', "Ctrl+M", false);
     row("optShowRaster", "mnuView", 4, "Show ra&ster", 'S', "", false);
     row("optShowOrder", "mnuView", 5, "Show &order", 'O', "", false);
-    row("N11", "mnuView", 6, "-", 0, "", false);
-    row("optZoomIn", "mnuView", 7, "Zoom &in", 'I', "Ctrl++", false);
-    row("optZoomOut", "mnuView", 8, "Zoom o&ut", 'U', "Ctrl+-", false);
-    row("optActualSize", "mnuView", 9, "&Actual size", 'A', "Ctrl+0", false);
-    row("N9", "mnuView", 10, "-", 0, "", false);
-    row("optTestMask", "mnuView", 11, "&Test mask", 'T', "Ctrl+T", false);
-    row("optCheckMask", "mnuView", 12, "Chec&k mask", 'K', "Ctrl+K", false);
+    row("optBackground", "mnuView", 6, "&Background picture...", 'B', "", false);
+    row("N11", "mnuView", 7, "-", 0, "", false);
+    row("optZoomIn", "mnuView", 8, "Zoom &in", 'I', "Ctrl++", false);
+    row("optZoomOut", "mnuView", 9, "Zoom o&ut", 'U', "Ctrl+-", false);
+    row("optActualSize", "mnuView", 10, "&Actual size", 'A', "Ctrl+0", false);
+    row("N9", "mnuView", 11, "-", 0, "", false);
+    row("optTestMask", "mnuView", 12, "&Test mask", 'T', "Ctrl+T", false);
+    row("optCheckMask", "mnuView", 13, "Chec&k mask", 'K', "Ctrl+K", false);
     row("optUndo", "mnuEdit", 0, "&Undo", 'U', "Ctrl+Z", true);
     row("optRedo", "mnuEdit", 1, "R&edo", 'E', "Ctrl+Y", true);
     row("N6", "mnuEdit", 2, "-", 0, "", false);
@@ -519,7 +520,7 @@ void TestMenus::separatorsWithoutRecentFiles()
     QCOMPARE(shape(frmMain->mnuFile), QStringLiteral("xxx-xxx-x-x"));
     frmMain->MRUFileList->RemoveItem(QStringLiteral("/tmp/one.kvf"));
     QCOMPARE(shape(frmMain->mnuFile), QStringLiteral("xxx-xxx-x"));
-    QCOMPARE(shape(frmMain->mnuView), QStringLiteral("xx-xxx-xxx-xx"));
+    QCOMPARE(shape(frmMain->mnuView), QStringLiteral("xx-xxxx-xxx-xx"));
     QCOMPARE(shape(frmMain->mnuEdit), QStringLiteral("xx-xxxx-xxx-xxxxx-x"));
 }
 

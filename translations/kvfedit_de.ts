@@ -57,6 +57,91 @@
     </message>
 </context>
 <context>
+    <name>BackgroundImage</name>
+    <message>
+        <source>there is no such file</source>
+        <translation>eine solche Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>it is no file</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>sie kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it is no drawing this program can read</source>
+        <translation>es ist keine Zeichnung, die dieses Programm lesen kann</translation>
+    </message>
+    <message>
+        <source>the drawing has no size</source>
+        <translation>die Zeichnung hat keine Größe</translation>
+    </message>
+    <message>
+        <source>the drawing is larger than %1 pixels on a side</source>
+        <translation>die Zeichnung ist auf einer Seite größer als %1 Pixel</translation>
+    </message>
+    <message>
+        <source>it is no PNG, JPEG or SVG picture</source>
+        <translation>es ist kein PNG-, JPEG- oder SVG-Bild</translation>
+    </message>
+    <message>
+        <source>it is a picture of the kind %1, not PNG, JPEG or SVG</source>
+        <translation>es ist ein Bild der Art %1, nicht PNG, JPEG oder SVG</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be shown: %2</source>
+        <translation>Das Bild %1 kann nicht gezeigt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BackgroundPictureDialog</name>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.svg *.svgz);;All files (*)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.svg *.svgz);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Background Picture</source>
+        <translation>Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>&amp;No picture</source>
+        <translation>&amp;Kein Bild</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>&amp;Picture:</source>
+        <translation>&amp;Bild:</translation>
+    </message>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>&amp;Maßstab:</translation>
+    </message>
+    <message>
+        <source>&amp;Transparency:</source>
+        <translation>&amp;Transparenz:</translation>
+    </message>
+    <message>
+        <source>The picture lies behind the items at the form&apos;s top left corner. It is kept with your settings for this mask&apos;s file, never in the file, and neither the test run nor an exported picture shows it.</source>
+        <translation>Das Bild liegt hinter den Elementen an der linken oberen Ecke des Formulars. Es wird mit Ihren Einstellungen für die Datei dieser Maske gespeichert, nie in der Datei, und weder der Testlauf noch ein exportiertes Bild zeigt es.</translation>
+    </message>
+</context>
+<context>
+    <name>BackgroundPictures</name>
+    <message>
+        <source>%1. The mask is shown without it</source>
+        <translation>%1. Die Maske wird ohne das Bild gezeigt</translation>
+    </message>
+</context>
+<context>
     <name>CheckMaskWindow</name>
     <message>
         <source>Field %1</source>
@@ -1664,6 +1749,10 @@ erste Argument ist diese Datei, wie auch immer sie heißt, weitere Argumente wer
     <message>
         <source>&amp;Actual size</source>
         <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Background picture...</source>
+        <translation>&amp;Hintergrundbild...</translation>
     </message>
 </context>
 <context>

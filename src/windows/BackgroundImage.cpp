@@ -2,7 +2,6 @@
 
 #include "Errors.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -12,22 +11,17 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("BackgroundImage", text);
-}
-
-[[noreturn]] void refuse(const QString &path, const QString &why)
-{
-    throw Exception(tr("The picture %1 cannot be shown: %2").arg(path, why));
-}
-
 // A drawing larger than this on a side is taken as a mistake of its file, not a form.
 constexpr int kLargestSide = 20000;
 
 } // namespace
 
 BackgroundImage::~BackgroundImage() = default;
+
+void BackgroundImage::refuse(const QString &path, const QString &why)
+{
+    throw Exception(tr("The picture %1 cannot be shown: %2").arg(path, why));
+}
 
 std::shared_ptr<const BackgroundImage> BackgroundImage::read(const QString &path)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // A background picture as read from its file, ready to be drawn behind the items: a PNG or
 // JPEG as an image, an SVG as a drawing that stays sharp at every scale.
+#include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -11,6 +12,8 @@ class QSvgRenderer;
 
 class BackgroundImage
 {
+    Q_DECLARE_TR_FUNCTIONS(BackgroundImage)
+
 public:
     ~BackgroundImage();
 
@@ -27,6 +30,7 @@ public:
 
 private:
     BackgroundImage() = default;
+    [[noreturn]] static void refuse(const QString &path, const QString &why);
 
     QSize m_size;
     QImage m_image;

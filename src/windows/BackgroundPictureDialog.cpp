@@ -13,7 +13,7 @@
 
 BackgroundPictureDialog::BackgroundPictureDialog(const BackgroundPicture &picture, QWidget *parent)
     : QDialog(parent),
-      m_fileDialog(FileDialogRequest::Open, tr("Pictures (*.png *.jpg *.jpeg *.svg *.svgz);;All files (*)"), {},
+      m_fileDialog(FileDialogRequest::Open, tr("Pictures (*.png *.jpg *.jpeg *.svg *.svgz);;All files (*)"), QString(),
                    tr("Background Picture"))
 {
     setObjectName(QStringLiteral("frmBackground"));
@@ -45,7 +45,10 @@ BackgroundPictureDialog::BackgroundPictureDialog(const BackgroundPicture &pictur
     fldTransparency->setValue(picture.transparencyPercent);
 
     auto *form = new QFormLayout;
-    form->addRow(tr("&Picture:"), fileRow);
+    // A label before a row of several widgets names the picture's box itself.
+    auto *pictureLabel = new QLabel(tr("&Picture:"), this);
+    pictureLabel->setBuddy(fldPicture);
+    form->addRow(pictureLabel, fileRow);
     form->addRow(tr("&Scale:"), fldScale);
     form->addRow(tr("&Transparency:"), fldTransparency);
     auto *note = new QLabel(tr("The picture lies behind the items at the form's top left corner. It is kept with "
