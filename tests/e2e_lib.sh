@@ -19,9 +19,10 @@ unset QT_QPA_PLATFORM
 # starts), and turn the next client away while it does.
 Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-app=""
+app="" wm=""
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    if [ -n "$wm" ]; then kill "$wm" 2>/dev/null || true; wait "$wm" 2>/dev/null || true; fi
     kill "$xvfb" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -31,6 +32,17 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
 
 step() { echo "e2e: $*"; }
+
+# Starts openbox on the display (its pid in $wm, stopped at the end) and waits until it manages
+# windows. The scripts that run once without a window manager and once under one call it
+# between the two.
+start_openbox() {
+    command -v openbox >/dev/null || { echo "missing openbox"; exit 1; }
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm=$!
+    for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0; sleep 0.1; done
+    echo "openbox did not start"; cat "$work/openbox.log"; exit 1
+}
 # A moment for the editor's event loop between the steps of a gesture, where nothing outside
 # shows that it is done; never before reading a result. The editor enables its commands on a
 # timer (every 100 ms) after each change, and a shortcut whose command is still disabled is

@@ -7,17 +7,6 @@ set -euo pipefail
 exe="$1"
 srcdir="$2"
 source "$srcdir/e2e_lib.sh"
-for tool in openbox xprop; do
-    command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
-
-wm=""
-stop() { # pid
-    [ -n "$1" ] || return 0
-    kill "$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
-}
-trap 'stop "$wm"; cleanup' EXIT
 
 mask="$work/sized.kvf"
 lines=(
@@ -70,8 +59,6 @@ pass() {
 }
 
 pass "without a window manager"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+start_openbox
 pass "under openbox"
 step "ok"
