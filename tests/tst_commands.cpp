@@ -298,13 +298,19 @@ private slots:
         QVERIFY(QFile::exists(fileA));
     }
 
-    void sessionEndAsks()
+    // The question the end of a session asks too: No keeps the program, Yes lets it go.
+    void closeQueryAsks()
     {
         ScriptedPrompt prompt;
         w->editor().markUnsaved();
         prompt.answers << mrNo << mrYes;
-        QVERIFY(!w->QueryEndSession());
-        QVERIFY(w->QueryEndSession());
+        bool canClose = true;
+        w->FormCloseQuery(canClose);
+        QVERIFY(!canClose);
+        canClose = true;
+        w->FormCloseQuery(canClose);
+        QVERIFY(canClose);
+        QCOMPARE(prompt.questions().size(), 2);
     }
 
     void saveAfterCommandLineStartKeepsList()

@@ -25,18 +25,20 @@ public:
     void reportDroppedLines();
     void save();
     void saveAs();
-    // Before Save As writes over a file that exists and is not the document's own (by any path
-    // to it): asks, No by default; false leaves the file alone.
-    bool confirmReplace(const QString &fileName);
     // Closing with unsaved changes asks; CanClose false keeps the window open.
     void closeQuery(bool &CanClose);
-    // A logout or shutdown asks the close question too; false keeps the program running.
-    bool queryEndSession();
+    // A logout or shutdown asks the close question too.
     void connectSessionManager();
     // A picture of the mask's finished look: PNG at the form's size or twice it, or SVG.
     void exportPicture();
 
 private:
+    // Before Save As writes over a file that exists and is not the document's own (by any path
+    // to it): asks, No by default; false leaves the file alone.
+    bool confirmReplace(const QString &fileName);
+    // The close question for a logout or shutdown; false keeps the program running.
+    bool queryEndSession();
+
     TfrmMain &m_window;
     MaskEditor &m_editor;
     WorkKeeper &m_keeper;

@@ -197,10 +197,6 @@ public:
     void tbtnSaveAsClick();
     // A picture of the mask's finished look: PNG at the form's size or twice it, or SVG.
     void optExportPictureClick();
-    // The questions before another file is replaced and before a logout (DocumentFiles).
-    bool ConfirmReplace(const QString &fileName);
-    bool QueryEndSession();
-
     // ---- Dialog commands ---------------------------------------------------------------------
     void tbtnPropertiesClick();
     void tbtnNotesClick();

@@ -44,19 +44,9 @@ void TfrmMain::tbtnSaveAsClick()
     m_files->saveAs();
 }
 
-bool TfrmMain::ConfirmReplace(const QString &fileName)
-{
-    return m_files->confirmReplace(fileName);
-}
-
 void TfrmMain::FormCloseQuery(bool &CanClose)
 {
     m_files->closeQuery(CanClose);
-}
-
-bool TfrmMain::QueryEndSession()
-{
-    return m_files->queryEndSession();
 }
 
 void TfrmMain::optExportPictureClick()
