@@ -1,6 +1,7 @@
 // Prints the editor's performance figures. Each figure is a ratio of two things measured side
 // by side in the same run, so that a busy machine moves both alike.
 #include "AppWindows.h"
+#include "BackgroundImage.h"
 #include "MaskEditor.h"
 #include "FileFingerprint.h"
 #include "RecoveryStore.h"
@@ -18,6 +19,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUiLoader>
@@ -434,6 +436,35 @@ void benchRaster()
     std::printf("10. Repainting a 2,000 x 1,500 surface: %.2f ms with the raster's points, %.2f ms without: "
                 "ratio %.2f (goal <= 1.5)\n",
                 dotted, plain, dotted / plain);
+
+    // A scanned A4 page at 150 dots per inch behind the items, half transparent, under the
+    // raster: a repaint draws the picture as drawn for the surface's size and zoom; a new zoom
+    // (or size) draws it again first.
+    QTemporaryDir folder;
+    const QString scan = folder.filePath(QStringLiteral("scan.png"));
+    QImage page(1240, 1754, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter ink(&page);
+        for (int y = 40; y < page.height(); y += 36)
+            ink.drawLine(40, y, page.width() - 40, y);
+    }
+    page.save(scan);
+    const std::shared_ptr<const BackgroundImage> picture = BackgroundImage::read(scan);
+    repaintMs(4);
+    surface.setBackground(picture, 1.0, 0.5);
+    surface.render(&image);
+    const double behind = medianMs(15, [&] { surface.render(&image); });
+    const double redrawn = medianMs(5, [&] {
+        surface.setBackground(picture, 1.0, 0.5);
+        surface.render(&image);
+    });
+    surface.setBackground(nullptr, 1.0, 1.0);
+    const double without = medianMs(15, [&] { surface.render(&image); });
+    std::printf("15. Repainting it with the raster over a background picture (a scanned page, half "
+                "transparent): %.2f ms, without the picture %.2f ms: ratio %.2f; the first paint after a "
+                "new zoom %.2f ms (a frame at 60 Hz: 16.7 ms)\n",
+                behind, without, behind / without, redrawn);
 }
 
 // A script's dialog of 21 items, as in resource scripts: ten labels and fields, a frame, two

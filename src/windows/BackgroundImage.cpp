@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include <cmath>
 
 namespace {
 
@@ -61,23 +60,13 @@ std::shared_ptr<const BackgroundImage> BackgroundImage::read(const QString &path
     return picture;
 }
 
-QPixmap BackgroundImage::drawn(QSize area, double scale, double opacity) const
+void BackgroundImage::draw(QPainter &painter, double scale) const
 {
-    const QSizeF scaled(m_size.width() * scale, m_size.height() * scale);
-    const QSize reach(std::min(area.width(), int(std::ceil(scaled.width()))),
-                      std::min(area.height(), int(std::ceil(scaled.height()))));
-    if (reach.isEmpty())
-        return {};
-    QPixmap pixmap(reach);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setOpacity(opacity);
+    const QRectF target(0, 0, m_size.width() * scale, m_size.height() * scale);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF target(QPointF(0, 0), scaled);
     if (m_drawing)
         m_drawing->render(&painter, target);
     else
         painter.drawImage(target, m_image);
-    return pixmap;
 }

@@ -3,11 +3,11 @@
 // JPEG as an image, an SVG as a drawing that stays sharp at every scale.
 #include <QCoreApplication>
 #include <QImage>
-#include <QPixmap>
 #include <QString>
 
 #include <memory>
 
+class QPainter;
 class QSvgRenderer;
 
 class BackgroundImage
@@ -23,10 +23,9 @@ public:
 
     // The picture's own size in pixels.
     QSize size() const { return m_size; }
-    // The part of the picture that lies within area when its top-left corner stands at the
-    // area's and it is drawn at scale, with the given opacity (1 opaque); transparent where the
-    // picture does not reach.
-    QPixmap drawn(QSize area, double scale, double opacity) const;
+    // Draws the picture with its top-left corner at the painter's origin, at scale (with the
+    // painter's opacity).
+    void draw(QPainter &painter, double scale) const;
 
 private:
     BackgroundImage() = default;

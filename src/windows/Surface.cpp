@@ -650,72 +650,107 @@ void TSurface::setBackground(std::shared_ptr<const BackgroundImage> picture, dou
     m_backgroundScale = scale;
     m_backgroundOpacity = opacity;
     m_backgroundShown = QPixmap();
-    m_backgroundShownFor = QSize();
     update();
 }
 
-void TSurface::paintBackground(QPainter &painter, const QRect &dirty) const
+int TSurface::rasterDots() const
 {
-    if (m_backgroundShownFor != size() || m_backgroundShownZoom != m_zoom) {
-        m_backgroundShown = m_background->drawn(size(), m_backgroundScale * m_zoom, m_backgroundOpacity);
-        m_backgroundShownFor = size();
-        m_backgroundShownZoom = m_zoom;
-    }
-    painter.drawPixmap(dirty, m_backgroundShown, dirty);
+    return m_settings ? m_settings->rasterDots() : 0;
 }
 
-// The background is the surface's colour (and the picture over it); the raster's points go on the rows of the raster,
-// a row of them at a time (or point by point for a raster wider than a row of them).
+// The part of the surface the picture covers, as one opaque pixmap: the surface's colour, the
+// picture blended over it and the raster's points over that, drawn again when the surface's
+// size, the zoom, the raster or the colour change. A repaint then copies it as it copies the
+// raster's rows elsewhere.
+QRect TSurface::shownBackground() const
+{
+    const BackgroundShownFor key{size(), m_zoom, rasterDots(), palette().color(QPalette::Window).rgb()};
+    if (m_backgroundShown.isNull() || !(key == m_backgroundShownFor)) {
+        m_backgroundShownFor = key;
+        const double scale = m_backgroundScale * m_zoom;
+        const QSize reach = QSize(int(std::ceil(m_background->size().width() * scale)),
+                                  int(std::ceil(m_background->size().height() * scale)))
+                                .boundedTo(size());
+        m_backgroundShown = QPixmap();
+        if (reach.isEmpty())
+            return {};
+        m_backgroundShown = QPixmap(reach);
+        m_backgroundShown.fill(palette().color(QPalette::Window));
+        QPainter painter(&m_backgroundShown);
+        painter.setOpacity(m_backgroundOpacity);
+        m_background->draw(painter, scale);
+        painter.setOpacity(1.0);
+        paintRaster(painter, m_backgroundShown.rect(), true);
+    }
+    return m_backgroundShown.isNull() ? QRect() : m_backgroundShown.rect();
+}
+
+// The background is the surface's colour with the raster's points (and the picture under them
+// where there is one).
 void TSurface::paintEvent(QPaintEvent *event)
 {
+    QPainter painter(this);
+    QRegion bare(event->rect());
     if (m_background) {
-        QPainter painter(this);
-        paintBackground(painter, event->rect());
+        const QRect picture = shownBackground();
+        const QRect covered = event->rect() & picture;
+        if (!covered.isEmpty()) {
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawPixmap(covered.topLeft(), m_backgroundShown, covered);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            bare -= picture;
+        }
     }
+    for (const QRect &part : bare)
+        paintRaster(painter, part, false);
+}
+
+// The raster's points go on the rows of the raster, a row of them at a time (or point by point
+// for a raster wider than a row of them); the row is opaque in the surface's colour, or
+// transparent between the points over a picture.
+void TSurface::paintRaster(QPainter &painter, const QRect &dirty, bool overPicture) const
+{
     // The raster's points at the zoom: a whole number of pixels apart at the zoom's steps for the
     // default raster, point by point otherwise.
-    const double zoomedStep = (m_settings ? m_settings->rasterDots() : 0) * m_zoom;
+    const double zoomedStep = rasterDots() * m_zoom;
     if (zoomedStep < 2)
         return;
     const int rasterStep = int(std::lround(zoomedStep));
     if (std::abs(zoomedStep - rasterStep) > 1e-9) {
-        QPainter painter(this);
         painter.setPen(kRasterDotColor);
-        const QRect dirty = event->rect();
         const double step = zoomedStep;
         for (double y = std::ceil(dirty.top() / step) * step; y <= dirty.bottom(); y += step)
             for (double x = std::ceil(dirty.left() / step) * step; x <= dirty.right(); x += step)
                 painter.drawPoint(int(std::lround(x)), int(std::lround(y)));
         return;
     }
-    const bool overBackground = m_background != nullptr;
-    if (rasterStep != m_tileStep || overBackground != m_tileOverBackground) {
+    if (rasterStep != m_tileStep || overPicture != m_tileOverPicture) {
         // One row of raster points over some cells, copied onto each row of the raster.
         m_tileStep = rasterStep;
-        m_tileOverBackground = overBackground;
+        m_tileOverPicture = overPicture;
         m_rasterTile = QPixmap();
         if (rasterStep <= kLargestTile) {
             const int cells = (kLargestTile + rasterStep - 1) / rasterStep;
             m_rasterTile = QPixmap(cells * rasterStep, 1);
-            m_rasterTile.fill(overBackground ? QColor(Qt::transparent) : palette().color(QPalette::Window));
+            m_rasterTile.fill(overPicture ? QColor(Qt::transparent) : palette().color(QPalette::Window));
             QPainter tile(&m_rasterTile);
             tile.setPen(kRasterDotColor);
             for (int x = 0; x < m_rasterTile.width(); x += rasterStep)
                 tile.drawPoint(x, 0);
         }
     }
-    QPainter painter(this);
-    const QRect dirty = event->rect();
     const long long step = rasterStep;
     const long long firstRow = (dirty.top() + step - 1) / step * step;
     if (!m_rasterTile.isNull()) {
-        // The row is opaque: copied, not blended (over a picture it is blended).
-        if (!overBackground)
+        // The opaque row is copied, not blended.
+        const QPainter::CompositionMode mode = painter.compositionMode();
+        if (!overPicture)
             painter.setCompositionMode(QPainter::CompositionMode_Source);
         const int tile = m_rasterTile.width();
         for (long long y = firstRow; y <= dirty.bottom(); y += step)
             painter.drawTiledPixmap(QRect(dirty.left(), int(y), dirty.width(), 1), m_rasterTile,
                                     QPoint(dirty.left() % tile, 0));
+        painter.setCompositionMode(mode);
         return;
     }
     painter.setPen(kRasterDotColor);

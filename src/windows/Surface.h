@@ -139,16 +139,29 @@ private:
     // between the points over a background picture.
     mutable QPixmap m_rasterTile;
     mutable int m_tileStep = 0;
-    mutable bool m_tileOverBackground = false;
-    // The background picture, and the part of it the surface shows as drawn for the surface's
-    // size and zoom (drawn again when either changes).
+    mutable bool m_tileOverPicture = false;
+    // The distance of the raster's points the settings ask for, 0 for none.
+    int rasterDots() const;
+    void paintRaster(QPainter &painter, const QRect &dirty, bool overPicture) const;
+    // The background picture, and what the surface shows of it (see shownBackground) with what
+    // it was drawn for.
+    struct BackgroundShownFor
+    {
+        QSize size;
+        double zoom = 0;
+        int rasterDots = 0;
+        QRgb colour = 0;
+        bool operator==(const BackgroundShownFor &other) const
+        {
+            return size == other.size && zoom == other.zoom && rasterDots == other.rasterDots && colour == other.colour;
+        }
+    };
     std::shared_ptr<const BackgroundImage> m_background;
     double m_backgroundScale = 1.0;
     double m_backgroundOpacity = 1.0;
     mutable QPixmap m_backgroundShown;
-    mutable QSize m_backgroundShownFor;
-    mutable double m_backgroundShownZoom = 0;
-    void paintBackground(QPainter &painter, const QRect &dirty) const;
+    mutable BackgroundShownFor m_backgroundShownFor;
+    QRect shownBackground() const;
     QHash<ItemId, QWidget *> m_widgets;
     // The controls of removed items, hidden where they lay: showing a control again costs what
     // hiding it did, while making one (or moving it to another page) costs several times more.
