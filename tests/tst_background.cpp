@@ -181,6 +181,10 @@ private slots:
                                     .arg(inside.x())
                                     .arg(inside.y())
                                     .arg(pixelOf(frmMain->Surface, inside).name(), expected.name())));
+        // The raster's points (every 4 pixels of the form) lie over the picture.
+        const int dot = int(4 * zoom);
+        QVERIFY2(near(pixelOf(frmMain->Surface, {dot, dot}), QColor(64, 64, 64)),
+                 qPrintable(pixelOf(frmMain->Surface, {dot, dot}).name()));
         for (const QPoint outside : {QPoint(right + 3, 1), QPoint(1, bottom + 3)})
             QVERIFY2(near(pixelOf(frmMain->Surface, outside), window),
                      qPrintable(QStringLiteral("outside at %1,%2").arg(outside.x()).arg(outside.y())));
