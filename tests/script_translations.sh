@@ -70,8 +70,8 @@ sub access_key {
 my @groups = (
     ['MenuBar'], ['FileMenu'], ['ViewMenu'], ['EditMenu'], ['AlignMenu'], ['ToolsMenu'], ['HelpMenu'],
     ['TfrmSettings'], ['TfrmNotes'], ['TfrmAbout'], ['TfrmPropForm'],
-    ['TPropItemDialog', 'TfrmPropLabel'], ['TPropItemDialog', 'TfrmPropEdit'], ['TPropItemDialog', 'TfrmPropFrame'],
-    ['TPropItemDialog', 'TfrmPropItems'], ['CheckMaskWindow'], ['BackgroundPictureDialog'],
+    ['TPropItemDialog', 'TfrmPropLabel', 'TAlignmentButtons'], ['TPropItemDialog', 'TfrmPropEdit'], ['TPropItemDialog', 'TfrmPropFrame'],
+    ['TPropItemDialog', 'TfrmPropItems', 'TAlignmentButtons'], ['CheckMaskWindow'], ['BackgroundPictureDialog'],
     ['UserPrompt'],
 );
 my %grouped = map { $_ => 1 } map { @$_ } @groups;

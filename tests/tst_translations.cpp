@@ -7,17 +7,23 @@
 #include "Translations.h"
 #include "testenv.h"
 #include "testsupport.h"
+
+#include "BackgroundPictureDialog.h"
+#include "u_PropItems.h"
+#include "u_PropLabel.h"
 #include "u_PropForm.h"
 
 #include "kvf/MaskLines.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 #include <cstdlib>
@@ -130,6 +136,19 @@ private slots:
         QCOMPARE(title, QStringLiteral("Formulareigenschaften"));
         QCOMPARE(captions, (QStringList{"Breite", "Höhe", "Schrift", "Größe", "Titel", "Datei:"}));
         QCOMPARE(buttons, (QStringList{"&OK", "&Abbrechen"}));
+    }
+
+    // Texts of pieces that are no dialog's own class: the label dialogs' alignment buttons,
+    // and the background picture's dialog, made when it is asked for.
+    void piecesOfDialogs()
+    {
+        QCOMPARE(frmPropLabel->GroupBox1->title(), QStringLiteral("Ausrichtung"));
+        QCOMPARE(frmPropLabel->rdiCenter->text(), QStringLiteral("&Zentriert"));
+        QCOMPARE(frmPropLabel->rdiRight->accessibleName(), QStringLiteral("Rechtsbündig"));
+        QCOMPARE(frmPropItems->rdiLeft->text(), QStringLiteral("&Links"));
+        BackgroundPictureDialog background(BackgroundPicture(), frmMain);
+        QCOMPARE(background.windowTitle(), QStringLiteral("Hintergrundbild"));
+        QCOMPARE(background.cmdRemove->text(), QStringLiteral("&Kein Bild"));
     }
 
     // The question before New throws away a change: our text, Qt's standard buttons.

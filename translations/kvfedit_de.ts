@@ -1110,6 +1110,37 @@ erste Argument ist diese Datei, wie auch immer sie heißt, weitere Argumente wer
     </message>
 </context>
 <context>
+    <name>TAlignmentButtons</name>
+    <message>
+        <source>Alignment</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation>&amp;Links</translation>
+    </message>
+    <message>
+        <source>Left alignment</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
+        <source>&amp;Center</source>
+        <translation>&amp;Zentriert</translation>
+    </message>
+    <message>
+        <source>Center alignment</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation>&amp;Rechts</translation>
+    </message>
+    <message>
+        <source>Right alignment</source>
+        <translation>Rechtsbündig</translation>
+    </message>
+</context>
+<context>
     <name>TPropItemDialog</name>
     <message>
         <source>Left</source>
@@ -1502,34 +1533,6 @@ erste Argument ist diese Datei, wie auch immer sie heißt, weitere Argumente wer
         <translation>Eigenschaften mehrerer Elemente</translation>
     </message>
     <message>
-        <source>Alignment</source>
-        <translation>Ausrichtung</translation>
-    </message>
-    <message>
-        <source>&amp;Left</source>
-        <translation>&amp;Links</translation>
-    </message>
-    <message>
-        <source>&amp;Center</source>
-        <translation>&amp;Zentriert</translation>
-    </message>
-    <message>
-        <source>&amp;Right</source>
-        <translation>&amp;Rechts</translation>
-    </message>
-    <message>
-        <source>Left alignment</source>
-        <translation>Linksbündig</translation>
-    </message>
-    <message>
-        <source>Center alignment</source>
-        <translation>Zentriert</translation>
-    </message>
-    <message>
-        <source>Right alignment</source>
-        <translation>Rechtsbündig</translation>
-    </message>
-    <message>
         <source>&amp;Read only</source>
         <translation>&amp;Nur lesen</translation>
     </message>
@@ -1554,34 +1557,6 @@ erste Argument ist diese Datei, wie auch immer sie heißt, weitere Argumente wer
     <message>
         <source>Caption</source>
         <translation>Text</translation>
-    </message>
-    <message>
-        <source>Alignment</source>
-        <translation>Ausrichtung</translation>
-    </message>
-    <message>
-        <source>&amp;Left</source>
-        <translation>&amp;Links</translation>
-    </message>
-    <message>
-        <source>&amp;Center</source>
-        <translation>&amp;Zentriert</translation>
-    </message>
-    <message>
-        <source>&amp;Right</source>
-        <translation>&amp;Rechts</translation>
-    </message>
-    <message>
-        <source>Left alignment</source>
-        <translation>Linksbündig</translation>
-    </message>
-    <message>
-        <source>Center alignment</source>
-        <translation>Zentriert</translation>
-    </message>
-    <message>
-        <source>Right alignment</source>
-        <translation>Rechtsbündig</translation>
     </message>
 </context>
 <context>

@@ -6,9 +6,11 @@
 #include "MaskRules.h"
 
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QValidator>
 
 namespace {
@@ -30,6 +32,52 @@ public:
 };
 
 } // namespace
+
+TAlignmentButtons::TAlignmentButtons(QWidget *dialog)
+{
+    group = new QGroupBox(tr("Alignment"), dialog);
+    group->setObjectName(QStringLiteral("GroupBox1"));
+    group->setGeometry(236, 20, 89, 69);
+    // Radio buttons sharing a parent are one group: selecting one clears the others. 16 high,
+    // so that the buttons 16 pixels apart stack without overlapping.
+    const auto button = [&](const char *name, const QString &caption, const QString &spoken, int top) {
+        auto *radio = new QRadioButton(caption, group);
+        radio->setObjectName(QLatin1String(name));
+        radio->setGeometry(12, top, 69, 16);
+        radio->setAccessibleName(spoken);
+        return radio;
+    };
+    left = button("rdiLeft", tr("&Left"), tr("Left alignment"), 16);
+    center = button("rdiCenter", tr("&Center"), tr("Center alignment"), 32);
+    right = button("rdiRight", tr("&Right"), tr("Right alignment"), 48);
+    UseClassicStyle(group);
+    for (QRadioButton *radio : {left, center, right})
+        FitWidthToText(radio);
+    group->resize(WidthToHold(group, 4), group->height());
+}
+
+std::optional<TAlignment> TAlignmentButtons::chosen() const
+{
+    if (left->isChecked())
+        return taLeftJustify;
+    if (center->isChecked())
+        return taCenter;
+    if (right->isChecked())
+        return taRightJustify;
+    return std::nullopt;
+}
+
+void TAlignmentButtons::show(std::optional<TAlignment> alignment)
+{
+    // Exclusive buttons cannot all be cleared.
+    for (QRadioButton *radio : {left, center, right})
+        radio->setAutoExclusive(false);
+    left->setChecked(alignment == taLeftJustify);
+    center->setChecked(alignment == taCenter);
+    right->setChecked(alignment == taRightJustify);
+    for (QRadioButton *radio : {left, center, right})
+        radio->setAutoExclusive(true);
+}
 
 void TakeOneLine(QLineEdit *box)
 {

@@ -5,17 +5,42 @@
 #include "ModalDialog.h"
 #include "u_Main.h"
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QSize>
 
+#include <optional>
+
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 // The box takes one line of text: a line break or another control character typed or pasted
 // into it becomes a blank, as a mask keeps its texts on one line.
 void TakeOneLine(QLineEdit *box);
+
+// The alignment of the label dialogs: a group of three buttons right of the boxes. A screen
+// reader reads each button as an alignment, not as a second "Left" beside the position's box.
+struct TAlignmentButtons
+{
+    Q_DECLARE_TR_FUNCTIONS(TAlignmentButtons)
+
+public:
+    explicit TAlignmentButtons(QWidget *dialog);
+
+    QGroupBox *group = nullptr;
+    QRadioButton *left = nullptr;
+    QRadioButton *center = nullptr;
+    QRadioButton *right = nullptr;
+
+    // The alignment the buttons choose, or none when no button is set.
+    std::optional<TAlignment> chosen() const;
+    // Sets the alignment's button; none sets no button.
+    void show(std::optional<TAlignment> alignment);
+};
 
 // Where a dialog stands and how its shared controls sit in it.
 struct TItemDialogDesign

@@ -5,23 +5,13 @@
 #include "MaskEditor.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 TfrmPropItems *frmPropItems = nullptr;
 
 namespace {
-
-QRadioButton *makeRadio(QWidget *parent, const char *name, const QString &caption, int top)
-{
-    auto *radio = new QRadioButton(caption, parent);
-    radio->setObjectName(QLatin1String(name));
-    radio->setGeometry(12, top, 69, 16);
-    return radio;
-}
 
 QString shown(const std::optional<int> &value)
 {
@@ -38,23 +28,11 @@ TfrmPropItems::TfrmPropItems(QWidget *parent)
     // The items keep their own texts: no text box here.
     Label3->hide();
     fldCpt->hide();
-    GroupBox1 = new QGroupBox(tr("Alignment"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(236, 20, 89, 69);
-    rdiLeft = makeRadio(GroupBox1, "rdiLeft", tr("&Left"), 16);
-    rdiCenter = makeRadio(GroupBox1, "rdiCenter", tr("&Center"), 32);
-    rdiRight = makeRadio(GroupBox1, "rdiRight", tr("&Right"), 48);
-    rdiLeft->setAccessibleName(tr("Left alignment"));
-    rdiCenter->setAccessibleName(tr("Center alignment"));
-    rdiRight->setAccessibleName(tr("Right alignment"));
     chkReadOnly = new QCheckBox(tr("&Read only"), this);
     chkReadOnly->setObjectName(QStringLiteral("chkReadOnly"));
     chkReadOnly->setGeometry(24, 100, 150, 17);
     UseClassicStyle(this);
-    for (QRadioButton *radio : {rdiLeft, rdiCenter, rdiRight})
-        FitWidthToText(radio);
     FitWidthToText(chkReadOnly);
-    GroupBox1->resize(WidthToHold(GroupBox1, 4), GroupBox1->height());
     // A box whose values differ shows a dash, and says so.
     for (QLineEdit *box : {fldLft, fldTop, fldWdt, fldHgt})
         box->setPlaceholderText(QStringLiteral("\u2013"));
@@ -79,28 +57,11 @@ void TfrmPropItems::FormActivate()
     m_shown = {fldLft->text(), fldTop->text(), fldWdt->text(), fldHgt->text()};
     GroupBox1->setVisible(m_shared.labels);
     // No button is set where the labels' alignments differ.
-    for (QRadioButton *radio : {rdiLeft, rdiCenter, rdiRight})
-        radio->setAutoExclusive(false);
-    rdiLeft->setChecked(m_shared.alignment == taLeftJustify);
-    rdiCenter->setChecked(m_shared.alignment == taCenter);
-    rdiRight->setChecked(m_shared.alignment == taRightJustify);
-    for (QRadioButton *radio : {rdiLeft, rdiCenter, rdiRight})
-        radio->setAutoExclusive(true);
+    m_alignment.show(m_shared.alignment);
     chkReadOnly->setVisible(m_shared.fields);
     chkReadOnly->setTristate(!m_shared.readOnly);
     chkReadOnly->setCheckState(!m_shared.readOnly ? Qt::PartiallyChecked
                                                   : *m_shared.readOnly ? Qt::Checked : Qt::Unchecked);
-}
-
-std::optional<TAlignment> TfrmPropItems::chosenAlignment() const
-{
-    if (rdiLeft->isChecked())
-        return taLeftJustify;
-    if (rdiCenter->isChecked())
-        return taCenter;
-    if (rdiRight->isChecked())
-        return taRightJustify;
-    return std::nullopt;
 }
 
 void TfrmPropItems::cmdOkClick()
@@ -113,8 +74,8 @@ void TfrmPropItems::cmdOkClick()
     for (int i = 0; i < boxes.size(); ++i)
         if (boxes[i].first->text() != m_shown.value(i))
             change.*(boxes[i].second) = BoxToInt(boxes[i].first);
-    if (m_shared.labels && chosenAlignment() != m_shared.alignment)
-        change.alignment = chosenAlignment();
+    if (m_shared.labels && m_alignment.chosen() != m_shared.alignment)
+        change.alignment = m_alignment.chosen();
     if (m_shared.fields && chkReadOnly->checkState() != Qt::PartiallyChecked) {
         const bool readOnly = chkReadOnly->checkState() == Qt::Checked;
         if (!m_shared.readOnly || *m_shared.readOnly != readOnly)

@@ -7,8 +7,6 @@
 #include "SharedValues.h"
 
 class QCheckBox;
-class QGroupBox;
-class QRadioButton;
 
 class TfrmPropItems : public TPropItemDialog
 {
@@ -16,10 +14,14 @@ class TfrmPropItems : public TPropItemDialog
 public:
     explicit TfrmPropItems(QWidget *parent = nullptr);
 
-    QGroupBox *GroupBox1 = nullptr; // the alignment, for labels
-    QRadioButton *rdiLeft = nullptr;
-    QRadioButton *rdiCenter = nullptr;
-    QRadioButton *rdiRight = nullptr;
+private:
+    TAlignmentButtons m_alignment{this}; // for labels
+
+public:
+    QGroupBox *const GroupBox1 = m_alignment.group;
+    QRadioButton *const rdiLeft = m_alignment.left;
+    QRadioButton *const rdiCenter = m_alignment.center;
+    QRadioButton *const rdiRight = m_alignment.right;
     QCheckBox *chkReadOnly = nullptr; // for fields
 
 protected:
@@ -27,9 +29,6 @@ protected:
     void cmdOkClick() override;
 
 private:
-    // The alignment the buttons choose, or none.
-    std::optional<TAlignment> chosenAlignment() const;
-
     QList<ItemId> m_items;
     SharedValues m_shared;
     // What each box showed when the dialog opened.
