@@ -2,7 +2,7 @@
 // the items inside a frame, and a frame that carries its contents in a drag or a key move.
 #include "testenv.h"
 
-#include "MaskEditor.h"
+#include "editortesting.h"
 #include "SurfaceInput.h"
 
 #include <QUndoStack>
@@ -48,15 +48,7 @@ class TestSeveralItems : public QObject
     Q_OBJECT
 
     std::unique_ptr<MaskEditor> m_editor;
-    ItemId add(ItemKind kind, const Geometry &geometry)
-    {
-        const QList<ItemId> before = m_editor->document().order();
-        m_editor->addItem(m_editor->newItem(kind, geometry, QString()), QStringLiteral("Add"), false);
-        for (ItemId id : m_editor->document().order())
-            if (!before.contains(id))
-                return id;
-        return 0;
-    }
+    ItemId add(ItemKind kind, const Geometry &geometry) { return AddItem(*m_editor, kind, geometry); }
     const Geometry &geometryOf(ItemId id) { return m_editor->document().item(id).geometry; }
 
 private slots:

@@ -2,7 +2,7 @@
 // editor, with a view that only records what it is asked to show.
 #include "testenv.h"
 
-#include "MaskEditor.h"
+#include "editortesting.h"
 #include "SurfaceInput.h"
 
 #include <QUndoStack>
@@ -43,15 +43,7 @@ class TestSurfaceInput : public QObject
     std::unique_ptr<RecordingView> m_view;
     std::unique_ptr<SurfaceInput> m_input;
 
-    ItemId add(ItemKind kind, const Geometry &geometry)
-    {
-        const QList<ItemId> before = m_editor->document().order();
-        m_editor->addItem(m_editor->newItem(kind, geometry, QString()), QStringLiteral("Add"), false);
-        for (ItemId id : m_editor->document().order())
-            if (!before.contains(id))
-                return id;
-        return 0;
-    }
+    ItemId add(ItemKind kind, const Geometry &geometry) { return AddItem(*m_editor, kind, geometry); }
     const Geometry &geometryOf(ItemId id) { return m_editor->document().item(id).geometry; }
     // A press and a release on an item, without a move.
     void click(ItemId id, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
