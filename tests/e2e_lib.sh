@@ -22,7 +22,7 @@ xvfb=$!
 app="" wm=""
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    if [ -n "$wm" ]; then kill "$wm" 2>/dev/null || true; wait "$wm" 2>/dev/null || true; fi
+    stop "$wm"
     kill "$xvfb" 2>/dev/null || true
     rm -rf "$work"
 }

@@ -15,6 +15,15 @@ wait_until() { # seconds condition...
 }
 negate() { ! "$@"; }
 
+# Ends the given processes (empty ones are passed over) and waits for each to go.
+stop() { # pid...
+    for pid in "$@"; do
+        [ -n "$pid" ] || continue
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+}
+
 # ---- Files ------------------------------------------------------------------------------------
 
 # What a file is now: its inode, time of its last change to the nanosecond, size and checksum

@@ -14,28 +14,13 @@ launcher=/usr/libexec/at-spi-bus-launcher
 
 step() { echo "atspi: $*"; }
 
-# Polls a command every 50 ms for up to $1 seconds.
-wait_until() {
-    local limit=$(($1 * 20)) i
-    shift
-    for ((i = 0; i < limit; i++)); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
-}
+# wait_until, stop (found beside this script: a pass inside its session has other arguments)
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_waits.sh"
 
 # ---- Inside the D-Bus session of one pass: script_atspi.sh --session EXE SRCDIR WORK WM ----
 if [ "${1:-}" = "--session" ]; then
     exe="$2" srcdir="$3" work="$4" wm="$5"
     bus="" app=""
-    stop() { # pid...
-        for pid in "$@"; do
-            [ -n "$pid" ] || continue
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        done
-    }
     # The launcher's own bus ends with the launcher; the registry with that bus.
     trap 'stop "$app"; stop $(pgrep -P "$bus" 2>/dev/null) "$bus"' EXIT
     session_has() {
@@ -71,13 +56,6 @@ chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
 xvfb="" wm=""
-stop() { # pid...
-    for pid in "$@"; do
-        [ -n "$pid" ] || continue
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-}
 trap 'stop "$wm" "$xvfb"; rm -rf "$work"' EXIT
 
 # A mask whose labels have access keys, one with a literal "&&", two labels of one key, and a

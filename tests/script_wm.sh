@@ -28,14 +28,10 @@ chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 ini="$XDG_CONFIG_HOME/Quenby/KVFEditor.ini"
 
+# stop, wait_until, negate, viewable, menu_item, window_origin, surface_top, item_middle, still_picture
+source "$srcdir/e2e_waits.sh"
+
 xvfb="" wm="" app="" other=""
-stop() { # pid...
-    for pid in "$@"; do
-        [ -n "$pid" ] || continue
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-}
 cleanup() {
     stop "$other" "$app" "$wm" "$xvfb"
     rm -rf "$work"
@@ -50,8 +46,6 @@ fail() {
     exit 1
 }
 xdo() { xdotool "$@" 2>/dev/null; }
-# wait_until, negate, viewable, menu_item, window_origin, surface_top, item_middle, still_picture
-source "$srcdir/e2e_waits.sh"
 
 # True when the condition holds all through the next $1 seconds.
 holds_for() {
