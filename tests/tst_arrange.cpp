@@ -88,5 +88,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestArrange)
+KVF_TEST_MAIN(TestArrange)
 #include "tst_arrange.moc"
