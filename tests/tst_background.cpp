@@ -190,6 +190,56 @@ private slots:
                      qPrintable(QStringLiteral("outside at %1,%2").arg(outside.x()).arg(outside.y())));
     }
 
+    // What the surface keeps of the picture is drawn again for a new zoom and a raster shown or
+    // hidden: the picture reaches twice as far at 200 %, and its raster points go with the raster.
+    void drawnAgainAfterAChange()
+    {
+        QVERIFY(ShowTestForms());
+        frmMain->OpenKVFFile(m_maskA);
+        QVERIFY(chooseBackground(m_picture, 100, 0).shown);
+        QVERIFY(near(pixelOf(frmMain->Surface, {kPictureWidth + 5, 5}), pixelOf(frmMain->Surface, {201, 201})));
+        QVERIFY(near(pixelOf(frmMain->Surface, {4, 4}), QColor(64, 64, 64)));
+        frmMain->SetZoom(2.0);
+        QVERIFY(near(pixelOf(frmMain->Surface, {kPictureWidth + 5, 5}), kInk));
+        QVERIFY(near(pixelOf(frmMain->Surface, {8, 8}), QColor(64, 64, 64)));
+        frmMain->Action(QStringLiteral("optShowRaster"))->trigger();
+        QVERIFY(!frmMain->ShowRaster);
+        QVERIFY(near(pixelOf(frmMain->Surface, {8, 8}), kInk));
+    }
+
+    // A document that becomes another file's mask without being read (a restored recovery copy
+    // takes its file's name) shows that file's picture.
+    void namedDocumentShowsItsPicture()
+    {
+        QVERIFY(ShowTestForms());
+        frmMain->OpenKVFFile(m_maskA);
+        settle();
+        QVERIFY(chooseBackground(m_picture, 100, 0).shown);
+        frmMain->editor().clear();
+        settle();
+        QVERIFY(!frmMain->Surface->hasBackground());
+        frmMain->editor().setFileName(m_maskA);
+        settle();
+        QVERIFY(frmMain->Surface->hasBackground());
+        frmMain->editor().setFileName(m_maskB);
+        settle();
+        QVERIFY(!frmMain->Surface->hasBackground());
+    }
+
+    // A picture typed with a relative path is kept by its absolute path.
+    void relativePathKeptAbsolute()
+    {
+        QVERIFY(ShowTestForms());
+        frmMain->OpenKVFFile(m_maskA);
+        settle();
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+        const DialogResult result = chooseBackground(QStringLiteral("./sub/../scan.png"), 100, 0);
+        QVERIFY(QDir::setCurrent(before));
+        QVERIFY(result.shown && !result.leftOpen);
+        QCOMPARE(backgrounds()->current().file, m_picture);
+    }
+
     // Each mask file has its own picture; another mask shows none, the first one's again when
     // it is read again, and the mask's file never holds it.
     void keptPerMaskFile()
@@ -375,5 +425,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBackground)
+KVF_TEST_MAIN(TestBackground)
 #include "tst_background.moc"

@@ -443,7 +443,7 @@ QString MaskEditor::pasteText(const QString &text, const QString &what, int rast
 void MaskEditor::clear()
 {
     m_selection->clear();
-    setFileName(QString(), false);
+    changeFileName(QString(), false);
     FormValues form = m_document->form();
     form.caption = QStringLiteral("New KVF");
     form.notes.clear();
@@ -512,7 +512,7 @@ void MaskEditor::open(const QString &fileName, bool sizeCounts)
 {
     clear();
     read(fileName, sizeCounts);
-    setFileName(fileName, false);
+    changeFileName(fileName, false);
     markSaved();
     rememberFileOnDisk();
 }
@@ -520,12 +520,12 @@ void MaskEditor::open(const QString &fileName, bool sizeCounts)
 void MaskEditor::save(const QString &fileName, bool makeBackup)
 {
     write(fileName, makeBackup);
-    setFileName(fileName, true);
+    changeFileName(fileName, true);
     markSaved();
     rememberFileOnDisk();
 }
 
-void MaskEditor::setFileName(const QString &fileName, bool sameMask)
+void MaskEditor::changeFileName(const QString &fileName, bool sameMask)
 {
     // A new document or another file read is always news; the same name saved again is not.
     if (sameMask && fileName == m_fileName)

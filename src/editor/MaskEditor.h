@@ -36,7 +36,8 @@ public:
 
     // The path of the document's file, empty for a document never saved or read.
     const QString &fileName() const { return m_fileName; }
-    void setFileName(const QString &fileName) { m_fileName = fileName; }
+    // The document becomes the mask of that file (a restored recovery copy's, say).
+    void setFileName(const QString &fileName) { changeFileName(fileName, false); }
     // The encoding the document was read in (new documents: Windows-1252 when it fits).
     TextEncoding encoding() const { return m_encoding; }
 
@@ -201,7 +202,7 @@ signals:
     void fileNameChanged(const QString &fileName, bool sameMask);
 
 private:
-    void setFileName(const QString &fileName, bool sameMask);
+    void changeFileName(const QString &fileName, bool sameMask);
     // The document becomes what was read: the items after what it held, in the file's order.
     void takeReading(MaskReading &reading, bool sizeCounts);
     // Returns what the user is told of texts that had to change to fit a mask; empty when none.

@@ -113,11 +113,6 @@ namespace {
 // absolute path (a path's slashes and other characters make no name of a group).
 const char *const BackgroundsSection = "Backgrounds";
 
-QString absoluteMaskPath(const QString &maskPath)
-{
-    return QDir::cleanPath(QFileInfo(maskPath).absoluteFilePath());
-}
-
 QString backgroundSection(const QString &absolutePath)
 {
     const QByteArray hash = QCryptographicHash::hash(absolutePath.toUtf8(), QCryptographicHash::Sha1).toHex();
@@ -126,11 +121,16 @@ QString backgroundSection(const QString &absolutePath)
 
 } // namespace
 
+QString BackgroundKeyOf(const QString &maskPath)
+{
+    return QDir::cleanPath(QFileInfo(maskPath).absoluteFilePath());
+}
+
 BackgroundPicture ReadBackgroundPicture(const TRegIniFile &ini, const QString &maskPath)
 {
     if (maskPath.isEmpty())
         return {};
-    const QString path = absoluteMaskPath(maskPath);
+    const QString path = BackgroundKeyOf(maskPath);
     const QString section = backgroundSection(path);
     // An entry of another path (edited by hand) is none of this mask's.
     if (ini.ReadString(section, QStringLiteral("Mask"), QString()) != path)
@@ -146,7 +146,7 @@ void WriteBackgroundPicture(TRegIniFile &ini, const QString &maskPath, const Bac
 {
     if (maskPath.isEmpty())
         return;
-    const QString path = absoluteMaskPath(maskPath);
+    const QString path = BackgroundKeyOf(maskPath);
     const QString section = backgroundSection(path);
     ini.EraseSection(section);
     if (!picture.isSet())

@@ -34,6 +34,8 @@ void WriteWindowLayout(TRegIniFile &ini, const WindowLayout &layout, bool withPl
 // The background picture of the mask whose file is maskPath (none when it has none stored);
 // writing one that is not set removes the stored one. A mask's entry is named by a hash of its
 // absolute path, and holds the path, so that a person reading the store sees whose it is.
+// The path a mask's picture is kept by: the file's absolute, cleaned path.
+QString BackgroundKeyOf(const QString &maskPath);
 BackgroundPicture ReadBackgroundPicture(const TRegIniFile &ini, const QString &maskPath);
 void WriteBackgroundPicture(TRegIniFile &ini, const QString &maskPath, const BackgroundPicture &picture);
 

@@ -4,6 +4,8 @@
 #include "Errors.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,7 +78,9 @@ BackgroundPictureDialog::~BackgroundPictureDialog() = default;
 BackgroundPicture BackgroundPictureDialog::picture() const
 {
     BackgroundPicture picture;
-    picture.file = fldPicture->text().trimmed();
+    // Kept as the absolute path: the next run may start in another folder.
+    const QString typed = fldPicture->text().trimmed();
+    picture.file = typed.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(typed).absoluteFilePath());
     picture.scalePercent = fldScale->value();
     picture.transparencyPercent = fldTransparency->value();
     return picture.bounded();

@@ -9,18 +9,7 @@
 #include "Surface.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QTimer>
-
-namespace {
-
-QString absolutePath(const QString &fileName)
-{
-    return QDir::cleanPath(QFileInfo(fileName).absoluteFilePath());
-}
-
-} // namespace
 
 BackgroundPictures::BackgroundPictures(QWidget &window, TSurface &surface, MaskEditor &editor,
                                        std::function<TRegIniFile *()> store)
@@ -47,7 +36,7 @@ void BackgroundPictures::fileChanged(const QString &fileName, bool sameMask)
 
 void BackgroundPictures::showStored(const QString &fileName)
 {
-    const auto set = m_setThisRun.constFind(absolutePath(fileName));
+    const auto set = m_setThisRun.constFind(BackgroundKeyOf(fileName));
     BackgroundPicture picture = set != m_setThisRun.cend() ? *set : BackgroundPicture();
     if (set == m_setThisRun.cend() && m_store() != nullptr)
         picture = ReadBackgroundPicture(*m_store(), fileName);
@@ -83,7 +72,7 @@ void BackgroundPictures::keep(const QString &fileName, const BackgroundPicture &
 {
     if (fileName.isEmpty())
         return;
-    m_setThisRun.insert(absolutePath(fileName), picture);
+    m_setThisRun.insert(BackgroundKeyOf(fileName), picture);
     if (TRegIniFile *store = m_store())
         WriteBackgroundPicture(*store, fileName, picture);
 }

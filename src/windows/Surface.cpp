@@ -428,7 +428,6 @@ void TSurface::showGeometry(ItemId id, const Geometry &geometry)
 
 void TSurface::setZoom(double zoom, const QFont &maskFont)
 {
-    m_maskFont = maskFont;
     if (zoom == m_zoom && font() == ZoomedFont(maskFont, zoom))
         return;
     m_zoom = zoom;
@@ -664,16 +663,15 @@ int TSurface::rasterDots() const
 // raster's rows elsewhere.
 QRect TSurface::shownBackground() const
 {
-    const BackgroundShownFor key{size(), m_zoom, rasterDots(), palette().color(QPalette::Window).rgb()};
+    const double scale = m_backgroundScale * m_zoom;
+    const QSize reach = QSize(int(std::ceil(m_background->size().width() * scale)),
+                              int(std::ceil(m_background->size().height() * scale)))
+                            .boundedTo(size());
+    if (reach.isEmpty())
+        return {};
+    const BackgroundShownFor key{reach, m_zoom, rasterDots(), palette().color(QPalette::Window).rgb()};
     if (m_backgroundShown.isNull() || !(key == m_backgroundShownFor)) {
         m_backgroundShownFor = key;
-        const double scale = m_backgroundScale * m_zoom;
-        const QSize reach = QSize(int(std::ceil(m_background->size().width() * scale)),
-                                  int(std::ceil(m_background->size().height() * scale)))
-                                .boundedTo(size());
-        m_backgroundShown = QPixmap();
-        if (reach.isEmpty())
-            return {};
         m_backgroundShown = QPixmap(reach);
         m_backgroundShown.fill(palette().color(QPalette::Window));
         QPainter painter(&m_backgroundShown);
@@ -682,7 +680,7 @@ QRect TSurface::shownBackground() const
         painter.setOpacity(1.0);
         paintRaster(painter, m_backgroundShown.rect(), true);
     }
-    return m_backgroundShown.isNull() ? QRect() : m_backgroundShown.rect();
+    return m_backgroundShown.rect();
 }
 
 // The background is the surface's colour with the raster's points (and the picture under them
@@ -724,10 +722,12 @@ void TSurface::paintRaster(QPainter &painter, const QRect &dirty, bool overPictu
                 painter.drawPoint(int(std::lround(x)), int(std::lround(y)));
         return;
     }
-    if (rasterStep != m_tileStep || overPicture != m_tileOverPicture) {
+    const QRgb colour = palette().color(QPalette::Window).rgb();
+    if (rasterStep != m_tileStep || overPicture != m_tileOverPicture || colour != m_tileColour) {
         // One row of raster points over some cells, copied onto each row of the raster.
         m_tileStep = rasterStep;
         m_tileOverPicture = overPicture;
+        m_tileColour = colour;
         m_rasterTile = QPixmap();
         if (rasterStep <= kLargestTile) {
             const int cells = (kLargestTile + rasterStep - 1) / rasterStep;

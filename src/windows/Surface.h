@@ -140,20 +140,21 @@ private:
     mutable QPixmap m_rasterTile;
     mutable int m_tileStep = 0;
     mutable bool m_tileOverPicture = false;
+    mutable QRgb m_tileColour = 0;
     // The distance of the raster's points the settings ask for, 0 for none.
     int rasterDots() const;
     void paintRaster(QPainter &painter, const QRect &dirty, bool overPicture) const;
     // The background picture, and what the surface shows of it (see shownBackground) with what
-    // it was drawn for.
+    // it was drawn for: the part of the surface it reaches.
     struct BackgroundShownFor
     {
-        QSize size;
+        QSize reach;
         double zoom = 0;
         int rasterDots = 0;
         QRgb colour = 0;
         bool operator==(const BackgroundShownFor &other) const
         {
-            return size == other.size && zoom == other.zoom && rasterDots == other.rasterDots && colour == other.colour;
+            return reach == other.reach && zoom == other.zoom && rasterDots == other.rasterDots && colour == other.colour;
         }
     };
     std::shared_ptr<const BackgroundImage> m_background;
@@ -171,5 +172,4 @@ private:
     QList<ItemId> m_parkedOfKind[3]; // in the order they were parked; some may have been taken
     QColor m_labelColor;
     double m_zoom = 1.0;
-    QFont m_maskFont;
 };
