@@ -891,6 +891,46 @@ private slots:
                  links.size() + 3);
     }
 
+    // File, Export picture makes a picture anew: never through a symbolic link at the chosen
+    // name (the user reads why, the link and what it points at stay as they were), and the kind
+    // chosen decides the file's ending.
+    void exportedPictures_data()
+    {
+        QTest::addColumn<QString>("link");   // where a link at the chosen name points, or none
+        QTest::addColumn<QString>("typed");  // the name typed into the file dialog
+        QTest::addColumn<QString>("written");
+        QTest::newRow("link to a file") << "form.kvf" << "shot.png" << "";
+        QTest::newRow("dangling link") << "new.png" << "shot.png" << "";
+        QTest::newRow("the other kind's ending") << "" << "shot.svg" << "shot.svg.png";
+        QTest::newRow("no ending") << "" << "shot" << "shot.png";
+    }
+    void exportedPictures()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        Session session(false);
+        const QString chosen = session.dir.filePath(typed);
+        if (!link.isEmpty())
+            QCOMPARE(::symlink(QFile::encodeName(link).constData(), QFile::encodeName(chosen).constData()), 0);
+        const QMap<QString, QByteArray> before = snapshot(session.dir.path());
+        session.prompt.choices << QList<int>{0};
+        session.prompt.files << chosen;
+        frmMain->Action(QStringLiteral("optExportPicture"))->trigger();
+        QCOMPARE(session.prompt.questions(), QStringList());
+        if (written.isEmpty()) {
+            QCOMPARE(session.prompt.errors().size(), 1);
+            QVERIFY2(session.prompt.errors().constFirst().contains(QLatin1String("symbolic link")),
+                     qPrintable(session.prompt.errors().constFirst()));
+            QVERIFY(QFileInfo(chosen).isSymLink());
+            QCOMPARE(snapshot(session.dir.path()), before);
+        } else {
+            QCOMPARE(session.prompt.errors(), QStringList());
+            QVERIFY(!QImage(session.dir.filePath(written)).isNull());
+            QVERIFY(!QFileInfo::exists(chosen) || chosen == session.dir.filePath(written));
+        }
+    }
+
     // A link into a folder that does not exist, and a loop of links: the user reads what is
     // wrong, and nothing is made.
     void symlinkFailures()

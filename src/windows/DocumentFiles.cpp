@@ -122,10 +122,15 @@ bool DocumentFiles::confirmReplace(const QString &fileName)
 {
     if (!QFileInfo(fileName).isFile() || (!m_editor.fileName().isEmpty() && SameFile(fileName, m_editor.fileName())))
         return true;
-    const QString text = m_window.MakeBAK ? TfrmMain::tr("The file %1 exists already. Replace it? Its present content is kept as a .BAK "
-                                      "copy.")
-                                       .arg(fileName)
-                                 : TfrmMain::tr("The file %1 exists already. Replace it?").arg(fileName);
+    return askReplace(fileName, m_window.MakeBAK);
+}
+
+bool DocumentFiles::askReplace(const QString &fileName, bool keptAsBackup)
+{
+    const QString text = keptAsBackup ? TfrmMain::tr("The file %1 exists already. Replace it? Its present content is kept as a .BAK "
+                                                     "copy.")
+                                            .arg(fileName)
+                                      : TfrmMain::tr("The file %1 exists already. Replace it?").arg(fileName);
     return ask(&m_window, text, MsgButtons::YesNo, MsgIcon::Question, mrNo) == mrYes;
 }
 
@@ -177,13 +182,17 @@ void DocumentFiles::exportPicture()
     if (!m_editor.fileName().isEmpty())
         request.initialName = QFileInfo(m_editor.fileName()).path() + QLatin1Char('/') + QFileInfo(m_editor.fileName()).completeBaseName() +
                               QLatin1Char('.') + request.defaultSuffix;
-    const std::optional<QString> fileName = UserPrompt().fileDialog(&m_window, request);
-    if (!fileName)
+    const std::optional<QString> typed = UserPrompt().fileDialog(&m_window, request);
+    if (!typed)
         return;
-    if (QFileInfo(*fileName).exists() &&
-        ask(&m_window, TfrmMain::tr("The file %1 exists already. Replace it?").arg(*fileName), MsgButtons::YesNo, MsgIcon::Question,
-            mrNo) != mrYes)
+    // The kind chosen decides the picture: a name of the other kind gets this kind's ending.
+    QString fileName = *typed;
+    if (!fileName.endsWith(QLatin1Char('.') + request.defaultSuffix, Qt::CaseInsensitive))
+        fileName += QLatin1Char('.') + request.defaultSuffix;
+    // A symbolic link is not written through (the write says so): no question for it.
+    const QFileInfo target(fileName);
+    if (target.isFile() && !target.isSymLink() && !askReplace(fileName, false))
         return;
-    WriteMaskPicture(m_editor.document(), *fileName, chosen->chosen.constFirst() == 1 ? 2.0 : 1.0);
+    WriteMaskPicture(m_editor.document(), fileName, chosen->chosen.constFirst() == 1 ? 2.0 : 1.0);
 }
 

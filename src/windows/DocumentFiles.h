@@ -36,6 +36,8 @@ private:
     // Before Save As writes over a file that exists and is not the document's own (by any path
     // to it): asks, No by default; false leaves the file alone.
     bool confirmReplace(const QString &fileName);
+    // The question before a file that exists is replaced, No by default; false leaves it.
+    bool askReplace(const QString &fileName, bool keptAsBackup);
     // The close question for a logout or shutdown; false keeps the program running.
     bool queryEndSession();
 

@@ -80,5 +80,6 @@ void WriteMaskPicture(const Document &document, const QString &fileName, double 
     } else {
         throw EConvertError(QCoreApplication::translate("MaskPicture", "A picture of a mask is a .png or .svg file: %1").arg(fileName));
     }
-    SaveTextFile(fileName, bytes, false);
+    // A picture is made anew: never written through a symbolic link at its name.
+    SaveTextFile(fileName, bytes, false, SaveTarget::NewOrRegularFile);
 }
