@@ -106,8 +106,6 @@ public:
     QPoint Place() const;
     // Puts it at a place of the screen (the place to keep, where it lies inside its owner).
     void SetPlace(QPoint place);
-    // Whether it lies inside its main window rather than in a window of its own.
-    bool Embedded() const { return !isWindow(); }
 
 protected:
     bool event(QEvent *event) override;

@@ -174,28 +174,6 @@ std::optional<bool> TWindowManagerWatch::ProgramActive() const
     return active;
 }
 
-std::optional<bool> TWindowManagerWatch::StackedBelow(const QWidget *window, const QWidget *other) const
-{
-    if (!m_x11 || !window->windowHandle() || !other->windowHandle())
-        return std::nullopt;
-    const xcb_window_t lower = window->windowHandle()->winId();
-    const xcb_window_t upper = other->windowHandle()->winId();
-    for (const xcb_window_t root : m_x11->roots) {
-        if (!windowManagerRunning(root))
-            continue;
-        // Bottom to top.
-        const auto stacking = windowListProperty(m_x11->connection, root, m_x11->clientListStacking);
-        if (!stacking)
-            continue;
-        const auto at = [&](xcb_window_t id) { return std::find(stacking->begin(), stacking->end(), id); };
-        const auto lowerAt = at(lower);
-        const auto upperAt = at(upper);
-        if (lowerAt != stacking->end() && upperAt != stacking->end())
-            return lowerAt < upperAt;
-    }
-    return std::nullopt;
-}
-
 std::optional<std::vector<uint32_t>> TWindowManagerWatch::Stacking() const
 {
     if (!m_x11)

@@ -38,9 +38,6 @@ public:
     // Whether the window manager's active window is one of this program's windows; nothing when
     // there is no window manager that says.
     std::optional<bool> ProgramActive() const;
-    // Whether the window manager stacks window below other (two top-level windows of this
-    // program); nothing when there is no window manager that says, or it lists either not.
-    std::optional<bool> StackedBelow(const QWidget *window, const QWidget *other) const;
     // The top-level windows from the bottom to the top, as the window manager stacks them, or
     // without one as the X server does; nothing where the window system tells no stacking.
     std::optional<std::vector<uint32_t>> Stacking() const;
