@@ -98,6 +98,35 @@ private slots:
         QCOMPARE(pixelAt(frmMain->Surface, QPoint(150, 0)), background);
     }
 
+    // The user resizes the window at a zoom: the side the user changed takes the new size, the
+    // other keeps the form's value (101 at 50 % shows as 51, which would come back as 102).
+    void resizeAtAZoom_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QSize>("resized");
+        QTest::addColumn<QSize>("form");
+        QTest::addRow("50 %, the height") << 0.5 << QSize(51, 90) << QSize(101, 180);
+        QTest::addRow("50 %, the width") << 0.5 << QSize(60, 71) << QSize(120, 141);
+        QTest::addRow("200 %, the width") << 2.0 << QSize(250, 282) << QSize(125, 141);
+    }
+    void resizeAtAZoom()
+    {
+        QFETCH(double, zoom);
+        QFETCH(QSize, resized);
+        QFETCH(QSize, form);
+        ChangeForm([](FormValues &values) {
+            values.width = 101;
+            values.height = 141;
+        });
+        frmMain->SetZoom(zoom);
+        QTRY_COMPARE(frmMain->size(), QSize(int(std::lround(101 * zoom)), int(std::lround(141 * zoom))));
+        // Past the moment in which the window's size still answers the program's request.
+        QTest::qWait(1100);
+        frmMain->resize(resized);
+        QTRY_COMPARE(frmMain->size(), resized);
+        QCOMPARE(QSize(frmMain->document().form().width, frmMain->document().form().height), form);
+    }
+
     void rasterSettingIsStored()
     {
         DestroyTestForms();

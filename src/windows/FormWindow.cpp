@@ -71,9 +71,14 @@ void FormWindow::resized(QSize size, bool starting)
         return;
     if (m_sinceRequest.isValid() && m_sinceRequest.elapsed() < kSizeAnswerMs)
         return;
+    // A side the window keeps as it was asked for keeps the form's value: at a zoom, or where the
+    // screen cut the window, the way back from pixels would give another one.
     FormValues form = m_editor.document().form();
-    form.width = int(std::lround(size.width() / m_surface.zoom()));
-    form.height = int(std::lround(size.height() / m_surface.zoom()));
+    const QSize wanted = wantedSize();
+    if (size.width() != wanted.width())
+        form.width = int(std::lround(size.width() / m_surface.zoom()));
+    if (size.height() != wanted.height())
+        form.height = int(std::lround(size.height() / m_surface.zoom()));
     if (form.width == m_editor.document().form().width && form.height == m_editor.document().form().height)
         return;
     std::unique_ptr<DocumentCommand> command =
