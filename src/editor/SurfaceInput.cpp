@@ -1,7 +1,5 @@
 #include "SurfaceInput.h"
 
-#include <QScopedValueRollback>
-
 #include <QUndoStack>
 
 #include <array>
@@ -10,11 +8,8 @@
 SurfaceInput::SurfaceInput(MaskEditor &editor, SurfaceView &view, QObject *parent)
     : QObject(parent), m_editor(editor), m_view(view)
 {
-    // A step of someone else ends the gesture first; the input's own steps end it themselves.
-    connect(&editor, &MaskEditor::aboutToChange, this, [this] {
-        if (!m_ownStep)
-            commit();
-    });
+    // A step of someone else ends the gesture first (the input's own steps come when it has none).
+    connect(&editor, &MaskEditor::aboutToChange, this, &SurfaceInput::commit);
     connect(&editor.document(), &Document::itemRemoved, this, &SurfaceInput::itemRemoved);
     connect(&editor.document(), &Document::wasReset, this, &SurfaceInput::documentReset);
 }
@@ -131,7 +126,6 @@ void SurfaceInput::pressItem(ItemId id, Qt::MouseButton button, bool adding, boo
         command->setBringsToFront();
         command->setSelectionAfter(after);
         command->setMerge(DocumentCommand::Merge::Gesture, m_serial);
-        const QScopedValueRollback<bool> own(m_ownStep, true);
         m_editor.execute(std::move(command));
     } else {
         selection.set(after);
@@ -350,7 +344,6 @@ void SurfaceInput::commit()
         QList<Geometry> places;
         for (ItemId id : changed)
             places << g.shown.value(id);
-        const QScopedValueRollback<bool> own(m_ownStep, true);
         m_editor.place(changed, places,
                        g.grip.kind == SurfaceHit::Kind::Pad ? tr("Resize %1", "a step: Resize label").arg(what)
                                                             : tr("Move %1", "a step: Move label").arg(what),

@@ -120,8 +120,6 @@ public:
     Geometry shownGeometry(ItemId id) const;
 
 private:
-    // While the input makes a step of its own: the editor's aboutToChange is its own then.
-    bool m_ownStep = false;
     // A drag: what it moves, where the document has it and where it shows it now.
     struct Gesture
     {
