@@ -8,16 +8,6 @@
 
 namespace {
 
-long long rightOf(const Geometry &g)
-{
-    return static_cast<long long>(g.left) + g.width;
-}
-
-long long bottomOf(const Geometry &g)
-{
-    return static_cast<long long>(g.top) + g.height;
-}
-
 int &startOf(Geometry &g, bool across)
 {
     return across ? g.left : g.top;
@@ -76,13 +66,13 @@ QList<Geometry> Arranged(Arrangement arrangement, const QList<Geometry> &items, 
             g.left = ref.left;
             break;
         case Arrangement::RightEdges:
-            g.left = ClampedSum(rightOf(ref), -static_cast<long long>(g.width));
+            g.left = ClampedSum(ref.right(), -static_cast<long long>(g.width));
             break;
         case Arrangement::TopEdges:
             g.top = ref.top;
             break;
         case Arrangement::BottomEdges:
-            g.top = ClampedSum(bottomOf(ref), -static_cast<long long>(g.height));
+            g.top = ClampedSum(ref.bottom(), -static_cast<long long>(g.height));
             break;
         case Arrangement::CentreHorizontally:
             g.left = ClampedSum(ref.left, (static_cast<long long>(ref.width) - g.width) / 2);
@@ -133,12 +123,12 @@ QList<Geometry> CentredIn(const QList<Geometry> &items, int formWidth, int formH
     if (items.isEmpty())
         return items;
     long long left = items.constFirst().left, top = items.constFirst().top;
-    long long right = rightOf(items.constFirst()), bottom = bottomOf(items.constFirst());
+    long long right = items.constFirst().right(), bottom = items.constFirst().bottom();
     for (const Geometry &g : items) {
         left = std::min<long long>(left, g.left);
         top = std::min<long long>(top, g.top);
-        right = std::max(right, rightOf(g));
-        bottom = std::max(bottom, bottomOf(g));
+        right = std::max(right, g.right());
+        bottom = std::max(bottom, g.bottom());
     }
     const long long dx = (static_cast<long long>(formWidth) - (right - left)) / 2 - left;
     const long long dy = (static_cast<long long>(formHeight) - (bottom - top)) / 2 - top;

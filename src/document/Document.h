@@ -28,6 +28,15 @@ struct Geometry
         return left == other.left && top == other.top && width == other.width && height == other.height;
     }
     bool operator!=(const Geometry &other) const { return !(*this == other); }
+
+    // The right and bottom edges, computed wide so that no value overflows.
+    qint64 right() const { return qint64(left) + width; }
+    qint64 bottom() const { return qint64(top) + height; }
+    // Whether inner lies wholly within this place (edges may touch).
+    bool contains(const Geometry &inner) const
+    {
+        return left <= inner.left && top <= inner.top && right() >= inner.right() && bottom() >= inner.bottom();
+    }
 };
 
 struct ItemValues

@@ -38,23 +38,6 @@ QString object(const ItemValues &item)
     return QCoreApplication::translate("MaskCheck", "the label \"%1\"", "after of, before, under").arg(item.text);
 }
 
-// The right and bottom edges, computed wide so that no value overflows.
-qint64 right(const Geometry &g)
-{
-    return qint64(g.left) + g.width;
-}
-
-qint64 bottom(const Geometry &g)
-{
-    return qint64(g.top) + g.height;
-}
-
-bool covers(const Geometry &above, const Geometry &below)
-{
-    return above.left <= below.left && above.top <= below.top && right(above) >= right(below) &&
-           bottom(above) >= bottom(below);
-}
-
 bool isLabelOrField(const ItemValues &item)
 {
     return item.kind == ItemKind::Label || item.kind == ItemKind::Field;
@@ -82,7 +65,7 @@ int coveringAbove(const QList<ItemValues> &items, int i, const QHash<PlaceKey, i
         return last > i ? last : -1;
     }
     for (int j = i + 1; j < int(items.size()); ++j)
-        if (isLabelOrField(items.at(j)) && covers(items.at(j).geometry, g))
+        if (isLabelOrField(items.at(j)) && items.at(j).geometry.contains(g))
             return j;
     return -1;
 }
@@ -177,8 +160,8 @@ QList<Finding> CheckMask(const QList<ItemValues> &items, int formWidth, int form
                     .arg(subject(item))
                     .arg(g.width)
                     .arg(g.height));
-        } else if (g.left < 0 || g.top < 0 || right(g) > formWidth || bottom(g) > formHeight) {
-            const bool wholly = right(g) <= 0 || bottom(g) <= 0 || g.left >= formWidth || g.top >= formHeight;
+        } else if (g.left < 0 || g.top < 0 || g.right() > formWidth || g.bottom() > formHeight) {
+            const bool wholly = g.right() <= 0 || g.bottom() <= 0 || g.left >= formWidth || g.top >= formHeight;
             add(FindingKind::OutsideForm, -1,
                 (wholly ? QCoreApplication::translate("MaskCheck", "%1 lies wholly outside the form.")
                         : QCoreApplication::translate("MaskCheck", "%1 lies partly outside the form."))

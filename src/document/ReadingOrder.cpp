@@ -34,13 +34,6 @@ struct Row
 
 } // namespace
 
-bool WhollyInside(const Geometry &item, const Geometry &frame)
-{
-    return item.left >= frame.left && item.top >= frame.top &&
-           qint64(item.left) + item.width <= qint64(frame.left) + frame.width &&
-           qint64(item.top) + item.height <= qint64(frame.top) + frame.height;
-}
-
 QList<int> ReadingOrder(const QList<ItemValues> &items)
 {
     const int count = int(items.size());

@@ -16,6 +16,3 @@
 // Ties keep the file's order, so that ordering an ordered mask again changes nothing. Takes time
 // in proportion to n log n for n items.
 QList<int> ReadingOrder(const QList<ItemValues> &items);
-
-// Whether an item lies wholly inside a frame's rectangle (its edges on the frame's count).
-bool WhollyInside(const Geometry &item, const Geometry &frame);

@@ -251,7 +251,7 @@ QList<ItemId> MaskEditor::contentsOf(ItemId frame) const
         return contents;
     const Geometry &box = m_document->item(frame).geometry;
     for (ItemId id : m_document->order())
-        if (id != frame && WhollyInside(m_document->item(id).geometry, box))
+        if (id != frame && box.contains(m_document->item(id).geometry))
             contents << id;
     return contents;
 }
