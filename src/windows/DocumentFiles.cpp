@@ -65,10 +65,11 @@ void DocumentFiles::open()
     openFile(m_window.opnDlg.FileName);
 }
 
-void DocumentFiles::openFile(const QString &fileName)
+void DocumentFiles::openFile(const QString &fileName, bool listed)
 {
     m_editor.open(fileName, m_window.fileSizeCounts());
-    m_window.MRUFileList->AddItem(fileName);
+    if (listed)
+        m_window.MRUFileList->AddItem(fileName);
     m_keeper.watchFileOnDisk();
     reportDroppedLines();
 }

@@ -18,9 +18,9 @@ public:
     bool querySavedContinue();
     void newDocument();
     void open();
-    // Opens the file as the document, lists it among the recent files and reports its lines a
-    // mask does not keep.
-    void openFile(const QString &fileName);
+    // Opens the file as the document, lists it among the recent files (unless not listed: the
+    // file named on the command line) and reports its lines a mask does not keep.
+    void openFile(const QString &fileName, bool listed = true);
     void openRecent(const QString &fileName);
     void reportDroppedLines();
     void save();

@@ -169,15 +169,7 @@ void TfrmMain::FormActivate()
         // A file that fails to read is reported; the start completes, and FileName is kept
         // only for a file read without error, so that Save never overwrites a file with a
         // partly read copy of it.
-        bool readWhole = false;
-        Guarded([&] {
-            m_editor->open(argument, fileSizeCounts());
-            readWhole = true;
-        });
-        if (readWhole) {
-            m_keeper->watchFileOnDisk();
-            Guarded([this] { ReportDroppedLines(); });
-        }
+        Guarded([&] { m_files->openFile(argument, false); });
     } else {
         MarkSaved();
     }

@@ -181,8 +181,6 @@ public:
 
     // MaskEditor::read, a changed size counting as the rule of fileSizeCounts says.
     void LoadKVFFile(const QString &fileName) { m_editor->read(fileName, fileSizeCounts()); }
-    // After an open: tells the user, in one message, which lines the mask will not keep.
-    void ReportDroppedLines();
 
     // ---- Importing dialogs of a resource script (ImportFlow) ----------------------------------
     void optImportClick();

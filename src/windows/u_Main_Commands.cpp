@@ -24,11 +24,6 @@ void TfrmMain::OpenKVFFile(const QString &fileName)
     m_files->openFile(fileName);
 }
 
-void TfrmMain::ReportDroppedLines()
-{
-    m_files->reportDroppedLines();
-}
-
 void TfrmMain::MRUFileListMRUItemClick(const QString &AFilename)
 {
     m_files->openRecent(AFilename);
