@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSvgRenderer>
 #include <QTreeWidget>
 #include <QTemporaryDir>
@@ -50,6 +52,8 @@ class TestLayoutCommands : public QObject
 public slots:
     // The guide's address, as the desktop would be asked to open it.
     void openUrl(const QUrl &url) { opened << url; }
+    // Takes no address: the desktop's call of it fails.
+    void refuseUrl() {}
 
 public:
     QList<QUrl> opened;
@@ -279,32 +283,77 @@ private slots:
         QCOMPARE(m_prompt.questions().constLast(), QStringLiteral("The file %1 exists already. Replace it?").arg(path));
     }
 
-    // Help, User's guide: installed beside the program's folder, or in its build folder; the
-    // desktop's browser opens it, and without one the user is told.
+    // Help, User's guide: installed beside the program's folder, or in its build folder, the
+    // installed one first; the desktop's browser opens it, and without one the user is told.
+    void guide_data()
+    {
+        QTest::addColumn<QString>("program");     // the program's folder, in a temporary one
+        QTest::addColumn<QStringList>("written"); // the guides there
+        QTest::addColumn<QString>("expected");    // the guide the browser is given, or none
+        QTest::addRow("installed") << "usr/bin" << QStringList{"usr/share/doc/kvfedit/guide/index.html"}
+                                   << "usr/share/doc/kvfedit/guide/index.html";
+        QTest::addRow("in the build folder") << "build" << QStringList{"build/guide/index.html"}
+                                             << "build/guide/index.html";
+        QTest::addRow("both") << "usr/bin"
+                              << QStringList{"usr/bin/guide/index.html", "usr/share/doc/kvfedit/guide/index.html"}
+                              << "usr/share/doc/kvfedit/guide/index.html";
+        QTest::addRow("none") << "usr/bin" << QStringList{} << "";
+        QTest::addRow("elsewhere") << "usr/bin" << QStringList{"usr/share/doc/guide/index.html", "usr/guide/index.html"}
+                                   << "";
+        QTest::addRow("a folder, no page") << "build" << QStringList{"build/guide/index.html/readme"} << "";
+    }
     void guide()
     {
+        QFETCH(QString, program);
+        QFETCH(QStringList, written);
+        QFETCH(QString, expected);
         QTemporaryDir root;
-        const QString bin = root.filePath(QStringLiteral("usr/bin"));
-        QVERIFY(QDir().mkpath(bin));
-        QCOMPARE(UserGuidePath(bin), QString());
-        const QString installed = root.filePath(QStringLiteral("usr/share/doc/kvfedit/guide/index.html"));
-        QVERIFY(QDir().mkpath(QFileInfo(installed).path()));
-        writeFile(installed, "<html></html>");
-        QCOMPARE(UserGuidePath(bin), installed);
-        const QString build = root.filePath(QStringLiteral("build"));
-        writeFile(build + QStringLiteral("/guide/index.html"), "<html></html>");
-        QCOMPARE(UserGuidePath(build), build + QStringLiteral("/guide/index.html"));
+        const QString folder = root.filePath(program);
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString &page : std::as_const(written))
+            writeFile(root.filePath(page), "<html></html>");
+        QCOMPARE(UserGuidePath(folder), expected.isEmpty() ? QString() : root.filePath(expected));
 
+        opened.clear();
         QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
-        trigger("optGuide");
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        const QString mine = UserGuidePath(QCoreApplication::applicationDirPath());
-        if (mine.isEmpty()) {
-            QVERIFY(opened.isEmpty());
-            QCOMPARE(m_prompt.texts().constLast(), QStringLiteral("The user's guide is not installed with this program."));
+        const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+        OpenUserGuide(frmMain, folder);
+        if (expected.isEmpty()) {
+            QCOMPARE(opened, QList<QUrl>{});
+            QCOMPARE(m_prompt.texts(), QStringList{"The user's guide is not installed with this program."});
         } else {
-            QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(mine)});
+            QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(root.filePath(expected))});
+            QCOMPARE(m_prompt.texts(), QStringList{});
         }
+    }
+
+    // Where the desktop cannot open the guide, the user is told where it is.
+    void guideNotOpened()
+    {
+        QTemporaryDir root;
+        const QString page = root.filePath(QStringLiteral("build/guide/index.html"));
+        writeFile(page, "<html></html>");
+        // A handler that cannot take the address: the desktop reports the guide not opened.
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "refuseUrl");
+        const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No such method .*refuseUrl")));
+        OpenUserGuide(frmMain, root.filePath(QStringLiteral("build")));
+        QCOMPARE(m_prompt.texts(),
+                 QStringList{QStringLiteral("The desktop could not open the user's guide. It is the file %1.").arg(page)});
+    }
+
+    // The menu's command looks in the program's own folder, and does one of the two.
+    void guideFromTheMenu()
+    {
+        opened.clear();
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
+        const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+        trigger("optGuide");
+        QCOMPARE(int(opened.size() + m_prompt.boxes.size()), 1);
+        if (!opened.isEmpty())
+            QVERIFY(opened.constFirst().toLocalFile().endsWith(QLatin1String("/guide/index.html")));
+        else
+            QCOMPARE(m_prompt.texts(), QStringList{"The user's guide is not installed with this program."});
     }
 };
 
