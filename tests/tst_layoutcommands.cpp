@@ -169,6 +169,8 @@ private slots:
 
     // A drag by the same distance on the screen's scale of the zoom lands on the same file values
     // at every zoom; the surface shows the items, pads and raster scaled; zooming changes no value.
+    // The raster is off, and no distance is one of its steps, so that no mapping off by a pixel
+    // or two is caught back by it.
     void zoomedDrags_data()
     {
         QTest::addColumn<double>("zoom");
@@ -180,6 +182,7 @@ private slots:
     void zoomedDrags()
     {
         QFETCH(double, zoom);
+        frmMain->RasterOn = false;
         AddLabel(40, 40, 60, 20, taLeftJustify, QStringLiteral("Dragged"));
         const ItemId id = frmMain->document().order().constLast();
         const FormValues form = frmMain->document().form();
@@ -190,26 +193,26 @@ private slots:
         QCOMPARE(frmMain->history().count(), 0);
         QWidget *label = frmMain->Surface->widgetOf(id);
         QCOMPARE(label->geometry(), QRect(qRound(40 * zoom), qRound(40 * zoom), qRound(60 * zoom), qRound(20 * zoom)));
-        // 24 pixels of the form right and 16 down, as the zoom shows them.
+        // 26 pixels of the form right and 14 down, as the zoom shows them.
         const int grip = qRound(5 * zoom);
         CtlMouseDown(label, Qt::LeftButton, grip, grip);
-        CtlMouseMove(label, grip + qRound(24 * zoom), grip + qRound(16 * zoom));
+        CtlMouseMove(label, grip + qRound(26 * zoom), grip + qRound(14 * zoom));
         CtlMouseUp(label);
-        QCOMPARE(frmMain->document().item(id).geometry, (Geometry{64, 56, 60, 20}));
-        QCOMPARE(label->geometry().topLeft(), QPoint(qRound(64 * zoom), qRound(56 * zoom)));
+        QCOMPARE(frmMain->document().item(id).geometry, (Geometry{66, 54, 60, 20}));
+        QCOMPARE(label->geometry().topLeft(), QPoint(qRound(66 * zoom), qRound(54 * zoom)));
         // The pads stand at the item's sides, at the zoom.
-        QCOMPARE(frmMain->shpPad1->geometry(), frmMain->Surface->shownRect(PadPlaces({64, 56, 60, 20})[0]));
-        // A pad's drag sizes it by the form's pixels too.
+        QCOMPARE(frmMain->shpPad1->geometry(), frmMain->Surface->shownRect(PadPlaces({66, 54, 60, 20})[0]));
+        // A pad's drag sizes it by the form's pixels too: 18 wider.
         const QRect pad = frmMain->shpPad2->geometry();
         CtlMouseDown(frmMain->shpPad2, Qt::LeftButton, pad.width() / 2, pad.height() / 2);
-        CtlMouseMove(frmMain->shpPad2, pad.width() / 2 + qRound(20 * zoom), pad.height() / 2);
+        CtlMouseMove(frmMain->shpPad2, pad.width() / 2 + qRound(18 * zoom), pad.height() / 2);
         CtlMouseUp(frmMain->shpPad2);
-        QCOMPARE(frmMain->document().item(id).geometry, (Geometry{64, 56, 80, 20}));
+        QCOMPARE(frmMain->document().item(id).geometry, (Geometry{66, 54, 78, 20}));
         // The form's size stays the file's; the window takes it times the zoom.
         QCOMPARE(frmMain->document().form().width, form.width);
         frmMain->SetZoom(1.0);
         QCOMPARE(frmMain->Surface->zoom(), 1.0);
-        QCOMPARE(frmMain->document().item(id).geometry, (Geometry{64, 56, 80, 20}));
+        QCOMPARE(frmMain->document().item(id).geometry, (Geometry{66, 54, 78, 20}));
     }
 
     // The zoom is kept in the settings of the window, and comes back with it.
