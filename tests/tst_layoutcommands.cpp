@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -213,6 +214,36 @@ private slots:
         frmMain->SetZoom(1.0);
         QCOMPARE(frmMain->Surface->zoom(), 1.0);
         QCOMPARE(frmMain->document().item(id).geometry, (Geometry{66, 54, 78, 20}));
+    }
+
+    // The window's client area is the form's size times the zoom; the surface fills it below
+    // the menu bar. The values stay the file's.
+    void zoomedSize_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QSize>("shown");
+        QTest::addRow("50 %") << 0.5 << QSize(95, 65);
+        QTest::addRow("75 %") << 0.75 << QSize(143, 98);
+        QTest::addRow("100 %") << 1.0 << QSize(190, 130);
+        QTest::addRow("200 %") << 2.0 << QSize(380, 260);
+        QTest::addRow("400 %") << 4.0 << QSize(760, 520);
+    }
+    void zoomedSize()
+    {
+        QFETCH(double, zoom);
+        QFETCH(QSize, shown);
+        ChangeForm([](FormValues &form) {
+            form.width = 190;
+            form.height = 130;
+        });
+        frmMain->SetZoom(zoom);
+        QTRY_COMPARE(frmMain->size(), shown);
+        const int menu = frmMain->menuBar()->height();
+        QVERIFY(menu > 0);
+        QTRY_COMPARE(frmMain->Surface->size(), QSize(shown.width(), shown.height() - menu));
+        QCOMPARE(frmMain->Surface->geometry().bottomRight(), QPoint(shown.width() - 1, shown.height() - 1));
+        QCOMPARE(frmMain->document().form().width, 190);
+        QCOMPARE(frmMain->document().form().height, 130);
     }
 
     // The zoom is kept in the settings of the window, and comes back with it.
