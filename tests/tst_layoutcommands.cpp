@@ -41,6 +41,21 @@ class TestLayoutCommands : public QObject
             texts << frmMain->document().item(id).text;
         return texts;
     }
+    // How many pixels of a part of a picture differ clearly from the form's background, which
+    // its lower right corner shows.
+    static int inked(const QImage &image, const QRect &part)
+    {
+        const QColor background = image.pixelColor(image.width() - 2, image.height() - 2);
+        int count = 0;
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            for (int x = part.left(); x <= part.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                        std::abs(c.blue() - background.blue()) > 150)
+                    ++count;
+            }
+        return count;
+    }
     static void trigger(const char *name)
     {
         frmMain->tmrMainTimer();
@@ -303,8 +318,14 @@ private slots:
             QSvgRenderer svg(path);
             QVERIFY(svg.isValid());
             QCOMPARE(svg.viewBox().size(), QSize(300, 200));
+            QVERIFY(contentOf(path).contains(">Name<"));
         } else {
-            QCOMPARE(QImage(path).size(), kind == 1 ? QSize(600, 400) : QSize(300, 200));
+            const QImage image(path);
+            QCOMPARE(image.size(), kind == 1 ? QSize(600, 400) : QSize(300, 200));
+            // The label's text where it lies, at the scale; nothing in the empty lower right.
+            const int scale = kind == 1 ? 2 : 1;
+            QVERIFY(inked(image, QRect(10 * scale, 10 * scale, 60 * scale, 20 * scale)) > 20 * scale * scale);
+            QCOMPARE(inked(image, QRect(160 * scale, 100 * scale, 130 * scale, 90 * scale)), 0);
         }
         // Again: the file exists; No leaves it as it is.
         const QByteArray before = contentOf(path);
