@@ -116,8 +116,8 @@ private slots:
         QTRY_VERIFY(!window->orderButton()->isVisible());
     }
 
-    // Properties of several items: what they share shows, what differs starts empty; only what
-    // the user changes is given to them all, as one step; a box that is no number is refused.
+    // Properties of several items: what they share shows, what differs starts empty with a dash
+    // and says so; only what the user changes is given to them all, as one step.
     void severalItemsProperties()
     {
         AddLabel(10, 20, 40, 10, taRightJustify, QStringLiteral("A"));
@@ -131,6 +131,13 @@ private slots:
             QCOMPARE(frmPropItems->fldTop->text(), QStringLiteral("20"));
             QCOMPARE(frmPropItems->fldWdt->text(), QString());
             QCOMPARE(frmPropItems->fldHgt->text(), QStringLiteral("10"));
+            // The boxes that differ show a dash and say why; the shared ones say nothing.
+            for (QLineEdit *differs : {frmPropItems->fldLft, frmPropItems->fldWdt}) {
+                QCOMPARE(differs->placeholderText(), QStringLiteral("\u2013"));
+                QCOMPARE(differs->toolTip(), QStringLiteral("The selected items differ here"));
+            }
+            for (QLineEdit *shared : {frmPropItems->fldTop, frmPropItems->fldHgt})
+                QCOMPARE(shared->toolTip(), QString());
             QVERIFY(frmPropItems->GroupBox1->isVisible());
             QVERIFY(!frmPropItems->chkReadOnly->isVisible());
             // The alignments differ: no button is set.
@@ -152,16 +159,45 @@ private slots:
         frmMain->tbtnUndoClick();
         QCOMPARE(document.item(labels[2]).alignment, taLeftJustify);
         QCOMPARE(document.item(labels[1]).geometry.top, 20);
+    }
 
-        // A box that is no number: refused, the dialog stays, nothing changes.
-        const ModalSession refused = RunModal(frmPropItems, [] { frmMain->tbtnPropertiesClick(); }, [this] {
-            frmPropItems->fldWdt->setText(QStringLiteral("wide"));
+    // A box that is no number is refused with one message; the dialog stays, nothing changes.
+    // A box emptied where the items shared a value is no number either.
+    void severalItemsRefused_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("a word where they differ") << "fldWdt" << "wide" << "'wide' is not a valid integer value.";
+        QTest::addRow("a shared value emptied") << "fldTop" << "" << "'' is not a valid integer value.";
+        QTest::addRow("a number and more") << "fldHgt" << "12px" << "'12px' is not a valid integer value.";
+    }
+    void severalItemsRefused()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        AddLabel(10, 20, 40, 10, taRightJustify, QStringLiteral("A"));
+        AddLabel(50, 20, 60, 10, taLeftJustify, QStringLiteral("B"));
+        const QList<ItemId> labels = frmMain->document().order();
+        frmMain->selection().set({labels, labels.at(0)});
+        frmMain->history().clear();
+        const ModalSession refused = RunModal(frmPropItems, [] { frmMain->tbtnPropertiesClick(); }, [&] {
+            auto *edited = frmPropItems->findChild<QLineEdit *>(box);
+            QVERIFY(edited);
+            edited->setText(text);
+            frmPropItems->rdiCenter->setChecked(true);
+            const int before = int(m_prompt.errors().size());
             QTest::mouseClick(frmPropItems->cmdOk, Qt::LeftButton);
             QVERIFY(frmPropItems->isVisible());
-            QVERIFY(!m_prompt.errors().isEmpty());
+            QCOMPARE(m_prompt.errors().mid(before), QStringList{message});
         });
-        QVERIFY(refused.leftOpen);
-        QCOMPARE(frmMain->history().index(), 0);
+        QVERIFY(refused.shown && refused.leftOpen);
+        QCOMPARE(frmMain->history().count(), 0);
+        QCOMPARE(frmMain->document().item(labels[0]).geometry, (Geometry{10, 20, 40, 10}));
+        QCOMPARE(frmMain->document().item(labels[1]).geometry, (Geometry{50, 20, 60, 10}));
+        QCOMPARE(frmMain->document().item(labels[0]).alignment, taRightJustify);
+        QCOMPARE(frmMain->document().item(labels[1]).alignment, taLeftJustify);
     }
 
     // Fields: read-only for all of them, the other values as they are.
