@@ -186,10 +186,10 @@ private slots:
         QCOMPARE(readout->role(), QAccessible::StaticText);
         QCOMPARE(nameOf(readout), QStringLiteral("Position and size"));
         QCOMPARE(readout->parent(), toolbar);
-        // The main window's readout counts pixels: the form's size with nothing selected, the
-        // current item's place and size with one (the field at 100, 30, 150 pixels wide).
-        QCOMPARE(readout->text(QAccessible::Description),
-                 QStringLiteral("Size %1 \u00D7 %2 pixels").arg(frmMain->Width()).arg(frmMain->Height()));
+        // The main window's readout counts pixels: the form's size with nothing selected (a new
+        // form's 400 x 280), the current item's place and size with one (the field at 100, 30,
+        // 150 pixels wide).
+        QCOMPARE(readout->text(QAccessible::Description), QStringLiteral("Size 400 \u00D7 280 pixels"));
         frmMain->selection().select(frmMain->document().order().at(2));
         QCOMPARE(readout->text(QAccessible::Description), QStringLiteral("Position 100, 30; size 150 \u00D7 20 pixels"));
 

@@ -80,14 +80,22 @@ bool isSelectionCommand(const QObject *command)
            command == frmMain->Action(QStringLiteral("optSelectAll")) || command == frmMain->Action(QStringLiteral("optAlign")) || command == frmMain->Action(QStringLiteral("optSetOrder")) ||
            command == frmMain->Action(QStringLiteral("optOrderByPosition")) ||
            command == frmMain->Action(QStringLiteral("optSelectFrameContents")) ||
-           command == frmMain->Action(QStringLiteral("optActualSize")) ||
-
            (action && frmMain->mnuAlign->actions().contains(const_cast<QAction *>(action)));
 }
 
+// The commands that follow the zoom: Zoom in and Zoom out have nothing to do at the largest and
+// the smallest step, Actual size nothing at 100 %, where a new document starts.
+bool isZoomCommand(const QObject *command)
+{
+    return command == frmMain->Action(QStringLiteral("optZoomIn")) || command == frmMain->Action(QStringLiteral("optZoomOut")) ||
+           command == frmMain->Action(QStringLiteral("optActualSize"));
+}
+
+// The commands disabled in a new document at 100 %, as the command-state timer leaves them.
 bool isStateCommand(const QObject *command)
 {
-    return isHistoryCommand(command) || isSelectionCommand(command);
+    return isHistoryCommand(command) || isSelectionCommand(command) ||
+           command == frmMain->Action(QStringLiteral("optActualSize"));
 }
 
 int countOf(int tag)
@@ -120,6 +128,8 @@ private slots:
     void everythingEnabledBeforeTimer();
     void timerStates_data();
     void timerStates();
+    void zoomStates_data();
+    void zoomStates();
 
     void shortcutFromFocusedField_data();
     void shortcutFromFocusedField();
@@ -423,6 +433,45 @@ void TestMenus::timerStates()
     // Undo follows the history: a label added makes it available.
     QCOMPARE(frmMain->Action(QStringLiteral("optUndo"))->isEnabled(), selected);
     QCOMPARE(frmMain->Button(QStringLiteral("tbtnUndo"))->isEnabled(), selected);
+}
+
+void TestMenus::zoomStates_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<bool>("zoomIn");
+    QTest::addColumn<bool>("zoomOut");
+    QTest::addColumn<bool>("actualSize");
+    QTest::newRow("50 %, the smallest") << 0.5 << true << false << true;
+    QTest::newRow("100 %") << 1.0 << true << true << false;
+    QTest::newRow("400 %, the largest") << 4.0 << false << true << true;
+}
+
+// The zoom's commands as the timer sets them; the other commands are as at 100 %.
+void TestMenus::zoomStates()
+{
+    QFETCH(double, zoom);
+    QFETCH(bool, zoomIn);
+    QFETCH(bool, zoomOut);
+    QFETCH(bool, actualSize);
+
+    showActive();
+    frmMain->SetZoom(zoom);
+    // Every state starts opposite to the expected one, so that each assignment must happen.
+    frmMain->Action(QStringLiteral("optZoomIn"))->setEnabled(!zoomIn);
+    frmMain->Action(QStringLiteral("optZoomOut"))->setEnabled(!zoomOut);
+    frmMain->Action(QStringLiteral("optActualSize"))->setEnabled(!actualSize);
+    frmMain->tmrMainTimer();
+
+    QCOMPARE(frmMain->Action(QStringLiteral("optZoomIn"))->isEnabled(), zoomIn);
+    QCOMPARE(frmMain->Action(QStringLiteral("optZoomOut"))->isEnabled(), zoomOut);
+    QCOMPARE(frmMain->Action(QStringLiteral("optActualSize"))->isEnabled(), actualSize);
+    // Nothing else follows the zoom: what needs a selection, a step to undo or changes to save
+    // stays disabled, the rest enabled.
+    for (QAction *action : commandItems())
+        if (!isZoomCommand(action))
+            QVERIFY2(action->isEnabled() == !(isStateCommand(action) || action == frmMain->Action(QStringLiteral("optSave")) ||
+                                             action == frmMain->Action(QStringLiteral("optDelete"))),
+                     qPrintable(action->objectName()));
 }
 
 void TestMenus::shortcutFromFocusedField_data()

@@ -166,6 +166,8 @@ private slots:
     // A mask of many items is ordered in one pass, not item by item against all others.
     void manyItems()
     {
+        // 100,000 rows of a label and its field, 12 pixels apart; the file has them from the
+        // bottom row up, each row's label before its field.
         QList<ItemValues> items;
         for (int i = 0; i < 200000; ++i) {
             ItemValues values;
@@ -173,12 +175,15 @@ private slots:
             values.geometry = {(i % 2) * 50 + 10, (199999 - i) / 2 * 12, 40, 10};
             items << values;
         }
+        // Read from the top row down: the last row of the file first, then the one before it.
+        QList<int> expected;
+        for (int row = 0; row < 100000; ++row)
+            expected << 199998 - 2 * row << 199999 - 2 * row;
         const QList<int> order = ReadingOrder(items);
-        QCOMPARE(order.size(), items.size());
-        // The rows came in from the bottom up: the top row's label and field first.
-        QCOMPARE(order.mid(0, 2), (QList<int>{199998, 199999}));
+        QCOMPARE(order.size(), 200000);
+        QCOMPARE(order, expected);
     }
 };
 
-QTEST_GUILESS_MAIN(TestReadingOrder)
+KVF_TEST_MAIN(TestReadingOrder)
 #include "tst_readingorder.moc"

@@ -5,6 +5,7 @@
 #include "Errors.h"
 #include "MaskPicture.h"
 #include "TestRunDialog.h"
+#include "testcommon.h"
 
 #include <QProcess>
 #include <QSvgRenderer>
@@ -24,7 +25,7 @@ ItemValues itemOf(ItemKind kind, const QString &text, const Geometry &g)
 }
 
 // A form of 300 x 200 pixels: a frame, a label and a field; the lower right quarter is empty.
-void fill(Document &document)
+void fill(Document &document, const QString &frameText = QStringLiteral("Box"))
 {
     FormValues form;
     form.width = 300;
@@ -32,7 +33,7 @@ void fill(Document &document)
     form.caption = QStringLiteral("Pictured");
     QList<ItemId> order;
     QHash<ItemId, ItemValues> items;
-    for (const ItemValues &item : {itemOf(ItemKind::Frame, QStringLiteral("Box"), {4, 4, 140, 80}),
+    for (const ItemValues &item : {itemOf(ItemKind::Frame, frameText, {4, 4, 140, 80}),
                                    itemOf(ItemKind::Label, QStringLiteral("MMMMMM"), {12, 24, 60, 16}),
                                    itemOf(ItemKind::Field, QStringLiteral("CITY"), {80, 24, 56, 20})}) {
         const ItemId id = document.newId();
@@ -115,7 +116,14 @@ private slots:
                          qRound(r.height() * scale));
         };
         QVERIFY(inked(image, scaled(QRect(12, 24, 60, 16))) > 20 * scale * scale); // the label's text
-        QVERIFY(inked(image, scaled(QRect(6, 2, 40, 10))) > 5 * scale * scale);    // the frame's caption
+        // The frame's caption: clearly more ink where it stands than the same frame has without one
+        // (its own line runs through there too).
+        Document uncaptioned;
+        fill(uncaptioned, QString());
+        const QRect caption = scaled(QRect(6, 2, 40, 10));
+        const int captioned = inked(image, caption);
+        const int bare = inked(MaskImage(uncaptioned, scale), caption);
+        QVERIFY2(captioned > bare + 10 * scale * scale, qPrintable(QStringLiteral("%1 against %2").arg(captioned).arg(bare)));
         QCOMPARE(inked(image, scaled(QRect(160, 100, 130, 90))), 0);              // the empty quarter
         // The SVG holds the texts as text.
         const QByteArray svg = MaskSvg(m_document, scale);
@@ -155,10 +163,17 @@ private slots:
         };
         const QString png = dir.filePath(QStringLiteral("m.png"));
         QCOMPARE(run({QStringLiteral("--render"), mask, png, QStringLiteral("--scale"), QStringLiteral("2")}), 0);
-        QCOMPARE(QImage(png).size(), QSize(600, 400));
+        const QImage image(png);
+        QCOMPARE(image.size(), QSize(600, 400));
+        // The label at 6, 6, 40 x 10 dialog units is 12, 12, 80 x 20 pixels, twice that at the scale.
+        QVERIFY(inked(image, QRect(24, 24, 160, 40)) > 80);
+        QCOMPARE(inked(image, QRect(300, 160, 290, 230)), 0);
         const QString svg = dir.filePath(QStringLiteral("m.svg"));
         QCOMPARE(run({QStringLiteral("--render"), mask, svg}), 0);
-        QVERIFY(QSvgRenderer(svg).isValid());
+        QSvgRenderer rendered(svg);
+        QVERIFY(rendered.isValid());
+        QCOMPARE(rendered.viewBox().size(), QSize(300, 200));
+        QVERIFY(contentOf(svg).contains(">Name<"));
         QCOMPARE(run({QStringLiteral("--render"), mask, png, QStringLiteral("--scale"), QStringLiteral("0")}), 2);
         QCOMPARE(run({QStringLiteral("--render"), mask}), 2);
         QCOMPARE(run({QStringLiteral("--render"), dir.filePath(QStringLiteral("missing.kvf")), png}), 1);

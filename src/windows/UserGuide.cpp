@@ -3,7 +3,6 @@
 #include "UserPrompt.h"
 #include "u_Main.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -20,11 +19,12 @@ QString UserGuidePath(const QString &programFolder)
     return {};
 }
 
-void OpenUserGuide(QWidget *parent)
+void OpenUserGuide(QWidget *parent, const QString &programFolder)
 {
-    const QString guide = UserGuidePath(QCoreApplication::applicationDirPath());
+    const QString guide = UserGuidePath(programFolder);
     if (guide.isEmpty())
         ShowInformation(parent, TfrmMain::tr("The user's guide is not installed with this program."));
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(guide));
+    else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(guide)))
+        ShowInformation(parent, TfrmMain::tr("The desktop could not open the user's guide. It is the file %1.")
+                                    .arg(QDir::toNativeSeparators(guide)));
 }

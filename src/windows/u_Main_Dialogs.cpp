@@ -12,6 +12,8 @@
 
 #include "UserGuide.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 template <class Dialog>
@@ -65,5 +67,5 @@ void TfrmMain::optAboutClick()
 
 void TfrmMain::optGuideClick()
 {
-    OpenUserGuide(this);
+    OpenUserGuide(this, QCoreApplication::applicationDirPath());
 }
