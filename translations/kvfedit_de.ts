@@ -1415,6 +1415,10 @@ erste Argument ist diese Datei, wie auch immer sie heißt, weitere Argumente wer
         <source>The user&apos;s guide is not installed with this program.</source>
         <translation>Das Benutzerhandbuch ist mit diesem Programm nicht installiert.</translation>
     </message>
+    <message>
+        <source>The desktop could not open the user&apos;s guide. It is the file %1.</source>
+        <translation>Die Arbeitsumgebung konnte das Benutzerhandbuch nicht öffnen. Es ist die Datei %1.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmNotes</name>
