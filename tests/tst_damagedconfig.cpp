@@ -7,6 +7,7 @@
 
 #include "AppWindows.h"
 #include "MRUFileList.h"
+#include "MaskRules.h"
 #include "ToolWindow.h"
 #include "testsupport.h"
 
@@ -255,6 +256,26 @@ private slots:
         start(true, false);
         QCOMPARE(frmMain->Surface->zoom(), zoom);
         QCOMPARE(m_prompt->texts(), QStringList());
+    }
+
+    // A stored form size a mask cannot have is the default's, side by side.
+    void storedFormSize_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("a size") << QByteArray("FormWidth=500\nFormHeight=300") << QSize(500, 300);
+        QTest::newRow("negative width") << QByteArray("FormWidth=-100\nFormHeight=300") << QSize(400, 300);
+        QTest::newRow("no height") << QByteArray("FormWidth=500\nFormHeight=0") << QSize(500, 280);
+        QTest::newRow("one pixel") << QByteArray("FormWidth=1\nFormHeight=1") << QSize(400, 280);
+    }
+    void storedFormSize()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QSize, size);
+        writeFreshFile(settingsPath(), "[Layout]\n" + stored + "\n");
+        start(true, false);
+        QCOMPARE(QSize(frmMain->Width(), frmMain->Height()), size);
+        QVERIFY(mask::Holds(frmMain->document().form()));
     }
 
     // Values the program does not know are no damage: they stay.

@@ -1,5 +1,6 @@
 #include "SettingsStore.h"
 
+#include "MaskRules.h"
 #include "Registry.h"
 
 #include <QCryptographicHash>
@@ -72,8 +73,15 @@ void WriteEditorSettings(TRegIniFile &ini, const EditorSettings &settings)
 WindowLayout ReadWindowLayout(const TRegIniFile &ini)
 {
     WindowLayout layout;
+    // A side a mask cannot have (edited by hand) is the default's: it would be the form's size
+    // of the first document.
+    const WindowLayout defaults;
     layout.formWidth = read(ini, FormWidthKey, layout.formWidth);
+    if (mask::FormSizeProblem(layout.formWidth, defaults.formHeight))
+        layout.formWidth = defaults.formWidth;
     layout.formHeight = read(ini, FormHeightKey, layout.formHeight);
+    if (mask::FormSizeProblem(defaults.formWidth, layout.formHeight))
+        layout.formHeight = defaults.formHeight;
     layout.formTop = read(ini, FormTopKey, layout.formTop);
     layout.formLeft = read(ini, FormLeftKey, layout.formLeft);
     layout.toolbar = {read(ini, ToolbarLeftKey, layout.toolbar.x()), read(ini, ToolbarTopKey, layout.toolbar.y())};
