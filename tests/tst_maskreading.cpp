@@ -141,6 +141,31 @@ private slots:
         QVERIFY(reading.losesAnything());
     }
 
+    // A dropped control's class shows in UTF-8 whatever the file's encoding: in its warning and
+    // in the report after an open.
+    void droppedKindInTheFilesEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("Windows-1252 class") << QByteArray("  CONTROL \"x\",IDC_A,\"Kn\xE4pfe\",0,1,2,3,4")
+                                            << QStringLiteral("CONTROL \"Kn\u00E4pfe\"");
+        QTest::newRow("UTF-8 class") << QByteArray("  CONTROL \"x\",IDC_A,\"Kn\xC3\xA4pfe\",0,1,2,3,4")
+                                     << QStringLiteral("CONTROL \"Kn\u00E4pfe\"");
+        QTest::newRow("Windows-1252 class, a character beyond Latin-1")
+            << QByteArray("CONTROL \"\",1,\"\x80_\xC4\",0,1,2,3,4") << QStringLiteral("CONTROL \"\u20AC_\u00C4\"");
+    }
+
+    void droppedKindInTheFilesEncoding()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, kind);
+        const MaskReading reading = readFile(kHead + line + "\r\nEND\r\n");
+        QCOMPARE(reading.encoding, kvf::IsValidUtf8(BytesView(line)) ? TextEncoding::Utf8 : TextEncoding::Windows1252);
+        QCOMPARE(warningsOf(reading), QStringList{"6: " + kind + " is not part of a mask and is not kept"});
+        QCOMPARE(ReadingReport(reading),
+                 "1 line of this file is not part of a mask and will not be saved: 1 " + kind + '.');
+    }
+
     // ---- Every line not taken as it stands is a warning with its line -----------------------------
 
     void warnings_data()

@@ -270,8 +270,9 @@ void MaskLineReader::passOver(std::string_view text)
     // Pasted text is items: the statements of a dialog around them go without a word.
     if (m_pasted && inList(word, std::begin(kDialogStatements), std::end(kDialogStatements)))
         return;
-    m_dropped.push_back({m_number, std::move(*kind)});
-    return;
+    // A control's class is a piece of the line: in UTF-8, as the notices quote theirs.
+    m_dropped.push_back({m_number, m_encoding == Encoding::Windows1252 ? ToUtf8(*kind, Encoding::Windows1252)
+                                                                       : std::move(*kind)});
 }
 
 void MaskLineReader::noteKind(const MaskLine &line)
