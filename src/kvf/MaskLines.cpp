@@ -91,18 +91,6 @@ bool isMaskStyle(std::string_view line)
     return flags == kMaskStyle;
 }
 
-// A piece of a line quoted in a message: a long one is cut, and control characters (a NUL
-// would end the message where it is printed) show as '?'.
-std::string quotedPiece(std::string_view text)
-{
-    constexpr size_t kShown = 60;
-    std::string piece(text.substr(0, kShown));
-    for (char &c : piece)
-        if (static_cast<unsigned char>(c) < 0x20)
-            c = '?';
-    return text.size() <= kShown ? piece : piece + "...";
-}
-
 // The names of the values a line of the kind reads, in their order (source texts, translated
 // where they are named).
 std::vector<const char *> valueNames(LineKind kind)
@@ -184,10 +172,20 @@ MaskLineReader::MaskLineReader(std::string_view bytes, bool pasted, Encoding enc
 {
 }
 
+// A long piece is cut before a character, and control characters (a NUL would end the message
+// where it is printed) show as '?'.
 std::string MaskLineReader::quoted(std::string_view piece) const
 {
-    const std::string shown = quotedPiece(piece);
-    return m_encoding == Encoding::Windows1252 ? ToUtf8(shown, Encoding::Windows1252) : shown;
+    constexpr size_t kShown = 60;
+    std::string shown;
+    if (m_encoding == Encoding::Windows1252) // each byte a character of its own
+        shown = ToUtf8(piece.substr(0, kShown), Encoding::Windows1252) + (piece.size() > kShown ? "..." : "");
+    else
+        shown = ShortUtf8(piece, kShown);
+    for (char &c : shown)
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = '?';
+    return shown;
 }
 
 bool MaskLineReader::Next(MaskLine &line)

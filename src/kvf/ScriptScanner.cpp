@@ -194,14 +194,7 @@ bool IsPunct(const Token &token, char c)
 
 std::string Describe(const Token &token)
 {
-    const auto cut = [](std::string_view text) {
-        if (text.size() <= kDescribeLimit)
-            return std::string(text);
-        size_t end = kDescribeLimit;
-        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-            --end;
-        return std::string(text.substr(0, end)) + "...";
-    };
+    const auto cut = [](std::string_view text) { return ShortUtf8(text, kDescribeLimit); };
     switch (token.type) {
     case TokenType::End:
         return KVF_TR("kvf::ScriptSource", "the end", "what a message names where a value or a mark is expected");
