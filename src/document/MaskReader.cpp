@@ -235,7 +235,7 @@ QStringList ReadWarningLines(const QString &fileName, const MaskReading &reading
     std::vector<Located> lines;
     const std::string name = fileName.toStdString();
     for (const ReadWarning &warning : reading.warnings)
-        lines.push_back({warning.line, QStringLiteral("%1:%2: %3").arg(fileName).arg(warning.line).arg(warning.message)});
+        lines.push_back({warning.line, QStringLiteral("%1:%2: %3").arg(fileName, QString::number(warning.line), warning.message)});
     for (const kvf::DroppedLine &dropped : reading.dropped)
         lines.push_back({dropped.line, QString::fromStdString(kvf::DroppedLineWarning(name, dropped))});
     std::stable_sort(lines.begin(), lines.end(), [](const Located &a, const Located &b) { return a.line < b.line; });
