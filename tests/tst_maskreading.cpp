@@ -130,7 +130,7 @@ private slots:
                               "form.kvf:12: PUSHBUTTON is not part of a mask and is not kept",
                               "form.kvf:14: a Ctrl+Z character ends the reading here: the 38 bytes after it are not read"}));
         QCOMPARE(reading.form.width, 400);
-        QCOMPARE(ReadingReport(reading, QStringLiteral("this file"), QStringLiteral("will not be saved")),
+        QCOMPARE(ReadingReport(reading, kvf::DroppedFrom::File),
                  QStringLiteral("6 lines of this file are not part of a mask and will not be saved: 2 PUSHBUTTON, "
                                 "2 CONTROL \"Button\", 1 COMBOBOX, 1 other line.\n"
                                 "1 line does not stand in a mask as it is; line 14: a Ctrl+Z character ends the reading "
@@ -269,7 +269,7 @@ private slots:
     void reportCountsLines()
     {
         const MaskReading reading = readFile(kHead + "  LTEXT \"a\",IDC_A,1,2\r\nEND\r\n");
-        QCOMPARE(ReadingReport(reading, QStringLiteral("this file"), QStringLiteral("will not be saved")),
+        QCOMPARE(ReadingReport(reading, kvf::DroppedFrom::File),
                  QStringLiteral("1 line does not stand in a mask as it is; line 6: the line gives no width or height: "
                                 "their defaults are taken; line 6: the identifier IDC_A is not kept: a label's is "
                                 "always ID_STATIC."));

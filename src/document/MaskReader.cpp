@@ -284,12 +284,6 @@ QString ChangedTextsReport(const std::vector<ReadWarning> &warnings)
     return QString::fromStdString(kvf::Sentence(kvf::JoinClauses(parts, "; ")));
 }
 
-QString ReadingReport(const MaskReading &reading, const QString &source, const QString &)
-{
-    return ReadingReport(reading,
-                         source == QLatin1String("the pasted text") ? kvf::DroppedFrom::Paste : kvf::DroppedFrom::File);
-}
-
 QString ReadingReport(const MaskReading &reading, kvf::DroppedFrom from)
 {
     QStringList parts;

@@ -77,10 +77,6 @@ QStringList ReadWarningLines(const QString &fileName, const MaskReading &reading
 // are no part of a mask (of a file, which will not be saved, or of pasted text, which cannot be
 // pasted) and the texts changed to fit one; empty when there is nothing to tell.
 QString ReadingReport(const MaskReading &reading, kvf::DroppedFrom from = kvf::DroppedFrom::File);
-// The same, the source named by the English words of the message: "the pasted text" (which
-// cannot be pasted), or "this file" (which will not be saved). The message is chosen whole by
-// the source; fate is the one that goes with it.
-QString ReadingReport(const MaskReading &reading, const QString &source, const QString &fate);
 
 // "2 lines do not stand in a mask as they are; line 3: ...; line 9: ..." for a list of warnings
 // (the first few named), whatever punctuation their messages end with; empty for none.
