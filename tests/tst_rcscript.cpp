@@ -1617,7 +1617,9 @@ private slots:
         QVERIFY(files[0].compare(0, 200, a, 0, 200) == 0);
         QVERIFY(files[0].find('~') != std::string::npos);
         QCOMPARE(files[0].size(), size_t(251));
-        QVERIFY(files[0] != files[1]); // the marks differ
+        // The mark is the FNV-1a hash of the whole name in eight hexadecimal digits.
+        QCOMPARE(files[0], std::string(238, 'n') + "~cb1ff1b5.kvf");
+        QCOMPARE(files[1], std::string(238, 'n') + "~c81fecfc.kvf");
         QVERIFY(files[2].size() <= 251 && files[2].find("-2.kvf") != std::string::npos);
         QVERIFY(files[5].size() <= 251 && files[5].find("-2.kvf") != std::string::npos);
         QVERIFY(files[3].compare(0, 3, wide, 0, 3) == 0);

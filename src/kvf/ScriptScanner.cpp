@@ -85,6 +85,14 @@ bool SameName(std::string_view a, std::string_view b)
     return a.size() == b.size() && UpperText(a) == UpperText(b);
 }
 
+uint32_t NameHash(std::string_view name)
+{
+    uint32_t hash = 2166136261u;
+    for (char c : name)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash;
+}
+
 Token ScanToken(std::string_view text, size_t &pos, size_t &line)
 {
     Token token;
