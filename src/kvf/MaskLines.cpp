@@ -3,6 +3,7 @@
 #include "kvf/ImportedDialog.h"
 #include "kvf/Number.h"
 #include "kvf/ScriptError.h"
+#include "kvf/ScriptScanner.h"
 #include "kvf/Sentences.h"
 #include "kvf/Translation.h"
 
@@ -32,15 +33,6 @@ bool endsWord(std::string_view line, size_t pos)
 bool inList(std::string_view word, const std::string_view *first, const std::string_view *last)
 {
     return std::any_of(first, last, [word](std::string_view keyword) { return SameWord(word, keyword); });
-}
-
-std::string upper(std::string_view word)
-{
-    std::string result(word);
-    for (char &c : result)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return result;
 }
 
 // The third comma-separated value of a CONTROL line's arguments when it is a text in double
@@ -134,7 +126,7 @@ std::optional<std::string> DroppedKind(std::string_view line)
     if (SameWord(word, "BEGIN") || SameWord(word, "END"))
         return std::nullopt;
     if (inList(word, std::begin(kOtherControls), std::end(kOtherControls))) {
-        const std::string kind = upper(word);
+        const std::string kind = rc::UpperText(word);
         if (kind == "CONTROL")
             if (const std::optional<std::string_view> name = quotedClass(line.substr(word.size())))
                 return kind + " \"" + std::string(*name) + '"';
@@ -143,7 +135,7 @@ std::optional<std::string> DroppedKind(std::string_view line)
     if (SameWord(word, "STYLE") && isMaskStyle(line))
         return std::nullopt;
     if (inList(word, std::begin(kDialogStatements), std::end(kDialogStatements)))
-        return upper(word);
+        return rc::UpperText(word);
     if (line.front() == '#') {
         const std::string_view directive = FirstWord(Trim(line.substr(1)));
         if (!directive.empty() && directive.size() <= 16)
@@ -254,7 +246,7 @@ void MaskLineReader::passOver(std::string_view text)
         return;
     }
     if (const std::optional<std::string_view> miscased = MiscasedKeyword(text)) {
-        const std::string keyword = upper(*miscased);
+        const std::string keyword = rc::UpperText(*miscased);
         const bool item = keyword != "FONT" && keyword != "CAPTION" && keyword.compare(0, 6, "DIALOG") != 0;
         if (!m_pasted || item)
             notice(Format(KVF_TR("kvf::MaskLines", "%1 is not read: the keywords of a mask are written in capitals "

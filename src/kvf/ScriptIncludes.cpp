@@ -27,6 +27,13 @@ constexpr size_t kMaxIncludeDepth = 32;
 constexpr size_t kMaxIncludedFiles = 1000;
 constexpr size_t kMaxIncludedBytes = 64u << 20;
 
+std::string lowerAscii(std::string text)
+{
+    for (char &c : text)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return text;
+}
+
 // The headers of the system and of its class libraries, by their lower-case names: not read.
 bool isSystemHeader(std::string_view name)
 {
@@ -37,10 +44,8 @@ bool isSystemHeader(std::string_view name)
         "shlobj.h",   "mmsystem.h", "ver.h",     "afxres.rc", "afxprint.rc", "afxolecl.rc", "afxolesv.rc",
         "afxdb.rc",   "afxctl.rc"};
     const size_t slash = name.find_last_of("/\\");
-    std::string base(slash == std::string_view::npos ? name : name.substr(slash + 1));
-    for (char &c : base)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return headers.count(base) != 0;
+    const std::string_view base = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    return headers.count(lowerAscii(std::string(base))) != 0;
 }
 
 std::string folderOf(const std::string &path)
@@ -72,13 +77,6 @@ std::optional<std::string> includedName(std::string_view target)
     // "res\\app.rc2" is written with doubled backslashes as often as with single ones.
     name.erase(std::unique(name.begin(), name.end(), [](char a, char b) { return a == '/' && b == '/'; }), name.end());
     return name;
-}
-
-std::string lowerAscii(std::string text)
-{
-    for (char &c : text)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return text;
 }
 
 // The path of an existing file or folder that is path but for ASCII case, or an empty one.
