@@ -275,6 +275,40 @@ private slots:
                                 "always ID_STATIC."));
     }
 
+    // A text that a mask cannot hold as it is is made to fit, with a warning of its line that
+    // names it; one that fits stays without a word.
+    void fitTextWarning_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fitted");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("fits") << int(mask::TextRole::ItemCaption) << "Name:" << "Name:" << "";
+        QTest::newRow("a control character") << int(mask::TextRole::FormCaption) << "a\u0001b" << "a b"
+                                             << "the text holds the control character U+0001, which a mask file "
+                                                "cannot keep; it is changed to fit a mask";
+        QTest::newRow("a comma in a field's name")
+            << int(mask::TextRole::FieldName) << "A,B" << "A B"
+            << "'A,B' cannot be a field's name: the file cannot keep a comma in it; it is changed to fit a mask";
+    }
+
+    void fitTextWarning()
+    {
+        QFETCH(int, role);
+        QFETCH(QString, text);
+        QFETCH(QString, fitted);
+        QFETCH(QString, warning);
+        std::vector<ReadWarning> warnings{{3, QStringLiteral("before"), false}};
+        QCOMPARE(FitTextWarning(mask::TextRole(role), text, "MaskReader", "The text", 7, warnings), fitted);
+        QCOMPARE(warnings.size(), warning.isEmpty() ? size_t(1) : size_t(2));
+        QCOMPARE(warnings.front().message, QStringLiteral("before"));
+        if (warning.isEmpty())
+            return;
+        QCOMPARE(warnings.back().line, size_t(7));
+        QCOMPARE(warnings.back().message, warning);
+        QVERIFY(warnings.back().loses);
+    }
+
     // What a line that stops the reading would have lost is not told: the line is not read.
     void stoppedLineTellsOnlyItsError()
     {

@@ -57,16 +57,11 @@ public:
 private:
     QString decode(std::string_view bytes) const { return DecodeText(bytes, m_reading.encoding); }
 
-    void warn(const QString &message) { m_reading.warnings.push_back({m_number, message, true}); }
-
-    // The text made to fit what a mask can hold, with a word where it had to change; what names
-    // the text (a source text of this file's context, translated only for the word).
+    // The text made to fit what a mask can hold, with a warning where it had to change; what
+    // names the text (a source text of this file's context).
     QString fitted(mask::TextRole role, const QString &text, const char *what)
     {
-        if (!mask::TextProblem(role, text, QString()))
-            return text;
-        warn(FittedTextWarning(*mask::TextProblem(role, text, QCoreApplication::translate("MaskReader", what))));
-        return mask::FittedText(role, text);
+        return FitTextWarning(role, text, "MaskReader", what, m_number, m_reading.warnings);
     }
 
     // The line handlers, one for each kind of line.
@@ -252,6 +247,17 @@ QString FittedTextWarning(const QString &problem)
     if (clause.size() > 1 && clause.at(0).isUpper() && clause.at(1).isLower())
         clause[0] = clause.at(0).toLower();
     return QCoreApplication::translate("MaskReader", "%1; it is changed to fit a mask").arg(clause);
+}
+
+QString FitTextWarning(mask::TextRole role, const QString &text, const char *context, const char *what, size_t line,
+                       std::vector<ReadWarning> &warnings)
+{
+    // Most texts fit: the name is looked up only for a text that does not.
+    if (!mask::TextProblem(role, text, QString()))
+        return text;
+    warnings.push_back(
+        {line, FittedTextWarning(*mask::TextProblem(role, text, QCoreApplication::translate(context, what))), true});
+    return mask::FittedText(role, text);
 }
 
 QString ChangedTextsReport(const std::vector<ReadWarning> &warnings)

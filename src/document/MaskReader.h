@@ -2,6 +2,7 @@
 // The one reader of mask text: a file's bytes (or pasted text) become values. Open, the
 // headless check and conversion, paste and the report of dropped lines all read through it.
 #include "Document.h"
+#include "MaskRules.h"
 #include "TextCodec.h"
 #include "kvf/MaskLines.h"
 #include "kvf/TextDecoding.h"
@@ -85,3 +86,9 @@ QString ChangedTextsReport(const std::vector<ReadWarning> &warnings);
 // The warning of a text made to fit a mask, from what mask::TextProblem says of it: "the caption
 // holds a tab, which a mask file cannot keep; it is changed to fit a mask".
 QString FittedTextWarning(const QString &problem);
+
+// text made to fit what a mask can hold (mask::FittedText); where it has to change, the warning
+// of it goes to warnings with line. what names the text as the warning's subject: a source text
+// of context, translated only when there is something to tell.
+QString FitTextWarning(mask::TextRole role, const QString &text, const char *context, const char *what, size_t line,
+                       std::vector<ReadWarning> &warnings);
