@@ -318,6 +318,47 @@ private slots:
         QCOMPARE(warningsOf(reading), QStringList());
     }
 
+    // A reading becomes a document's: its items after the document's, with ids of their own, its
+    // form in place of the document's; without items only the form changes.
+    void readingIntoDocument_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("texts"); // of the document's items afterwards, in order
+        QTest::newRow("items") << kHead + "  GROUPBOX  \"g\",ID_STATIC,1,2,30,40\r\n  EDITTEXT  CITY,5,6,7,8\r\nEND\r\n"
+                               << QStringList{"before", "g", "CITY"};
+        QTest::newRow("no items") << kHead + "END\r\n" << QStringList{"before"};
+    }
+
+    void readingIntoDocument()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, texts);
+        Document document;
+        ItemValues before;
+        before.text = QStringLiteral("before");
+        const ItemId first = document.newId();
+        FormValues old;
+        old.caption = QStringLiteral("Old");
+        old.width = 100;
+        document.reset(old, {first}, {{first, before}});
+        MaskReading reading = readFile(file);
+        const QList<ItemValues> read = reading.items;
+        const FormValues form = reading.form;
+        QCOMPARE(ReadingIntoDocument(reading, document), !read.isEmpty());
+        QVERIFY(reading.items.isEmpty());
+        QCOMPARE(document.form(), form);
+        QCOMPARE(document.form().width, 400);
+        QCOMPARE(document.form().caption, QStringLiteral("New KVF"));
+        QStringList got;
+        for (ItemId id : document.order())
+            got << document.item(id).text;
+        QCOMPARE(got, texts);
+        QCOMPARE(document.order().constFirst(), first);
+        QCOMPARE(QSet<ItemId>(document.order().cbegin(), document.order().cend()).size(), texts.size());
+        for (qsizetype i = 0; i < read.size(); ++i)
+            QCOMPARE(document.item(document.order().at(i + 1)), read.at(i));
+    }
+
     // ---- Readings that keep what the file holds ---------------------------------------------------
 
     void headerSize_data()

@@ -128,18 +128,11 @@ const char *chosenPlatform()
 // The picture is drawn from the values read, with the widgets the test run shows, off the screen.
 int drawPicture(const RenderArguments &render, ConsolePrompt &prompt)
 {
-    const std::optional<MaskReading> reading = ReadMaskReporting(render.mask, prompt, false);
+    std::optional<MaskReading> reading = ReadMaskReporting(render.mask, prompt, false);
     if (!reading)
         return 1;
     Document document;
-    QList<ItemId> order;
-    QHash<ItemId, ItemValues> items;
-    for (const ItemValues &item : reading->items) {
-        const ItemId id = document.newId();
-        order << id;
-        items.insert(id, item);
-    }
-    document.reset(reading->form, order, std::move(items));
+    ReadingIntoDocument(*reading, document);
     Guarded([&] { WriteMaskPicture(document, render.output, render.scale); });
     return prompt.report(render.output) ? 0 : 1;
 }

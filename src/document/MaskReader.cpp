@@ -220,6 +220,28 @@ MaskReading ReadMaskFile(const QString &fileName, const FormValues &form)
     return ReadMask(BytesView(file), options);
 }
 
+bool ReadingIntoDocument(MaskReading &reading, Document &document)
+{
+    if (reading.items.isEmpty()) {
+        document.setForm(reading.form);
+        return false;
+    }
+    QList<ItemId> order = document.order();
+    order.reserve(order.size() + reading.items.size());
+    QHash<ItemId, ItemValues> items;
+    items.reserve(order.size() + reading.items.size());
+    for (ItemId id : std::as_const(order))
+        items.insert(id, document.item(id));
+    for (ItemValues &item : reading.items) {
+        const ItemId id = document.newId();
+        order << id;
+        items.insert(id, std::move(item));
+    }
+    reading.items.clear();
+    document.reset(reading.form, order, std::move(items));
+    return true;
+}
+
 QStringList ReadWarningLines(const QString &fileName, const MaskReading &reading)
 {
     struct Located

@@ -71,6 +71,11 @@ MaskReading ReadMask(std::string_view bytes, const ReadOptions &options);
 // line that stops the reading is left in the result for the caller to report.
 MaskReading ReadMaskFile(const QString &fileName, const FormValues &form);
 
+// The reading becomes the document's: its items, which leave the reading, go after the
+// document's, each with a new id; its form takes the place of the document's. A reading
+// without items changes the form alone. Whether it had items.
+bool ReadingIntoDocument(MaskReading &reading, Document &document);
+
 // "file.kvf:12: message" for each warning and each dropped line, in the order of their lines.
 QStringList ReadWarningLines(const QString &fileName, const MaskReading &reading);
 
