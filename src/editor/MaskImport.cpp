@@ -47,7 +47,7 @@ ScriptFile ReadScript(const QString &fileName, const QStringList &folders)
         includes.folders.push_back(QFile::encodeName(folder).toStdString());
     // Every file the script includes is kept from being written over, also one too large to read.
     includes.read = [&sources](const std::string &path) {
-        kvf::IncludedFile file = kvf::ReadIncludedFile(path);
+        kvf::IncludedFile file = kvf::FindIncludedFile(path);
         if (file.status != kvf::IncludedFile::Status::Missing)
             sources.add(QFile::decodeName(QByteArray::fromStdString(file.identity.empty() ? path : file.identity)));
         return file;
