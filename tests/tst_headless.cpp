@@ -161,6 +161,36 @@ private slots:
         QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("out.kvf"))));
     }
 
+    // A file name, or a text of the mask, that holds a percent sign and a digit is printed as
+    // it is, never taken for a place of the message.
+    void percentSignsPrintedAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("item");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("a warning of a line") << "a%2.kvf" << QByteArray("  LTEXT \"a\",ID_STATIC,1,2")
+                                             << 0 << ":3: the line gives no width or height: their defaults are taken\n";
+        QTest::newRow("an error of a line") << "b%1 %2.kvf" << QByteArray("  LTEXT \"a\",ID_STATIC,z,2,3,4") << 1
+                                            << ":3: 'z' is not a valid integer value.\n";
+        QTest::newRow("a finding of a frame's caption")
+            << "c%3.kvf" << QByteArray("  GROUPBOX  \"100%1\",ID_STATIC,5,5,0,0") << 0
+            << ":3: The frame \"100%1\" has no size (0 \u00D7 0 pixels): nobody will see it.\n";
+    }
+
+    void percentSignsPrintedAsTheyAre()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, item);
+        QFETCH(int, exitCode);
+        QFETCH(QString, err);
+        const QString file = m_dir.filePath(name);
+        writeFile(file, "KVF_FORM DIALOG DISCARDABLE  0, 0, 200, 140\r\nBEGIN\r\n" + item + "\r\nEND\r\n");
+        const Run run = runProgram({QStringLiteral("--check"), file});
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(QString::fromLocal8Bit(run.err), file + err);
+    }
+
     // Importing runs without a window too: under a platform that needs a display it cannot
     // reach, one dialog and every dialog become masks.
     void importMakesNoWindow()

@@ -2,9 +2,12 @@
 // line kind with their defaults, and the exact bytes of each written line.
 #include "testenv.h"
 
+#include "kvf/DialogValues.h"
 #include "kvf/Layout.h"
 #include "kvf/Lines.h"
+#include "kvf/MaskLines.h"
 #include "kvf/Number.h"
+#include "kvf/ScriptScanner.h"
 #include "kvf/TextDecoding.h"
 
 #include <QObject>
@@ -15,6 +18,12 @@
 
 Q_DECLARE_METATYPE(kvf::LineKind)
 Q_DECLARE_METATYPE(kvf::Encoding)
+
+namespace {
+// The messages that quote a long text.
+enum class Quoting { MaskLine, Written, Word, String };
+} // namespace
+Q_DECLARE_METATYPE(Quoting)
 
 namespace {
 
@@ -55,6 +64,33 @@ QString conversionError(const std::function<void()> &call)
         call();
     } catch (const kvf::ConvertError &e) {
         return QString::fromStdString(e.what());
+    }
+    return {};
+}
+
+// A text as the message of quoting shows it.
+std::string quotedBy(Quoting quoting, const std::string &text)
+{
+    kvf::rc::Token token;
+    switch (quoting) {
+    case Quoting::MaskLine: {
+        const std::string mask = "X DIALOG 0, 0, 1, 1, " + text + "\r\n";
+        kvf::MaskLineReader reader(mask, false);
+        kvf::MaskLine line;
+        while (reader.Next(line)) {
+        }
+        return reader.notices().empty() ? std::string() : reader.notices().back().message;
+    }
+    case Quoting::Written:
+        return kvf::rc::ShortWritten(text);
+    case Quoting::Word:
+        token.type = kvf::rc::TokenType::Word;
+        token.text = text;
+        return kvf::rc::Describe(token);
+    case Quoting::String:
+        token.type = kvf::rc::TokenType::String;
+        token.value = text;
+        return kvf::rc::Describe(token);
     }
     return {};
 }
@@ -155,6 +191,60 @@ private slots:
         const QByteArray cjk = utf16(QStringLiteral("LTEXT \"\u4E1A\"\r\n"), false);
         QVERIFY(cjk.contains('\x1A'));
         QCOMPARE(kvf::DetectEncoding(BytesView(cjk), kvf::TextEnd::CtrlZ), kvf::Encoding::Utf16LEWithoutMark);
+    }
+
+    // A text a message quotes is cut before a character, never inside one.
+    void shortUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("no longer than the limit") << QByteArray("ab\xC3\xA4") << 4 << QByteArray("ab\xC3\xA4");
+        QTest::newRow("ASCII") << QByteArray("abcdef") << 4 << QByteArray("abcd...");
+        QTest::newRow("a character across the cut") << QByteArray("abc\xC3\xA4x") << 4 << QByteArray("abc...");
+        QTest::newRow("a character ends at the cut") << QByteArray("ab\xC3\xA4x") << 4 << QByteArray("ab\xC3\xA4...");
+        QTest::newRow("four bytes across the cut") << QByteArray("a\xF0\x9F\x98\x80" "b") << 4 << QByteArray("a...");
+        QTest::newRow("the first character beyond the limit") << QByteArray("\xE2\x82\xAC" "x") << 2 << QByteArray("...");
+    }
+
+    void shortUtf8()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, limit);
+        QFETCH(QByteArray, shown);
+        const std::string result = kvf::ShortUtf8(BytesView(text), size_t(limit));
+        QCOMPARE(QByteArray::fromStdString(result), shown);
+        QVERIFY(kvf::IsValidUtf8(result));
+    }
+
+    // Each message that quotes a long text cuts it so: a piece of a mask's line, a script's value
+    // as written, a script's token.
+    void quotedTextsAreCutBeforeACharacter_data()
+    {
+        QTest::addColumn<Quoting>("quoting");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("a piece of a mask's line")
+            << Quoting::MaskLine << 60 << QStringLiteral("the values after the height are not kept: ") << QString();
+        QTest::newRow("a value as written") << Quoting::Written << 40 << QString() << QString();
+        QTest::newRow("a word of a script") << Quoting::Word << 40 << QStringLiteral("'") << QStringLiteral("'");
+        QTest::newRow("a string of a script") << Quoting::String << 40 << QStringLiteral("\"") << QStringLiteral("\"");
+    }
+
+    void quotedTextsAreCutBeforeACharacter()
+    {
+        QFETCH(Quoting, quoting);
+        QFETCH(int, limit);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        // The limit falls between the two bytes of the "\u00E4".
+        const std::string text = std::string(size_t(limit - 1), 'x') + "\xC3\xA4yz";
+        const std::string shown = quotedBy(quoting, text);
+        QVERIFY(kvf::IsValidUtf8(shown));
+        QCOMPARE(QString::fromStdString(shown), before + QString(limit - 1, QLatin1Char('x')) + "..." + after);
+        // What fits is not cut.
+        QCOMPARE(QString::fromStdString(quotedBy(quoting, "\xC3\xA4yz")), before + QStringLiteral("\u00E4yz") + after);
     }
 
     void lines_data()

@@ -130,7 +130,7 @@ private slots:
                               "form.kvf:12: PUSHBUTTON is not part of a mask and is not kept",
                               "form.kvf:14: a Ctrl+Z character ends the reading here: the 38 bytes after it are not read"}));
         QCOMPARE(reading.form.width, 400);
-        QCOMPARE(ReadingReport(reading, QStringLiteral("this file"), QStringLiteral("will not be saved")),
+        QCOMPARE(ReadingReport(reading, kvf::DroppedFrom::File),
                  QStringLiteral("6 lines of this file are not part of a mask and will not be saved: 2 PUSHBUTTON, "
                                 "2 CONTROL \"Button\", 1 COMBOBOX, 1 other line.\n"
                                 "1 line does not stand in a mask as it is; line 14: a Ctrl+Z character ends the reading "
@@ -139,6 +139,31 @@ private slots:
                  QStringLiteral("1 line of this file is not part of a mask and will not be saved: 1 ICON."));
         QCOMPARE(kvf::DroppedLinesMessage({}), std::string());
         QVERIFY(reading.losesAnything());
+    }
+
+    // A dropped control's class shows in UTF-8 whatever the file's encoding: in its warning and
+    // in the report after an open.
+    void droppedKindInTheFilesEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("Windows-1252 class") << QByteArray("  CONTROL \"x\",IDC_A,\"Kn\xE4pfe\",0,1,2,3,4")
+                                            << QStringLiteral("CONTROL \"Kn\u00E4pfe\"");
+        QTest::newRow("UTF-8 class") << QByteArray("  CONTROL \"x\",IDC_A,\"Kn\xC3\xA4pfe\",0,1,2,3,4")
+                                     << QStringLiteral("CONTROL \"Kn\u00E4pfe\"");
+        QTest::newRow("Windows-1252 class, a character beyond Latin-1")
+            << QByteArray("CONTROL \"\",1,\"\x80_\xC4\",0,1,2,3,4") << QStringLiteral("CONTROL \"\u20AC_\u00C4\"");
+    }
+
+    void droppedKindInTheFilesEncoding()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, kind);
+        const MaskReading reading = readFile(kHead + line + "\r\nEND\r\n");
+        QCOMPARE(reading.encoding, kvf::IsValidUtf8(BytesView(line)) ? TextEncoding::Utf8 : TextEncoding::Windows1252);
+        QCOMPARE(warningsOf(reading), QStringList{"6: " + kind + " is not part of a mask and is not kept"});
+        QCOMPARE(ReadingReport(reading),
+                 "1 line of this file is not part of a mask and will not be saved: 1 " + kind + '.');
     }
 
     // ---- Every line not taken as it stands is a warning with its line -----------------------------
@@ -244,10 +269,44 @@ private slots:
     void reportCountsLines()
     {
         const MaskReading reading = readFile(kHead + "  LTEXT \"a\",IDC_A,1,2\r\nEND\r\n");
-        QCOMPARE(ReadingReport(reading, QStringLiteral("this file"), QStringLiteral("will not be saved")),
+        QCOMPARE(ReadingReport(reading, kvf::DroppedFrom::File),
                  QStringLiteral("1 line does not stand in a mask as it is; line 6: the line gives no width or height: "
                                 "their defaults are taken; line 6: the identifier IDC_A is not kept: a label's is "
                                 "always ID_STATIC."));
+    }
+
+    // A text that a mask cannot hold as it is is made to fit, with a warning of its line that
+    // names it; one that fits stays without a word.
+    void fitTextWarning_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fitted");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("fits") << int(mask::TextRole::ItemCaption) << "Name:" << "Name:" << "";
+        QTest::newRow("a control character") << int(mask::TextRole::FormCaption) << "a\u0001b" << "a b"
+                                             << "the text holds the control character U+0001, which a mask file "
+                                                "cannot keep; it is changed to fit a mask";
+        QTest::newRow("a comma in a field's name")
+            << int(mask::TextRole::FieldName) << "A,B" << "A B"
+            << "'A,B' cannot be a field's name: the file cannot keep a comma in it; it is changed to fit a mask";
+    }
+
+    void fitTextWarning()
+    {
+        QFETCH(int, role);
+        QFETCH(QString, text);
+        QFETCH(QString, fitted);
+        QFETCH(QString, warning);
+        std::vector<ReadWarning> warnings{{3, QStringLiteral("before"), false}};
+        QCOMPARE(FitTextWarning(mask::TextRole(role), text, "MaskReader", "The text", 7, warnings), fitted);
+        QCOMPARE(warnings.size(), warning.isEmpty() ? size_t(1) : size_t(2));
+        QCOMPARE(warnings.front().message, QStringLiteral("before"));
+        if (warning.isEmpty())
+            return;
+        QCOMPARE(warnings.back().line, size_t(7));
+        QCOMPARE(warnings.back().message, warning);
+        QVERIFY(warnings.back().loses);
     }
 
     // What a line that stops the reading would have lost is not told: the line is not read.
@@ -257,6 +316,47 @@ private slots:
         QCOMPARE(reading.stoppedAt, size_t(6));
         QCOMPARE(reading.error, QStringLiteral("'x' is not a valid integer value"));
         QCOMPARE(warningsOf(reading), QStringList());
+    }
+
+    // A reading becomes a document's: its items after the document's, with ids of their own, its
+    // form in place of the document's; without items only the form changes.
+    void readingIntoDocument_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("texts"); // of the document's items afterwards, in order
+        QTest::newRow("items") << kHead + "  GROUPBOX  \"g\",ID_STATIC,1,2,30,40\r\n  EDITTEXT  CITY,5,6,7,8\r\nEND\r\n"
+                               << QStringList{"before", "g", "CITY"};
+        QTest::newRow("no items") << kHead + "END\r\n" << QStringList{"before"};
+    }
+
+    void readingIntoDocument()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, texts);
+        Document document;
+        ItemValues before;
+        before.text = QStringLiteral("before");
+        const ItemId first = document.newId();
+        FormValues old;
+        old.caption = QStringLiteral("Old");
+        old.width = 100;
+        document.reset(old, {first}, {{first, before}});
+        MaskReading reading = readFile(file);
+        const QList<ItemValues> read = reading.items;
+        const FormValues form = reading.form;
+        QCOMPARE(ReadingIntoDocument(reading, document), !read.isEmpty());
+        QVERIFY(reading.items.isEmpty());
+        QCOMPARE(document.form(), form);
+        QCOMPARE(document.form().width, 400);
+        QCOMPARE(document.form().caption, QStringLiteral("New KVF"));
+        QStringList got;
+        for (ItemId id : document.order())
+            got << document.item(id).text;
+        QCOMPARE(got, texts);
+        QCOMPARE(document.order().constFirst(), first);
+        QCOMPARE(QSet<ItemId>(document.order().cbegin(), document.order().cend()).size(), texts.size());
+        for (qsizetype i = 0; i < read.size(); ++i)
+            QCOMPARE(document.item(document.order().at(i + 1)), read.at(i));
     }
 
     // ---- Readings that keep what the file holds ---------------------------------------------------

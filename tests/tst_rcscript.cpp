@@ -1437,6 +1437,45 @@ private slots:
         QCOMPARE(wide.Warnings().front().line, size_t(1001));
     }
 
+    // A file included again, by any path to it, is known by its identity: its bytes are read
+    // once. One whose bytes cannot be read after all is not found.
+    void aFileIncludedAgainIsReadOnce()
+    {
+        int loads = 0;
+        bool readable = true;
+        kvf::IncludeOptions options;
+        options.scriptPath = "/p/app.rc";
+        options.read = [&](const std::string &path) {
+            kvf::IncludedFile file;
+            if (path != "/p/a.h" && path != "/p/sub/../a.h")
+                return file;
+            file.status = kvf::IncludedFile::Status::Read;
+            file.identity = "/p/a.h";
+            file.load = [&]() -> std::optional<std::string> {
+                ++loads;
+                if (!readable)
+                    return std::nullopt;
+                return std::string("#ifndef A\n#define A 7\n#endif\n");
+            };
+            return file;
+        };
+        QByteArray script;
+        for (int i = 0; i < 5; ++i)
+            script += "#include \"a.h\"\n#include \"sub/../a.h\"\n";
+        script += "D DIALOG 0,0,A,A\nBEGIN\nEND\n";
+        const kvf::ResourceScript rc(BytesView(script), options);
+        QCOMPARE(loads, 1);
+        QCOMPARE(rc.Dialogs().at(0).size.width, 7);
+        QCOMPARE(warningsText(rc.Warnings()), QString());
+
+        readable = false;
+        loads = 0;
+        const kvf::ResourceScript unread(BytesView(QByteArray("#include \"a.h\"\nD DIALOG 0,0,1,1\nBEGIN\nEND\n")),
+                                         options);
+        QCOMPARE(loads, 1);
+        QCOMPARE(warningsText(unread.Warnings()), QStringLiteral("1: 'a.h' is not found (looked in /p)"));
+    }
+
     // The files of the disk: relative to the script, in the folders named, in any case.
     void includesFromTheDisk()
     {
@@ -1471,11 +1510,18 @@ private slots:
                  QStringLiteral("3: 'folder.h' is not found (looked in %1/project, %1/shared) | "
                                 "4: 'huge.h' is larger than 16 MiB and is not read")
                      .arg(root));
-        QCOMPARE(kvf::ReadIncludedFile(QFile::encodeName(root + QStringLiteral("/project/none.h")).toStdString()).status,
+        QCOMPARE(kvf::FindIncludedFile(QFile::encodeName(root + QStringLiteral("/project/none.h")).toStdString()).status,
                  kvf::IncludedFile::Status::Missing);
-        const kvf::IncludedFile found = kvf::ReadIncludedFile(QFile::encodeName(root + QStringLiteral("/PROJECT/res/resource.h")).toStdString());
+        const kvf::IncludedFile found = kvf::FindIncludedFile(QFile::encodeName(root + QStringLiteral("/PROJECT/res/resource.h")).toStdString());
         QCOMPARE(found.status, kvf::IncludedFile::Status::Read);
-        QCOMPARE(QByteArray::fromStdString(found.bytes).left(15), QByteArray("#define XS 200\n"));
+        // Found, a file is not read yet: its load reads it.
+        QVERIFY(found.bytes.empty());
+        QVERIFY(found.load);
+        const std::optional<std::string> bytes = found.load();
+        QVERIFY(bytes);
+        QCOMPARE(QByteArray::fromStdString(*bytes).left(15), QByteArray("#define XS 200\n"));
+        QVERIFY(QFile::remove(root + QStringLiteral("/project/Res/Resource.H")));
+        QVERIFY(!found.load());
     }
 
     // The summary names each warning's file and line; each dialog gets a file name of its own.
@@ -1617,7 +1663,9 @@ private slots:
         QVERIFY(files[0].compare(0, 200, a, 0, 200) == 0);
         QVERIFY(files[0].find('~') != std::string::npos);
         QCOMPARE(files[0].size(), size_t(251));
-        QVERIFY(files[0] != files[1]); // the marks differ
+        // The mark is the FNV-1a hash of the whole name in eight hexadecimal digits.
+        QCOMPARE(files[0], std::string(238, 'n') + "~cb1ff1b5.kvf");
+        QCOMPARE(files[1], std::string(238, 'n') + "~c81fecfc.kvf");
         QVERIFY(files[2].size() <= 251 && files[2].find("-2.kvf") != std::string::npos);
         QVERIFY(files[5].size() <= 251 && files[5].find("-2.kvf") != std::string::npos);
         QVERIFY(files[3].compare(0, 3, wide, 0, 3) == 0);

@@ -17,7 +17,8 @@
 
 namespace {
 
-enum class Mode { Editor, Check, Convert, Import, Render, Version, Help };
+// What the first argument asks for; the modes without a display are HeadlessModeOf's.
+enum class Mode { Editor, Headless, Render, Version, Help };
 
 // The usage, a source text of the context "KVFEdit": the option names and the placeholders
 // (FILE, IN, OUT, RCFILE, DIALOGNAME, OUTDIR, DIR) stay as they are in a translation.
@@ -70,12 +71,8 @@ Mode modeOf(int argc, char *argv[])
     if (argc < 2)
         return Mode::Editor;
     const std::string_view option = argv[1];
-    if (option == "--check")
-        return Mode::Check;
-    if (option == "--convert")
-        return Mode::Convert;
-    if (option == "--import")
-        return Mode::Import;
+    if (HeadlessModeOf(QString::fromLocal8Bit(argv[1])))
+        return Mode::Headless;
     if (option == "--render")
         return Mode::Render;
     if (option == "--version")
@@ -116,27 +113,6 @@ std::optional<RenderArguments> renderArguments(const QStringList &arguments)
     return parsed;
 }
 
-// The mode without a display of the reader and the editor alone.
-HeadlessMode headlessMode(Mode mode)
-{
-    switch (mode) {
-    case Mode::Check:
-        return HeadlessMode::Check;
-    case Mode::Convert:
-        return HeadlessMode::Convert;
-    default:
-        return HeadlessMode::Import;
-    }
-}
-
-// Whether the arguments after the option are what the mode takes.
-bool argumentsFit(Mode mode, const QStringList &arguments)
-{
-    if (mode == Mode::Render)
-        return renderArguments(arguments).has_value();
-    return HeadlessArgumentsFit(headlessMode(mode), arguments);
-}
-
 // The floating toolbar keeps a place of its own, stays above its window and never takes the
 // keyboard; all of this needs window positions and stacking, which Wayland gives no program.
 // In a Wayland session that also runs an X server (XWayland), the editor runs through that.
@@ -152,18 +128,11 @@ const char *chosenPlatform()
 // The picture is drawn from the values read, with the widgets the test run shows, off the screen.
 int drawPicture(const RenderArguments &render, ConsolePrompt &prompt)
 {
-    const std::optional<MaskReading> reading = ReadMaskReporting(render.mask, prompt, false);
+    std::optional<MaskReading> reading = ReadMaskReporting(render.mask, prompt, false);
     if (!reading)
         return 1;
     Document document;
-    QList<ItemId> order;
-    QHash<ItemId, ItemValues> items;
-    for (const ItemValues &item : reading->items) {
-        const ItemId id = document.newId();
-        order << id;
-        items.insert(id, item);
-    }
-    document.reset(reading->form, order, std::move(items));
+    ReadingIntoDocument(*reading, document);
     Guarded([&] { WriteMaskPicture(document, render.output, render.scale); });
     return prompt.report(render.output) ? 0 : 1;
 }
@@ -224,18 +193,19 @@ int main(int argc, char *argv[])
     case Mode::Help:
         printUsage(argv[0], stdout);
         return 0;
-    case Mode::Check:
-    case Mode::Convert:
-    case Mode::Import:
+    case Mode::Headless:
     case Mode::Render:
         break;
     }
-    const QStringList arguments = UserArguments(argc, argv).mid(1);
-    if (!argumentsFit(mode, arguments)) {
+    const QStringList given = UserArguments(argc, argv);
+    const QStringList arguments = given.mid(1);
+    // The modes without a display of the reader and the editor alone, or --render.
+    const std::optional<HeadlessMode> headless = HeadlessModeOf(given.constFirst());
+    if (!(headless ? HeadlessArgumentsFit(*headless, arguments) : renderArguments(arguments).has_value())) {
         printUsage(argv[0], stderr);
         return 2;
     }
-    if (mode == Mode::Render)
+    if (!headless)
         return runRender(argv[0], arguments);
-    return RunHeadless(headlessMode(mode), argv[0], arguments);
+    return RunHeadless(*headless, argv[0], arguments);
 }

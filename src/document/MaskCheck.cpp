@@ -157,9 +157,7 @@ QList<Finding> CheckMask(const QList<ItemValues> &items, int formWidth, int form
         if (g.width <= 0 || g.height <= 0) {
             add(FindingKind::NoSize, -1,
                 QCoreApplication::translate("MaskCheck", "%1 has no size (%2 \u00D7 %3 pixels): nobody will see it.")
-                    .arg(subject(item))
-                    .arg(g.width)
-                    .arg(g.height));
+                    .arg(subject(item), QString::number(g.width), QString::number(g.height)));
         } else if (g.left < 0 || g.top < 0 || g.right() > formWidth || g.bottom() > formHeight) {
             const bool wholly = g.right() <= 0 || g.bottom() <= 0 || g.left >= formWidth || g.top >= formHeight;
             add(FindingKind::OutsideForm, -1,
@@ -182,9 +180,7 @@ QList<Finding> CheckMask(const QList<ItemValues> &items, int formWidth, int form
                     QCoreApplication::translate("MaskCheck",
                                                 "The text of %1 needs %2 pixels, but the label is %3 wide: "
                                                 "the finished dialog will cut it off.")
-                        .arg(object(item))
-                        .arg(needed)
-                        .arg(g.width));
+                        .arg(object(item), QString::number(needed), QString::number(g.width)));
         }
     }
     // The Tab key follows the file's order: a field that a person reads before a field that

@@ -57,16 +57,11 @@ public:
 private:
     QString decode(std::string_view bytes) const { return DecodeText(bytes, m_reading.encoding); }
 
-    void warn(const QString &message) { m_reading.warnings.push_back({m_number, message, true}); }
-
-    // The text made to fit what a mask can hold, with a word where it had to change; what names
-    // the text (a source text of this file's context, translated only for the word).
+    // The text made to fit what a mask can hold, with a warning where it had to change; what
+    // names the text (a source text of this file's context).
     QString fitted(mask::TextRole role, const QString &text, const char *what)
     {
-        if (!mask::TextProblem(role, text, QString()))
-            return text;
-        warn(FittedTextWarning(*mask::TextProblem(role, text, QCoreApplication::translate("MaskReader", what))));
-        return mask::FittedText(role, text);
+        return FitTextWarning(role, text, "MaskReader", what, m_number, m_reading.warnings);
     }
 
     // The line handlers, one for each kind of line.
@@ -225,6 +220,28 @@ MaskReading ReadMaskFile(const QString &fileName, const FormValues &form)
     return ReadMask(BytesView(file), options);
 }
 
+bool ReadingIntoDocument(MaskReading &reading, Document &document)
+{
+    if (reading.items.isEmpty()) {
+        document.setForm(reading.form);
+        return false;
+    }
+    QList<ItemId> order = document.order();
+    order.reserve(order.size() + reading.items.size());
+    QHash<ItemId, ItemValues> items;
+    items.reserve(order.size() + reading.items.size());
+    for (ItemId id : std::as_const(order))
+        items.insert(id, document.item(id));
+    for (ItemValues &item : reading.items) {
+        const ItemId id = document.newId();
+        order << id;
+        items.insert(id, std::move(item));
+    }
+    reading.items.clear();
+    document.reset(reading.form, order, std::move(items));
+    return true;
+}
+
 QStringList ReadWarningLines(const QString &fileName, const MaskReading &reading)
 {
     struct Located
@@ -235,7 +252,7 @@ QStringList ReadWarningLines(const QString &fileName, const MaskReading &reading
     std::vector<Located> lines;
     const std::string name = fileName.toStdString();
     for (const ReadWarning &warning : reading.warnings)
-        lines.push_back({warning.line, QStringLiteral("%1:%2: %3").arg(fileName).arg(warning.line).arg(warning.message)});
+        lines.push_back({warning.line, QStringLiteral("%1:%2: %3").arg(fileName, QString::number(warning.line), warning.message)});
     for (const kvf::DroppedLine &dropped : reading.dropped)
         lines.push_back({dropped.line, QString::fromStdString(kvf::DroppedLineWarning(name, dropped))});
     std::stable_sort(lines.begin(), lines.end(), [](const Located &a, const Located &b) { return a.line < b.line; });
@@ -252,6 +269,17 @@ QString FittedTextWarning(const QString &problem)
     if (clause.size() > 1 && clause.at(0).isUpper() && clause.at(1).isLower())
         clause[0] = clause.at(0).toLower();
     return QCoreApplication::translate("MaskReader", "%1; it is changed to fit a mask").arg(clause);
+}
+
+QString FitTextWarning(mask::TextRole role, const QString &text, const char *context, const char *what, size_t line,
+                       std::vector<ReadWarning> &warnings)
+{
+    // Most texts fit: the name is looked up only for a text that does not.
+    if (!mask::TextProblem(role, text, QString()))
+        return text;
+    warnings.push_back(
+        {line, FittedTextWarning(*mask::TextProblem(role, text, QCoreApplication::translate(context, what))), true});
+    return mask::FittedText(role, text);
 }
 
 QString ChangedTextsReport(const std::vector<ReadWarning> &warnings)
@@ -282,12 +310,6 @@ QString ChangedTextsReport(const std::vector<ReadWarning> &warnings)
             QCoreApplication::translate("MaskReader", "and %n more", "after the warnings named", more).toStdString());
     }
     return QString::fromStdString(kvf::Sentence(kvf::JoinClauses(parts, "; ")));
-}
-
-QString ReadingReport(const MaskReading &reading, const QString &source, const QString &)
-{
-    return ReadingReport(reading,
-                         source == QLatin1String("the pasted text") ? kvf::DroppedFrom::Paste : kvf::DroppedFrom::File);
 }
 
 QString ReadingReport(const MaskReading &reading, kvf::DroppedFrom from)

@@ -2,6 +2,7 @@
 // The one reader of mask text: a file's bytes (or pasted text) become values. Open, the
 // headless check and conversion, paste and the report of dropped lines all read through it.
 #include "Document.h"
+#include "MaskRules.h"
 #include "TextCodec.h"
 #include "kvf/MaskLines.h"
 #include "kvf/TextDecoding.h"
@@ -70,6 +71,11 @@ MaskReading ReadMask(std::string_view bytes, const ReadOptions &options);
 // line that stops the reading is left in the result for the caller to report.
 MaskReading ReadMaskFile(const QString &fileName, const FormValues &form);
 
+// The reading becomes the document's: its items, which leave the reading, go after the
+// document's, each with a new id; its form takes the place of the document's. A reading
+// without items changes the form alone. Whether it had items.
+bool ReadingIntoDocument(MaskReading &reading, Document &document);
+
 // "file.kvf:12: message" for each warning and each dropped line, in the order of their lines.
 QStringList ReadWarningLines(const QString &fileName, const MaskReading &reading);
 
@@ -77,10 +83,6 @@ QStringList ReadWarningLines(const QString &fileName, const MaskReading &reading
 // are no part of a mask (of a file, which will not be saved, or of pasted text, which cannot be
 // pasted) and the texts changed to fit one; empty when there is nothing to tell.
 QString ReadingReport(const MaskReading &reading, kvf::DroppedFrom from = kvf::DroppedFrom::File);
-// The same, the source named by the English words of the message: "the pasted text" (which
-// cannot be pasted), or "this file" (which will not be saved). The message is chosen whole by
-// the source; fate is the one that goes with it.
-QString ReadingReport(const MaskReading &reading, const QString &source, const QString &fate);
 
 // "2 lines do not stand in a mask as they are; line 3: ...; line 9: ..." for a list of warnings
 // (the first few named), whatever punctuation their messages end with; empty for none.
@@ -89,3 +91,9 @@ QString ChangedTextsReport(const std::vector<ReadWarning> &warnings);
 // The warning of a text made to fit a mask, from what mask::TextProblem says of it: "the caption
 // holds a tab, which a mask file cannot keep; it is changed to fit a mask".
 QString FittedTextWarning(const QString &problem);
+
+// text made to fit what a mask can hold (mask::FittedText); where it has to change, the warning
+// of it goes to warnings with line. what names the text as the warning's subject: a source text
+// of context, translated only when there is something to tell.
+QString FitTextWarning(mask::TextRole role, const QString &text, const char *context, const char *what, size_t line,
+                       std::vector<ReadWarning> &warnings);

@@ -469,27 +469,11 @@ void MaskEditor::read(const QString &fileName, bool sizeCounts)
 
 void MaskEditor::takeReading(MaskReading &reading, bool sizeCounts)
 {
-    QList<ItemId> order = m_document->order();
-    order.reserve(order.size() + reading.items.size());
-    QHash<ItemId, ItemValues> items;
-    items.reserve(order.size() + reading.items.size());
-    for (ItemId id : std::as_const(order))
-        items.insert(id, m_document->item(id));
-    for (ItemValues &item : reading.items) {
+    for (ItemValues &item : reading.items)
         item.name = nextName(item.kind);
-        const ItemId id = m_document->newId();
-        order << id;
-        items.insert(id, std::move(item));
-    }
-    const bool itemsRead = !reading.items.isEmpty();
-    reading.items.clear();
     const bool sizeChanged =
         reading.form.width != m_document->form().width || reading.form.height != m_document->form().height;
-    if (itemsRead)
-        m_document->reset(reading.form, order, std::move(items));
-    else
-        m_document->setForm(reading.form);
-    if (itemsRead || (sizeChanged && sizeCounts))
+    if (ReadingIntoDocument(reading, *m_document) || (sizeChanged && sizeCounts))
         markUnsaved();
 }
 

@@ -47,7 +47,7 @@ ScriptFile ReadScript(const QString &fileName, const QStringList &folders)
         includes.folders.push_back(QFile::encodeName(folder).toStdString());
     // Every file the script includes is kept from being written over, also one too large to read.
     includes.read = [&sources](const std::string &path) {
-        kvf::IncludedFile file = kvf::ReadIncludedFile(path);
+        kvf::IncludedFile file = kvf::FindIncludedFile(path);
         if (file.status != kvf::IncludedFile::Status::Missing)
             sources.add(QFile::decodeName(QByteArray::fromStdString(file.identity.empty() ? path : file.identity)));
         return file;
@@ -90,14 +90,9 @@ QString MaskEditor::importFrom(const kvf::ImportedDialog &dialog)
     clear();
     MaskReading reading;
     reading.form = m_document->form();
-    // what names the text: a source text, translated only for the warning.
+    // what names the text: a source text of this file's context.
     const auto fitted = [&](mask::TextRole role, const QString &value, const char *what) {
-        if (mask::TextProblem(role, value, QString())) {
-            const QString named = QCoreApplication::translate("MaskImport", what);
-            reading.warnings.push_back({0, FittedTextWarning(*mask::TextProblem(role, value, named))});
-            return mask::FittedText(role, value);
-        }
-        return value;
+        return FitTextWarning(role, value, "MaskImport", what, 0, reading.warnings);
     };
     if (dialog.caption)
         reading.form.caption =

@@ -47,7 +47,7 @@ int ConsolePrompt::messageBox(QWidget *, const MessageRequest &request)
 
 bool ConsolePrompt::report(const QString &fileName, size_t line)
 {
-    const QString where = line ? QStringLiteral("%1:%2").arg(fileName).arg(line) : fileName;
+    const QString where = line ? QStringLiteral("%1:%2").arg(fileName, QString::number(line)) : fileName;
     for (const QString &message : std::as_const(m_messages))
         std::fprintf(stderr, "%s: %s\n", qPrintable(where), qPrintable(message));
     const bool clean = m_messages.isEmpty();

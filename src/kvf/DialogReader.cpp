@@ -87,8 +87,7 @@ using Within = StatementReader::Within;
 
 bool DialogReader::ReadHeader(Header &header, size_t *changed)
 {
-    const Token name = m_stream.Take();
-    header.name = MaskText(name.type == TokenType::String ? std::string_view(name.value) : name.text);
+    const Token name = m_stream.Take(); // the list holds the dialog's whole name
     header.line = name.line;
     const Token keyword = m_stream.Take();
     while (IsMemoryOption(m_stream.Peek()))

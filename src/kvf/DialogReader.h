@@ -20,11 +20,10 @@
 
 namespace kvf::rc {
 
-// A dialog's header as it is read: its name, caption, size and font.
+// A dialog's header as it is read: where it stands, its caption, size and font.
 struct Header
 {
-    std::string name;
-    size_t line = 0;
+    size_t line = 0; // of the dialog's name
     std::optional<std::string> caption;
     DialogSize size{0, 0};
     FontSpec font;

@@ -1,6 +1,7 @@
 // The values of a dialog's statements: as written, and worked out as a position or a style.
 #include "kvf/DialogValues.h"
 
+#include "kvf/TextDecoding.h"
 #include "kvf/Translation.h"
 
 namespace kvf::rc {
@@ -10,13 +11,7 @@ std::string ShortWritten(std::string written)
     for (char &c : written)
         if (static_cast<unsigned char>(c) < 32)
             c = ' '; // a tab or a control character in a string as written
-    constexpr size_t kShown = 40;
-    if (written.size() <= kShown)
-        return written;
-    size_t end = kShown;
-    while (end > 0 && (static_cast<unsigned char>(written[end]) & 0xC0) == 0x80)
-        --end;
-    return written.substr(0, end) + "...";
+    return ShortUtf8(written, 40);
 }
 
 Value ValueOf(Evaluator &evaluator, const Argument &value, EvalMode mode)

@@ -3,6 +3,7 @@
 #include "kvf/ResourceScript.h"
 
 #include "kvf/ScriptScanner.h"
+#include "kvf/TextDecoding.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -38,25 +39,6 @@ std::vector<uint32_t> codePoints(std::string_view text)
     return points;
 }
 
-void appendPoint(std::string &text, uint32_t point)
-{
-    if (point < 0x80) {
-        text += static_cast<char>(point);
-    } else if (point < 0x800) {
-        text += static_cast<char>(0xC0 | point >> 6);
-        text += static_cast<char>(0x80 | (point & 0x3F));
-    } else if (point < 0x10000) {
-        text += static_cast<char>(0xE0 | point >> 12);
-        text += static_cast<char>(0x80 | (point >> 6 & 0x3F));
-        text += static_cast<char>(0x80 | (point & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | point >> 18);
-        text += static_cast<char>(0x80 | (point >> 12 & 0x3F));
-        text += static_cast<char>(0x80 | (point >> 6 & 0x3F));
-        text += static_cast<char>(0x80 | (point & 0x3F));
-    }
-}
-
 // The small letter of a capital, for the scripts whose letters Windows and macOS compare
 // without regard to case: Latin (with Latin-1 and Extended-A), Greek and Cyrillic.
 uint32_t smallLetter(uint32_t c)
@@ -84,7 +66,7 @@ std::string caseFolded(std::string_view name)
     std::string folded;
     folded.reserve(name.size());
     for (const uint32_t point : codePoints(name))
-        appendPoint(folded, smallLetter(point));
+        AppendUtf8(folded, smallLetter(point));
     return folded;
 }
 
@@ -131,9 +113,7 @@ std::string fileNameBase(std::string_view name)
 // A short mark of the whole name (FNV-1a), which tells apart names cut to the same start.
 std::string nameMark(std::string_view name)
 {
-    uint32_t hash = 2166136261u;
-    for (const char c : name)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    const uint32_t hash = rc::NameHash(name);
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string mark(8, '0');
     for (size_t i = 0; i < 8; ++i)

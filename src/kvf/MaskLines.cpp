@@ -3,6 +3,7 @@
 #include "kvf/ImportedDialog.h"
 #include "kvf/Number.h"
 #include "kvf/ScriptError.h"
+#include "kvf/ScriptScanner.h"
 #include "kvf/Sentences.h"
 #include "kvf/Translation.h"
 
@@ -32,15 +33,6 @@ bool endsWord(std::string_view line, size_t pos)
 bool inList(std::string_view word, const std::string_view *first, const std::string_view *last)
 {
     return std::any_of(first, last, [word](std::string_view keyword) { return SameWord(word, keyword); });
-}
-
-std::string upper(std::string_view word)
-{
-    std::string result(word);
-    for (char &c : result)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return result;
 }
 
 // The third comma-separated value of a CONTROL line's arguments when it is a text in double
@@ -91,18 +83,6 @@ bool isMaskStyle(std::string_view line)
     return flags == kMaskStyle;
 }
 
-// A piece of a line quoted in a message: a long one is cut, and control characters (a NUL
-// would end the message where it is printed) show as '?'.
-std::string quotedPiece(std::string_view text)
-{
-    constexpr size_t kShown = 60;
-    std::string piece(text.substr(0, kShown));
-    for (char &c : piece)
-        if (static_cast<unsigned char>(c) < 0x20)
-            c = '?';
-    return text.size() <= kShown ? piece : piece + "...";
-}
-
 // The names of the values a line of the kind reads, in their order (source texts, translated
 // where they are named).
 std::vector<const char *> valueNames(LineKind kind)
@@ -146,7 +126,7 @@ std::optional<std::string> DroppedKind(std::string_view line)
     if (SameWord(word, "BEGIN") || SameWord(word, "END"))
         return std::nullopt;
     if (inList(word, std::begin(kOtherControls), std::end(kOtherControls))) {
-        const std::string kind = upper(word);
+        const std::string kind = rc::UpperText(word);
         if (kind == "CONTROL")
             if (const std::optional<std::string_view> name = quotedClass(line.substr(word.size())))
                 return kind + " \"" + std::string(*name) + '"';
@@ -155,7 +135,7 @@ std::optional<std::string> DroppedKind(std::string_view line)
     if (SameWord(word, "STYLE") && isMaskStyle(line))
         return std::nullopt;
     if (inList(word, std::begin(kDialogStatements), std::end(kDialogStatements)))
-        return upper(word);
+        return rc::UpperText(word);
     if (line.front() == '#') {
         const std::string_view directive = FirstWord(Trim(line.substr(1)));
         if (!directive.empty() && directive.size() <= 16)
@@ -184,10 +164,20 @@ MaskLineReader::MaskLineReader(std::string_view bytes, bool pasted, Encoding enc
 {
 }
 
+// A long piece is cut before a character, and control characters (a NUL would end the message
+// where it is printed) show as '?'.
 std::string MaskLineReader::quoted(std::string_view piece) const
 {
-    const std::string shown = quotedPiece(piece);
-    return m_encoding == Encoding::Windows1252 ? ToUtf8(shown, Encoding::Windows1252) : shown;
+    constexpr size_t kShown = 60;
+    std::string shown;
+    if (m_encoding == Encoding::Windows1252) // each byte a character of its own
+        shown = ToUtf8(piece.substr(0, kShown), Encoding::Windows1252) + (piece.size() > kShown ? "..." : "");
+    else
+        shown = ShortUtf8(piece, kShown);
+    for (char &c : shown)
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = '?';
+    return shown;
 }
 
 bool MaskLineReader::Next(MaskLine &line)
@@ -256,7 +246,7 @@ void MaskLineReader::passOver(std::string_view text)
         return;
     }
     if (const std::optional<std::string_view> miscased = MiscasedKeyword(text)) {
-        const std::string keyword = upper(*miscased);
+        const std::string keyword = rc::UpperText(*miscased);
         const bool item = keyword != "FONT" && keyword != "CAPTION" && keyword.compare(0, 6, "DIALOG") != 0;
         if (!m_pasted || item)
             notice(Format(KVF_TR("kvf::MaskLines", "%1 is not read: the keywords of a mask are written in capitals "
@@ -270,8 +260,9 @@ void MaskLineReader::passOver(std::string_view text)
     // Pasted text is items: the statements of a dialog around them go without a word.
     if (m_pasted && inList(word, std::begin(kDialogStatements), std::end(kDialogStatements)))
         return;
-    m_dropped.push_back({m_number, std::move(*kind)});
-    return;
+    // A control's class is a piece of the line: in UTF-8, as the notices quote theirs.
+    m_dropped.push_back({m_number, m_encoding == Encoding::Windows1252 ? ToUtf8(*kind, Encoding::Windows1252)
+                                                                       : std::move(*kind)});
 }
 
 void MaskLineReader::noteKind(const MaskLine &line)

@@ -18,7 +18,9 @@ namespace kvf {
 struct DroppedLine
 {
     size_t line = 0;  // 1-based, counted as the mask reader counts lines
-    std::string kind; // "PUSHBUTTON", "CONTROL \"Button\"", "EXSTYLE", "#include"; empty for other text
+    // "PUSHBUTTON", "CONTROL \"Button\"", "EXSTYLE", "#include"; empty for other text. UTF-8,
+    // whatever the encoding of the text.
+    std::string kind;
 };
 
 // Something a line does not keep, or keeps other than it stands, in the words of its message:

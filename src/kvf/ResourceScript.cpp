@@ -142,6 +142,19 @@ struct ResourceScript::Data
     // The names are read with the file; the captions and sizes when the list is first asked for.
     mutable std::vector<ScriptDialog> dialogs;
     mutable bool headersRead = false;
+
+    // The tokens of a dialog, read again from its name on; they end at the next dialog's name.
+    struct DialogTokens
+    {
+        DialogTokens(const Data &data, size_t index) : lexer(data.text, nullptr), stream(lexer)
+        {
+            lexer.Restart(data.entries[index].start);
+            if (index + 1 < data.entries.size())
+                stream.Limit(data.entries[index + 1].start.offset);
+        }
+        rc::Lexer lexer;
+        rc::TokenStream stream;
+    };
 };
 
 ResourceScript::ResourceScript(std::string_view bytes, const IncludeOptions &includes)
@@ -234,14 +247,10 @@ const std::vector<ScriptDialog> &ResourceScript::Dialogs() const
     if (!m_data->headersRead) {
         rc::Evaluator evaluator(m_data->defines);
         for (size_t i = 0; i < m_data->entries.size(); ++i) {
-            rc::Lexer lexer(m_data->text, nullptr);
-            lexer.Restart(m_data->entries[i].start);
-            rc::TokenStream stream(lexer);
-            if (i + 1 < m_data->entries.size())
-                stream.Limit(m_data->entries[i + 1].start.offset);
+            Data::DialogTokens tokens(*m_data, i);
             // The list shows what could be read; importing the dialog says what was not.
             std::vector<ScriptWarning> warnings;
-            rc::DialogReader reader(stream, evaluator, warnings);
+            rc::DialogReader reader(tokens.stream, evaluator, warnings);
             rc::Header header;
             reader.ReadHeader(header);
             ScriptDialog &dialog = m_data->dialogs[i];
@@ -271,16 +280,12 @@ ImportedDialog ResourceScript::Import(size_t index) const
         throw ScriptError(Format(KVF_TR("kvf::ResourceScript", "the file has no dialog number %1"), {std::to_string(index + 1)}),
                           0);
     const Data::Entry &entry = m_data->entries[index];
-    rc::Lexer lexer(m_data->text, nullptr);
-    lexer.Restart(entry.start);
-    rc::TokenStream stream(lexer);
-    if (index + 1 < m_data->entries.size())
-        stream.Limit(m_data->entries[index + 1].start.offset);
+    Data::DialogTokens tokens(*m_data, index);
     rc::Evaluator evaluator(m_data->defines);
     ImportedDialog dialog;
     dialog.warnings = entry.noteWarnings;
     dialog.textsChanged = entry.noteWarnings.size();
-    rc::DialogReader reader(stream, evaluator, dialog.warnings);
+    rc::DialogReader reader(tokens.stream, evaluator, dialog.warnings);
 
     rc::Header header;
     const bool hasBody = reader.ReadHeader(header, &dialog.textsChanged);

@@ -20,23 +20,10 @@ std::string_view Defines::Keep(std::string text)
     return m_kept.emplace_back(std::move(text));
 }
 
-namespace {
-
-// FNV-1a: quick for the short names of a script.
-uint32_t nameHash(std::string_view name)
-{
-    uint32_t hash = 2166136261u;
-    for (char c : name)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    return hash;
-}
-
-} // namespace
-
 size_t Defines::slotOf(std::string_view name) const
 {
     const size_t mask = m_slots.size() - 1;
-    for (size_t slot = nameHash(name) & mask;; slot = (slot + 1) & mask) {
+    for (size_t slot = NameHash(name) & mask;; slot = (slot + 1) & mask) {
         const uint32_t held = m_slots[slot];
         if (held == 0 || m_all[held - 1].name == name)
             return slot;

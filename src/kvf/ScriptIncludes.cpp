@@ -27,6 +27,13 @@ constexpr size_t kMaxIncludeDepth = 32;
 constexpr size_t kMaxIncludedFiles = 1000;
 constexpr size_t kMaxIncludedBytes = 64u << 20;
 
+std::string lowerAscii(std::string text)
+{
+    for (char &c : text)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return text;
+}
+
 // The headers of the system and of its class libraries, by their lower-case names: not read.
 bool isSystemHeader(std::string_view name)
 {
@@ -37,10 +44,8 @@ bool isSystemHeader(std::string_view name)
         "shlobj.h",   "mmsystem.h", "ver.h",     "afxres.rc", "afxprint.rc", "afxolecl.rc", "afxolesv.rc",
         "afxdb.rc",   "afxctl.rc"};
     const size_t slash = name.find_last_of("/\\");
-    std::string base(slash == std::string_view::npos ? name : name.substr(slash + 1));
-    for (char &c : base)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return headers.count(base) != 0;
+    const std::string_view base = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    return headers.count(lowerAscii(std::string(base))) != 0;
 }
 
 std::string folderOf(const std::string &path)
@@ -72,13 +77,6 @@ std::optional<std::string> includedName(std::string_view target)
     // "res\\app.rc2" is written with doubled backslashes as often as with single ones.
     name.erase(std::unique(name.begin(), name.end(), [](char a, char b) { return a == '/' && b == '/'; }), name.end());
     return name;
-}
-
-std::string lowerAscii(std::string text)
-{
-    for (char &c : text)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return text;
 }
 
 // The path of an existing file or folder that is path but for ASCII case, or an empty one.
@@ -172,7 +170,7 @@ void IncludeReader::include(const Scope &from, std::string_view target, size_t l
         for (const std::string &folder : m_options.folders)
             search(folder);
     }
-    const auto read = m_options.read ? m_options.read : ReadIncludedFile;
+    const auto read = m_options.read ? m_options.read : FindIncludedFile;
     IncludedFile file;
     std::string path;
     for (const std::string &folder : folders) {
@@ -182,11 +180,14 @@ void IncludeReader::include(const Scope &from, std::string_view target, size_t l
             break;
     }
     const std::string quoted = "'" + *name + "'";
-    if (file.status == IncludedFile::Status::Missing) {
+    const auto notFound = [&] {
         std::vector<std::string> places;
         for (const std::string &folder : folders)
             places.push_back(folder.empty() ? std::string(".") : folder);
         warn(from.file, line, Format(KVF_TR("kvf::ScriptSource", "%1 is not found (looked in %2)"), {quoted, CommaList(places)}));
+    };
+    if (file.status == IncludedFile::Status::Missing) {
+        notFound();
         return;
     }
     if (file.status == IncludedFile::Status::TooLarge || file.bytes.size() > kIncludedFileLimit) {
@@ -202,6 +203,14 @@ void IncludeReader::include(const Scope &from, std::string_view target, size_t l
     }
     if (m_read.count(identity))
         return; // read before: its definitions count already
+    if (file.load) {
+        std::optional<std::string> bytes = file.load();
+        if (!bytes) {
+            notFound();
+            return;
+        }
+        file.bytes = std::move(*bytes);
+    }
     std::string limit;
     if (m_open.size() == kMaxIncludeDepth)
         limit = Format(KVF_TR("kvf::ScriptSource", "includes are nested more than %1 deep; %2 is not read"),
@@ -247,7 +256,7 @@ void IncludeReader::include(const Scope &from, std::string_view target, size_t l
 
 } // namespace rc
 
-IncludedFile ReadIncludedFile(const std::string &path)
+IncludedFile FindIncludedFile(const std::string &path)
 {
     namespace fs = std::filesystem;
     IncludedFile file;
@@ -262,15 +271,21 @@ IncludedFile ReadIncludedFile(const std::string &path)
         file.status = IncludedFile::Status::TooLarge;
         return file;
     }
-    std::ifstream stream(found, std::ios::binary);
-    std::string bytes(static_cast<size_t>(size), '\0');
-    if (!stream.read(bytes.data(), static_cast<std::streamsize>(size)))
-        return file;
+    if (!std::ifstream(found, std::ios::binary))
+        return file; // a file that cannot be opened is not found
     file.status = IncludedFile::Status::Read;
-    file.bytes = std::move(bytes);
     const fs::path canonical = fs::weakly_canonical(found, error);
     file.identity = error ? found.string() : canonical.string();
+    // As many bytes as the file had when it was found, not one more.
+    file.load = [found, size]() -> std::optional<std::string> {
+        std::ifstream stream(found, std::ios::binary);
+        std::string bytes(static_cast<size_t>(size), '\0');
+        if (!stream.read(bytes.data(), static_cast<std::streamsize>(size)))
+            return std::nullopt;
+        return bytes;
+    };
     return file;
 }
+
 
 } // namespace kvf

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -25,12 +26,16 @@ struct IncludedFile
     // The file's own path, the same for any path to it (read twice, a file counts once); the
     // files it includes are looked for in its folder. Empty: the path it was read by.
     std::string identity;
+    // When set, bytes is empty and load reads them, once the file is known to be new to the
+    // reading (a file included again is known by its identity alone); none when they cannot
+    // be read.
+    std::function<std::optional<std::string>()> load;
 };
 
-// Reads a regular file of the disk, at most kIncludedFileLimit bytes. A name not found as
-// written is looked for without regard to ASCII case, folder by folder, as scripts written on
-// Windows name their files in any case.
-IncludedFile ReadIncludedFile(const std::string &path);
+// Finds a regular file of the disk of at most kIncludedFileLimit bytes, which its load reads.
+// A name not found as written is looked for without regard to ASCII case, folder by folder, as
+// scripts written on Windows name their files in any case.
+IncludedFile FindIncludedFile(const std::string &path);
 
 struct IncludeOptions
 {
@@ -38,7 +43,7 @@ struct IncludeOptions
     std::string scriptPath;
     // Then these folders, in order.
     std::vector<std::string> folders;
-    // How a file is read; ReadIncludedFile when not set.
+    // How a file is found and read; FindIncludedFile when not set.
     std::function<IncludedFile(const std::string &path)> read;
 };
 

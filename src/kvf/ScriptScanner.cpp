@@ -85,6 +85,14 @@ bool SameName(std::string_view a, std::string_view b)
     return a.size() == b.size() && UpperText(a) == UpperText(b);
 }
 
+uint32_t NameHash(std::string_view name)
+{
+    uint32_t hash = 2166136261u;
+    for (char c : name)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash;
+}
+
 Token ScanToken(std::string_view text, size_t &pos, size_t &line)
 {
     Token token;
@@ -194,14 +202,7 @@ bool IsPunct(const Token &token, char c)
 
 std::string Describe(const Token &token)
 {
-    const auto cut = [](std::string_view text) {
-        if (text.size() <= kDescribeLimit)
-            return std::string(text);
-        size_t end = kDescribeLimit;
-        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-            --end;
-        return std::string(text.substr(0, end)) + "...";
-    };
+    const auto cut = [](std::string_view text) { return ShortUtf8(text, kDescribeLimit); };
     switch (token.type) {
     case TokenType::End:
         return KVF_TR("kvf::ScriptSource", "the end", "what a message names where a value or a mark is expected");

@@ -110,6 +110,8 @@ inline char UpperAscii(char c)
 std::string UpperText(std::string_view text);
 // Two names equal without regard to ASCII case.
 bool SameName(std::string_view a, std::string_view b);
+// FNV-1a of a name: quick for the short names of a script.
+uint32_t NameHash(std::string_view name);
 
 // Past the line end at pos (CR LF counts once).
 inline size_t PastLineEnd(std::string_view text, size_t pos)

@@ -220,6 +220,16 @@ size_t FirstUtf8Sequence(std::string_view bytes)
     return bytes.size();
 }
 
+std::string ShortUtf8(std::string_view text, size_t limit)
+{
+    if (text.size() <= limit)
+        return std::string(text);
+    size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return std::string(text.substr(0, end)) + "...";
+}
+
 bool IsValidUtf8(std::string_view bytes)
 {
     return FirstInvalidUtf8(bytes) == bytes.size();

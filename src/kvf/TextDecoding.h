@@ -45,6 +45,10 @@ size_t FirstInvalidUtf8(std::string_view bytes);
 // none. In a Windows-1252 text such a sequence is most likely UTF-8 text among the 8-bit text.
 size_t FirstUtf8Sequence(std::string_view bytes);
 
+// The start of UTF-8 text as a message quotes it: at most limit bytes, cut before a character
+// and not inside it, and "..." after them; text as it is when it is no longer.
+std::string ShortUtf8(std::string_view text, size_t limit);
+
 // Windows-1252: the character of a byte, and the byte of a character (-1 when it has none).
 char32_t FromWindows1252(unsigned char byte);
 int ToWindows1252(char32_t c);

@@ -90,9 +90,8 @@ void RecoveryStore::write(const QByteArray &mask, const QString &document, const
                     .arg(m_folder));
         // Named by the process and the moment, so that copies of several windows never meet.
         const QString base = QStringLiteral("%1/%2-%3")
-                                 .arg(m_folder)
-                                 .arg(QCoreApplication::applicationPid())
-                                 .arg(QDateTime::currentMSecsSinceEpoch());
+                                 .arg(m_folder, QString::number(QCoreApplication::applicationPid()),
+                                      QString::number(QDateTime::currentMSecsSinceEpoch()));
         auto lock = std::make_unique<QLockFile>(base + kLockSuffix);
         // Only a lock of a process that is gone is stale, however long it has been held.
         lock->setStaleLockTime(0);

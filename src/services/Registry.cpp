@@ -53,8 +53,7 @@ QString problemWith(const QString &path)
         return QCoreApplication::translate("Registry", "%1 is not a regular file").arg(path);
     if (info.st_size > kLargestSettingsFile)
         return QCoreApplication::translate("Registry", "%1 is larger than %2 MiB, more than settings ever take")
-            .arg(path)
-            .arg(kLargestSettingsFile >> 20);
+            .arg(path, QString::number(kLargestSettingsFile >> 20));
     return {};
 }
 
@@ -97,7 +96,8 @@ QSet<QString> &damagedFiles()
 QString fileVersion(const QString &path)
 {
     const QFileInfo info(path);
-    return QStringLiteral("%1|%2|%3").arg(path).arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
+    return QStringLiteral("%1|%2|%3")
+        .arg(path, QString::number(info.size()), QString::number(info.lastModified().toMSecsSinceEpoch()));
 }
 
 } // namespace

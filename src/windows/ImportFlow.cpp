@@ -130,9 +130,8 @@ void ImportDialogs(TfrmMain &window)
             request.text += QStringLiteral("\n\n") + warnings.mid(0, kShownWarnings).join(QLatin1Char('\n'));
         for (const kvf::ScriptDialog &dialog : dialogs)
             request.entries << QStringLiteral("%1   \"%2\"   %3 \u00D7 %4")
-                                   .arg(text(dialog.name), text(dialog.caption))
-                                   .arg(dialog.size.width)
-                                   .arg(dialog.size.height);
+                                   .arg(text(dialog.name), text(dialog.caption), QString::number(dialog.size.width),
+                                        QString::number(dialog.size.height));
         request.several = true;
         request.fieldLabel = TfrmMain::tr("Folders of included files, after the script's own (separated by ;):");
         request.field = folders.join(QStringLiteral("; "));
